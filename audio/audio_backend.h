@@ -1,5 +1,5 @@
 #pragma once
-// What answers the calls of audio_library.h. The real backend (FFmpeg + SDL) is
+// What answers the calls of audio_library.h. The real backend (FFmpeg + libpulse) is
 // used unless another is installed; tests install the recording double.
 
 #include "audio_library.h"
@@ -21,6 +21,7 @@ public:
     virtual uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param,
                                     AudioSyncProc proc, void *user) = 0;
     virtual bool channelPlay(uint32_t handle, bool restart) = 0;
+    virtual bool channelPlayAt(uint32_t handle, int64_t wallUs) = 0;
     virtual bool channelStop(uint32_t handle) = 0;
     virtual uint32_t channelIsActive(uint32_t handle) = 0;
 };

@@ -129,6 +129,11 @@ bool BASS_ChannelPlay(uint32_t handle, bool restart)
     return backend().channelPlay(handle, restart);
 }
 
+bool AudioChannelPlayAt(uint32_t handle, int64_t wallUs)
+{
+    return backend().channelPlayAt(handle, wallUs);
+}
+
 bool BASS_ChannelStop(uint32_t handle)
 {
     return backend().channelStop(handle);

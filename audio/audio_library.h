@@ -1,8 +1,9 @@
 #pragma once
 // The audio library as the rest of Tavolin sees it: twelve calls, each with
-// the contract the engine relies on. Which backend answers them is chosen with
-// SetAudioBackend (see audio_backend.h); by default it is the real one, which
-// decodes with FFmpeg and plays through SDL.
+// the contract the engine relies on, and one more that starts a sound at a
+// given moment. Which backend answers them is chosen with SetAudioBackend (see
+// audio_backend.h); by default it is the real one, which decodes with FFmpeg
+// and plays through the sound server (libpulse).
 //
 // Threads. Every call may be made from any thread. A sync procedure runs on a
 // thread of the library's own, never on the device's mixing thread. Inside a
@@ -78,27 +79,39 @@ uint32_t BASS_FLAC_StreamCreateFile(bool mem, const void *file, uint64_t offset,
 uint32_t BASS_MP4_StreamCreateFile(bool mem, const void *file, uint64_t offset, uint64_t length,
                                    uint32_t flags);
 
-// Stops and releases a stream. On return it no longer sounds and none of its
-// sync procedures runs any more (see Threads above for the one exception).
+// Stops and releases a stream. On return none of its sync procedures runs any
+// more (see Threads above for the one exception), and it falls silent within
+// some 20 ms.
 bool BASS_StreamFree(uint32_t handle);
 
 // Asks for `proc` to be called once the stream has played to its end, on a
-// library thread, after its last sample has gone to the device. Only
+// library thread, when its last sample is heard. Only
 // kAudioSyncEnd is supported. Answers a sync handle, or 0.
 uint32_t BASS_ChannelSetSync(uint32_t handle, uint32_t type, uint64_t param, AudioSyncProc proc,
                              void *user);
 
-// Starts a stream, or resumes a stopped one where it stopped. The sound begins
-// at the device's next period. False for a stream that has already ended.
+// Starts a stream, or resumes a stopped one where it stopped, as soon as the
+// output can: its first sample is heard some 20 ms later. False for a stream
+// that has ended.
 bool BASS_ChannelPlay(uint32_t handle, bool restart);
 
-// Stops a stream; it stays allocated and no end sync is called for it.
+// Starts a stream that has not started yet so that its first sample is heard
+// at `wallUs`: microseconds since 1970 on the system's wall clock
+// (CLOCK_REALTIME). Arm it well ahead (a second or more): the output then
+// places the sound on the sample the device plays at that moment. A time
+// already past starts it as soon as possible. Arming again moves the time.
+// Not one of the twelve calls.
+bool AudioChannelPlayAt(uint32_t handle, int64_t wallUs);
+
+// Stops a stream; it stays allocated and no end sync is called for it. It
+// falls silent within some 20 ms.
 bool BASS_ChannelStop(uint32_t handle);
 
-// kAudioPlaying while the stream plays; kAudioInactive once it has ended or
-// been stopped, before it started, and for a handle that is no stream.
+// kAudioPlaying from the moment it is started or armed until its last sample
+// has been heard; kAudioInactive once it has ended or been stopped, before it
+// started, and for a handle that is no stream.
 uint32_t BASS_ChannelIsActive(uint32_t handle);
 
 // Why this thread's last failed call failed, in the words of the library
-// underneath (FFmpeg, SDL) where it had any. Not one of the twelve calls.
+// underneath (FFmpeg, the sound server) where it had any. Not one of the twelve calls.
 const char *AudioLastError();

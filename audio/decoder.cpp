@@ -167,10 +167,13 @@ bool Decoder::convert(const AVFrame *frame)
         return true; // nothing usable in this frame; carry on
     if (frame->sample_rate > kMaxSampleRate || channels > kMaxChannels)
         return false; // a damaged stream: end the sound here
+    const uint64_t mask = frame->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? frame->ch_layout.u.mask : 0;
     if (!swr_ || frame->sample_rate != swrInRate_ || frame->format != swrInFormat_ ||
-        channels != swrInChannels_) {
-        if (swr_ && !flushResampler())
-            return false;
+        channels != swrInChannels_ || mask != swrInMask_) {
+        // The format changed inside the file: what the old resampler still
+        // holds goes out first (often nothing), then a new one takes over.
+        if (swr_)
+            flushResampler();
         swr_free(&swr_);
         AVChannelLayout in{};
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
@@ -188,6 +191,7 @@ bool Decoder::convert(const AVFrame *frame)
         swrInRate_ = frame->sample_rate;
         swrInFormat_ = frame->format;
         swrInChannels_ = channels;
+        swrInMask_ = mask;
     }
     const int room = swr_get_out_samples(swr_, frame->nb_samples);
     if (room < 0)

@@ -46,6 +46,7 @@ private:
     int streamIndex_ = -1;
     int outputRate_ = 48000;
     int swrInRate_ = 0, swrInFormat_ = -1, swrInChannels_ = 0;
+    uint64_t swrInMask_ = 0; // the speaker layout, when the file names one
     bool inputEnded_ = false;   // no more packets
     bool finished_ = false;
     int errorRun_ = 0;          // consecutive undecodable packets

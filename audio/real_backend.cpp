@@ -1,56 +1,54 @@
-// The real backend: FFmpeg decodes, SDL plays. Device 1 is the desktop's
-// default output, 2, 3, ... SDL's named outputs. Each open device mixes every
-// playing stream created on it.
+// The real backend: FFmpeg decodes, the sound server plays, through libpulse
+// (PipeWire's PulseAudio server answers it the same way). Device 1 is the
+// desktop's default output; 2, 3, ... are the server's outputs under their
+// descriptions, in the server's order. Each open device mixes every stream
+// created on it into one continuous playback stream (see pulse_output.h).
 //
-// An open output costs a thread that wakes every period and a stream in the
-// sound server, even while it plays silence. So an output with nothing to play
-// for a few seconds is closed, and opened again by the next stream created or
-// started on it. The engine creates a bell's stream ahead of its second, which
-// wakes the output in time.
+// An open output costs a stream in the sound server and wakeups while it
+// plays silence, so an output with nothing to play for a few seconds is
+// closed, and opened again by the next stream created or started on it. The
+// engine creates a bell's stream seconds ahead of its time, which wakes the
+// output long before the sound is due.
 
 #include "audio_backend.h"
-#include "real_stream.h"
+#include "pulse_output.h"
 
-#include <SDL.h>
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr int kChannels = 2;
-// 512 frames (11.6 ms at 44.1 kHz): a sound started now is on its way to the
-// speaker within a period or two. SDL keeps about one period queued in the
-// sound server, so a shorter period starves the output whenever the machine
-// is busy for a few milliseconds (256 frames dropped samples under load).
-constexpr uint16_t kPeriodFrames = 512;
 constexpr int kRingSeconds = 1;
-constexpr auto kQuietCheck = std::chrono::seconds(1);
-constexpr auto kCloseWhenQuietFor = std::chrono::seconds(4);
+constexpr auto kQuietCheck = 1s;
+constexpr auto kCloseWhenQuietFor = 4s;
+constexpr auto kServerWait = 5s; // for the server to answer, when a caller waits
 
 struct Device {
     std::string name;
-    std::string driver;       // SDL's name; empty for the default output
+    std::string sink;         // the server's name; empty for the default output
     bool isDefault = false;
     bool initialised = false; // BASS_Init succeeded; stays so while the output is closed
-    SDL_AudioDeviceID id = 0; // the open output, 0 while closed
-    int rate = 0;             // chosen at the first opening, kept for every later one
+    bool wanted = false;      // to be opened as soon as the server is ready
+    int rate = 0;
+    std::unique_ptr<PulseOutput> output;
     SteadyClock::time_point quietSince{}; // zero while something needs the output
-    // Changed under the backend's mutex and, while open, SDL's device lock.
-    std::vector<RealStream *> streams;
+    PulseOutput::Streams streams;
 };
 
 class RealBackend final : public AudioBackend {
 public:
+    RealBackend();
     ~RealBackend() override;
 
     bool getDeviceInfo(uint32_t device, AudioDeviceInfo *info) override;
@@ -62,6 +60,7 @@ public:
     uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param, AudioSyncProc proc,
                             void *user) override;
     bool channelPlay(uint32_t handle, bool restart) override;
+    bool channelPlayAt(uint32_t handle, int64_t wallUs) override;
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
 
@@ -70,94 +69,223 @@ private:
         std::shared_ptr<RealStream> stream;
         Device *device = nullptr;
     };
+    // Holds the main loop's lock, which guards everything below.
+    class Lock {
+    public:
+        explicit Lock(pa_threaded_mainloop *m) : m_(m) { pa_threaded_mainloop_lock(m_); }
+        ~Lock() { pa_threaded_mainloop_unlock(m_); }
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
 
-    // All of these run under mutex_.
+    private:
+        pa_threaded_mainloop *m_;
+    };
+
+    // Everything from here on runs under the lock.
+    bool contextReady() const;
+    void startContext();
+    bool connect();
     bool enumerate();
-    bool openOutput(Device &d, int freq, bool firstTime);
-    bool wakeOutput(Device &d);
-    static void closeOutput(Device &d);
-    static void attach(Device &d, RealStream *s);
-    static void detach(Device &d, RealStream *s);
-
+    bool wait(const std::function<bool()> &done, std::chrono::milliseconds bound);
+    void wakeOutput(Device &d);
+    void openWantedOutputs();
+    void closeQuietOutputs();
     Entry find(uint32_t handle);
-    void closeQuietOutputs(); // the watcher thread
-    static void SDLCALL mix(void *userdata, Uint8 *out, int bytes);
+    static void onContextState(pa_context *c, void *self);
 
-    std::mutex mutex_; // guards everything below; never held while decoding
-    bool sdlReady_ = false;
+    pa_threaded_mainloop *mainloop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_time_event *quietTimer_ = nullptr;
     bool enumerated_ = false;
     std::vector<std::unique_ptr<Device>> devices_; // [0] is device 1
     std::map<uint32_t, Entry> streams_;
     uint32_t lastHandle_ = 0;
-    std::condition_variable outputOpened_;
-    bool quit_ = false;
-    std::thread watcher_;
 };
 
 thread_local uint32_t currentDevice = 1;
+
+RealBackend::RealBackend()
+{
+    mainloop_ = pa_threaded_mainloop_new();
+    pa_threaded_mainloop_set_name(mainloop_, "tavolin-audio");
+    pa_threaded_mainloop_start(mainloop_);
+    auto def = std::make_unique<Device>();
+    def->name = "Default output";
+    def->isDefault = true;
+    devices_.push_back(std::move(def));
+}
+
+RealBackend::~RealBackend()
+{
+    // The process is ending: silence every stream, then let the server go.
+    std::map<uint32_t, Entry> streams;
+    {
+        Lock lock(mainloop_);
+        streams.swap(streams_);
+        if (quietTimer_)
+            pa_threaded_mainloop_get_api(mainloop_)->time_free(quietTimer_);
+        quietTimer_ = nullptr;
+        for (auto &d : devices_) {
+            d->output.reset();
+            d->streams.clear();
+        }
+        if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+            context_ = nullptr;
+        }
+    }
+    for (auto &[handle, entry] : streams)
+        entry.stream->shutdown();
+    pa_threaded_mainloop_stop(mainloop_);
+    pa_threaded_mainloop_free(mainloop_);
+}
+
+bool RealBackend::contextReady() const
+{
+    return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
+}
+
+// A context that failed (the server went away) cannot connect again: a new
+// one takes its place, and outputs open again once it is ready.
+void RealBackend::startContext()
+{
+    if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+        return;
+    if (context_) {
+        for (auto &d : devices_)
+            d->output.reset();
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_unref(context_);
+    }
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Tavolin");
+    pa_context_set_state_callback(context_, &RealBackend::onContextState, this);
+    // Never start a server of our own: the desktop's is the one to use.
+    pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void RealBackend::onContextState(pa_context *c, void *self)
+{
+    auto *backend = static_cast<RealBackend *>(self);
+    if (pa_context_get_state(c) == PA_CONTEXT_READY)
+        backend->openWantedOutputs();
+    pa_threaded_mainloop_signal(backend->mainloop_, 0);
+}
+
+bool RealBackend::connect()
+{
+    startContext();
+    wait([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) || contextReady(); },
+         kServerWait);
+    if (contextReady())
+        return true;
+    SetAudioLastError(std::string("Cannot reach the sound server: ") +
+                      pa_strerror(pa_context_errno(context_)));
+    return false;
+}
+
+// Waits, with the lock let go meanwhile, until `done` or `bound` has passed.
+bool RealBackend::wait(const std::function<bool()> &done, std::chrono::milliseconds bound)
+{
+    struct Timeout {
+        pa_threaded_mainloop *mainloop;
+        bool passed = false;
+    } timeout{mainloop_};
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, pa_usec_t(bound.count()) * 1000);
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
+    pa_time_event *timer = api->time_new(
+        api, &when,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *user) {
+            auto *t = static_cast<Timeout *>(user);
+            t->passed = true;
+            pa_threaded_mainloop_signal(t->mainloop, 0);
+        },
+        &timeout);
+    while (!done() && !timeout.passed)
+        pa_threaded_mainloop_wait(mainloop_);
+    api->time_free(timer);
+    return done();
+}
 
 bool RealBackend::enumerate()
 {
     if (enumerated_)
         return true;
-    if (!sdlReady_) {
-        // SDL would otherwise take SIGINT and SIGTERM for itself, and the
-        // program would no longer end when the system asks it to.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            SetAudioLastError(std::string("Cannot start audio output: ") + SDL_GetError());
-            return false;
-        }
-        sdlReady_ = true;
-    }
-    auto def = std::make_unique<Device>();
-    def->name = "Default output";
-    def->isDefault = true;
-    devices_.push_back(std::move(def));
-    const int n = SDL_GetNumAudioDevices(0);
-    for (int i = 0; i < n; ++i) {
-        const char *name = SDL_GetAudioDeviceName(i, 0);
-        if (!name)
+    if (!connect())
+        return false;
+    struct Listing {
+        RealBackend *backend;
+        std::string defaultSink;
+        std::vector<std::unique_ptr<Device>> sinks;
+        int pending = 2;
+    } listing{this, {}, {}};
+    pa_operation *server = pa_context_get_server_info(
+        context_,
+        [](pa_context *, const pa_server_info *info, void *user) {
+            auto *l = static_cast<Listing *>(user);
+            if (info && info->default_sink_name)
+                l->defaultSink = info->default_sink_name;
+            --l->pending;
+            pa_threaded_mainloop_signal(l->backend->mainloop_, 0);
+        },
+        &listing);
+    pa_operation *sinks = pa_context_get_sink_info_list(
+        context_,
+        [](pa_context *, const pa_sink_info *info, int eol, void *user) {
+            auto *l = static_cast<Listing *>(user);
+            if (eol) {
+                --l->pending;
+                pa_threaded_mainloop_signal(l->backend->mainloop_, 0);
+                return;
+            }
+            auto d = std::make_unique<Device>();
+            d->name = info->description ? info->description : info->name;
+            d->sink = info->name;
+            d->rate = int(info->sample_spec.rate);
+            l->sinks.push_back(std::move(d));
+        },
+        &listing);
+    const bool answered = wait([&] { return listing.pending <= 0 || !contextReady(); }, kServerWait);
+    // An operation still running must not reach `listing` once we return.
+    for (pa_operation *op : {server, sinks}) {
+        if (!op)
             continue;
-        auto d = std::make_unique<Device>();
-        d->name = name;
-        d->driver = name;
+        if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(op);
+        pa_operation_unref(op);
+    }
+    if (!answered || listing.pending > 0) {
+        SetAudioLastError("The sound server did not list its outputs");
+        return false;
+    }
+    for (auto &d : listing.sinks) {
+        if (d->sink == listing.defaultSink)
+            devices_[0]->rate = d->rate;
         devices_.push_back(std::move(d));
     }
     enumerated_ = true;
     return true;
 }
 
-RealBackend::~RealBackend()
+RealBackend::Entry RealBackend::find(uint32_t handle)
 {
-    // The process is ending: silence every stream, then close the devices.
-    std::map<uint32_t, Entry> streams;
-    {
-        std::lock_guard lock(mutex_);
-        streams.swap(streams_);
-        quit_ = true;
-    }
-    outputOpened_.notify_all();
-    if (watcher_.joinable())
-        watcher_.join();
-    for (auto &[handle, entry] : streams)
-        entry.stream->shutdown();
-    for (auto &d : devices_)
-        if (d->id)
-            SDL_CloseAudioDevice(d->id);
-    if (sdlReady_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    auto it = streams_.find(handle);
+    return it == streams_.end() ? Entry{} : it->second;
 }
 
 bool RealBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info)
 {
-    std::lock_guard lock(mutex_);
-    if (!enumerate() || device == 0 || device > devices_.size())
+    Lock lock(mainloop_);
+    enumerate(); // without a server only the default output is known
+    if (device == 0 || device > devices_.size())
         return false;
     const Device &d = *devices_[device - 1];
     if (info) {
         info->name = d.name.c_str();
-        info->driver = d.driver.c_str();
+        info->driver = d.sink.c_str();
         info->flags = kAudioDeviceEnabled | (d.isDefault ? uint32_t(kAudioDeviceDefault) : 0u) |
                       (d.initialised ? uint32_t(kAudioDeviceInitialised) : 0u);
     }
@@ -166,7 +294,7 @@ bool RealBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info)
 
 bool RealBackend::init(int device, uint32_t freq)
 {
-    std::lock_guard lock(mutex_);
+    Lock lock(mainloop_);
     if (!enumerate())
         return false;
     if (device <= 0 || size_t(device) > devices_.size()) {
@@ -177,105 +305,92 @@ bool RealBackend::init(int device, uint32_t freq)
     Device &d = *devices_[size_t(device) - 1];
     if (d.initialised)
         return true;
-    if (!openOutput(d, freq ? int(freq) : 44100, true))
+    if (d.rate <= 0)
+        d.rate = freq ? int(freq) : 44100;
+    // Opened once now, so that a device that cannot play says so at once.
+    wakeOutput(d);
+    wait([&] { return !d.output || d.output->health() != PulseOutput::Health::Opening; }, kServerWait);
+    if (!d.output || d.output->health() != PulseOutput::Health::Ready) {
+        SetAudioLastError(d.name + ": " +
+                          (d.output && !d.output->error().empty() ? d.output->error()
+                                                                  : std::string("no answer from the sound server")));
+        d.output.reset();
+        d.wanted = false;
         return false;
+    }
     d.initialised = true;
     return true;
-}
-
-bool RealBackend::openOutput(Device &d, int freq, bool firstTime)
-{
-    SDL_AudioSpec want{}, have{};
-    want.freq = freq;
-    want.format = AUDIO_F32SYS;
-    want.channels = kChannels;
-    want.samples = kPeriodFrames;
-    want.callback = &RealBackend::mix;
-    want.userdata = &d;
-    // Later openings keep the first rate, which the open streams decode to.
-    const SDL_AudioDeviceID id =
-        SDL_OpenAudioDevice(d.isDefault ? nullptr : d.driver.c_str(), 0, &want, &have,
-                            firstTime ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE : 0);
-    if (id == 0) {
-        SetAudioLastError(d.name + ": " + SDL_GetError());
-        return false;
-    }
-    d.id = id;
-    d.rate = have.freq;
-    d.quietSince = {};
-    SDL_PauseAudioDevice(id, 0); // runs from now on, silent while nothing plays
-    if (!watcher_.joinable())
-        watcher_ = std::thread(&RealBackend::closeQuietOutputs, this);
-    outputOpened_.notify_one();
-    return true;
-}
-
-bool RealBackend::wakeOutput(Device &d)
-{
-    d.quietSince = {};
-    // An output that went away (unplugged, server restarted) is opened afresh.
-    if (d.id && SDL_GetAudioDeviceStatus(d.id) == SDL_AUDIO_STOPPED)
-        closeOutput(d);
-    return d.id || openOutput(d, d.rate, false);
-}
-
-void RealBackend::closeOutput(Device &d)
-{
-    SDL_CloseAudioDevice(d.id); // waits for the device's thread to end
-    d.id = 0;
-}
-
-void RealBackend::attach(Device &d, RealStream *s)
-{
-    if (d.id)
-        SDL_LockAudioDevice(d.id);
-    d.streams.push_back(s);
-    if (d.id)
-        SDL_UnlockAudioDevice(d.id);
-}
-
-void RealBackend::detach(Device &d, RealStream *s)
-{
-    if (d.id)
-        SDL_LockAudioDevice(d.id);
-    d.streams.erase(std::remove(d.streams.begin(), d.streams.end(), s), d.streams.end());
-    if (d.id)
-        SDL_UnlockAudioDevice(d.id);
-}
-
-void RealBackend::closeQuietOutputs()
-{
-    std::unique_lock lock(mutex_);
-    while (!quit_) {
-        bool anyOpen = false;
-        const auto now = SteadyClock::now();
-        for (auto &d : devices_) {
-            if (!d->id)
-                continue;
-            const bool needed = std::any_of(d->streams.begin(), d->streams.end(),
-                                            [](const RealStream *s) { return s->needsDevice(); });
-            if (needed) {
-                d->quietSince = {};
-            } else if (d->quietSince == SteadyClock::time_point{}) {
-                d->quietSince = now;
-            } else if (now - d->quietSince >= kCloseWhenQuietFor) {
-                closeOutput(*d);
-                continue;
-            }
-            anyOpen = true;
-        }
-        if (anyOpen)
-            outputOpened_.wait_for(lock, kQuietCheck);
-        else
-            outputOpened_.wait(lock);
-    }
 }
 
 bool RealBackend::setDevice(uint32_t device)
 {
     currentDevice = device;
-    std::lock_guard lock(mutex_);
+    Lock lock(mainloop_);
     return device > 0 && device <= devices_.size() && devices_[device - 1]->initialised;
+}
+
+void RealBackend::wakeOutput(Device &d)
+{
+    d.quietSince = {};
+    d.wanted = true;
+    if (d.output && d.output->health() == PulseOutput::Health::Failed)
+        d.output.reset(); // gone with its sink or its server: opened afresh
+    if (d.output)
+        return;
+    startContext();
+    if (contextReady())
+        openWantedOutputs();
+}
+
+void RealBackend::openWantedOutputs()
+{
+    for (auto &d : devices_) {
+        if (d->wanted && !d->output)
+            d->output = std::make_unique<PulseOutput>(mainloop_, context_, d->sink, d->rate, d->streams);
+    }
+    if (quietTimer_)
+        return;
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(kQuietCheck).count()));
+    quietTimer_ = api->time_new(
+        api, &when,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *self) {
+            static_cast<RealBackend *>(self)->closeQuietOutputs();
+        },
+        this);
+}
+
+// Once a second while any output is open.
+void RealBackend::closeQuietOutputs()
+{
+    const auto now = SteadyClock::now();
+    bool anyOpen = false;
+    for (auto &d : devices_) {
+        if (!d->output)
+            continue;
+        const bool needed = std::any_of(d->streams.begin(), d->streams.end(),
+                                        [](const auto &s) { return s->needsOutput(); });
+        if (needed) {
+            d->quietSince = {};
+        } else if (d->quietSince == SteadyClock::time_point{}) {
+            d->quietSince = now;
+        } else if (now - d->quietSince >= kCloseWhenQuietFor) {
+            d->output.reset();
+            d->wanted = false;
+            continue;
+        }
+        anyOpen = true;
+    }
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
+    if (!anyOpen) {
+        api->time_free(quietTimer_);
+        quietTimer_ = nullptr;
+        return;
+    }
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(kQuietCheck).count()));
+    api->time_restart(quietTimer_, &when);
 }
 
 uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const void *file,
@@ -288,8 +403,9 @@ uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const voi
     const uint32_t deviceNumber = currentDevice;
     Device *device = nullptr;
     int rate = 0;
+    uint32_t handle = 0;
     {
-        std::lock_guard lock(mutex_);
+        Lock lock(mainloop_);
         if (deviceNumber > 0 && deviceNumber <= devices_.size() &&
             devices_[deviceNumber - 1]->initialised)
             device = devices_[deviceNumber - 1].get();
@@ -298,9 +414,11 @@ uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const voi
             return 0;
         }
         // Opened now, so that it is running by the time the stream starts.
-        if (!wakeOutput(*device))
-            return 0;
+        wakeOutput(*device);
         rate = device->rate;
+        handle = ++lastHandle_;
+        if (handle == 0)
+            handle = ++lastHandle_;
     }
 
     // Opening and the first block of decoding happen here, outside the lock.
@@ -310,43 +428,31 @@ uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const voi
         SetAudioLastError(error);
         return 0;
     }
-    uint32_t handle;
-    {
-        std::lock_guard lock(mutex_);
-        handle = ++lastHandle_;
-        if (handle == 0)
-            handle = ++lastHandle_;
-    }
     auto stream = std::make_shared<RealStream>(handle, std::move(decoder),
                                                size_t(rate) * kChannels * kRingSeconds);
     stream->start(stream);
 
-    std::lock_guard lock(mutex_);
-    attach(*device, stream.get());
+    Lock lock(mainloop_);
+    device->streams.push_back(stream);
     // The output may have been closed while we decoded; the new stream keeps it open now.
     wakeOutput(*device);
     streams_.emplace(handle, Entry{std::move(stream), device});
     return handle;
 }
 
-RealBackend::Entry RealBackend::find(uint32_t handle)
-{
-    std::lock_guard lock(mutex_);
-    auto it = streams_.find(handle);
-    return it == streams_.end() ? Entry{} : it->second;
-}
-
 bool RealBackend::streamFree(uint32_t handle)
 {
     Entry entry;
     {
-        std::lock_guard lock(mutex_);
+        Lock lock(mainloop_);
         auto it = streams_.find(handle);
         if (it == streams_.end())
             return false;
         entry = std::move(it->second);
         streams_.erase(it);
-        detach(*entry.device, entry.stream.get());
+        if (entry.stream->stop() && entry.device->output)
+            entry.device->output->takeBack(*entry.stream);
+        std::erase(entry.device->streams, entry.stream);
     }
     entry.stream->shutdown();
     return true;
@@ -355,7 +461,11 @@ bool RealBackend::streamFree(uint32_t handle)
 uint32_t RealBackend::channelSetSync(uint32_t handle, uint32_t type, uint64_t, AudioSyncProc proc,
                                      void *user)
 {
-    auto stream = find(handle).stream;
+    std::shared_ptr<RealStream> stream;
+    {
+        Lock lock(mainloop_);
+        stream = find(handle).stream;
+    }
     if (!stream || type != kAudioSyncEnd || !proc)
         return 0;
     return stream->addSync(proc, user);
@@ -363,39 +473,44 @@ uint32_t RealBackend::channelSetSync(uint32_t handle, uint32_t type, uint64_t, A
 
 bool RealBackend::channelPlay(uint32_t handle, bool)
 {
-    Entry entry = find(handle);
+    Lock lock(mainloop_);
+    const Entry entry = find(handle);
     if (!entry.stream || !entry.stream->play())
         return false;
-    std::lock_guard lock(mutex_);
-    if (wakeOutput(*entry.device))
-        return true;
-    entry.stream->stop();
-    return false;
+    wakeOutput(*entry.device);
+    if (entry.device->output)
+        entry.device->output->placeWaiting();
+    return true;
+}
+
+bool RealBackend::channelPlayAt(uint32_t handle, int64_t wallUs)
+{
+    Lock lock(mainloop_);
+    const Entry entry = find(handle);
+    if (!entry.stream || !entry.stream->playAt(wallUs))
+        return false;
+    wakeOutput(*entry.device);
+    if (entry.device->output)
+        entry.device->output->placeWaiting();
+    return true;
 }
 
 bool RealBackend::channelStop(uint32_t handle)
 {
-    auto stream = find(handle).stream;
-    return stream && stream->stop();
+    Lock lock(mainloop_);
+    const Entry entry = find(handle);
+    if (!entry.stream || !entry.stream->stop())
+        return false;
+    if (entry.device->output)
+        entry.device->output->takeBack(*entry.stream);
+    return true;
 }
 
 uint32_t RealBackend::channelIsActive(uint32_t handle)
 {
-    auto stream = find(handle).stream;
+    Lock lock(mainloop_);
+    const auto stream = find(handle).stream;
     return stream ? stream->isActive() : kAudioInactive;
-}
-
-// SDL's audio thread, under the device lock: mixing only.
-void SDLCALL RealBackend::mix(void *userdata, Uint8 *out, int bytes)
-{
-    auto *device = static_cast<Device *>(userdata);
-    auto *samples = reinterpret_cast<float *>(out);
-    const size_t count = size_t(bytes) / sizeof(float);
-    std::fill(samples, samples + count, 0.0f);
-    for (RealStream *s : device->streams)
-        s->mixInto(samples, count);
-    for (size_t i = 0; i < count; ++i)
-        samples[i] = std::clamp(samples[i], -1.0f, 1.0f);
 }
 
 } // namespace

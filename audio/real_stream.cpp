@@ -1,8 +1,11 @@
 #include "real_stream.h"
 
+#include <algorithm>
+
 namespace {
 std::atomic<uint32_t> nextSyncHandle{1};
-}
+constexpr size_t kChannels = 2;
+} // namespace
 
 RealStream::RealStream(uint32_t handle, std::unique_ptr<Decoder> decoder, size_t ringSamples)
     : handle_(handle), decoder_(std::move(decoder)), ring_(ringSamples)
@@ -19,51 +22,95 @@ void RealStream::start(std::shared_ptr<RealStream> self)
 {
     // A quarter of the ring is enough to start on; the thread does the rest.
     decoded_.store(decoder_->fill(ring_, ring_.capacity() / 4), std::memory_order_release);
+    std::lock_guard lock(threadMutex_);
     thread_ = std::thread(&RealStream::run, this, std::move(self));
 }
 
 void RealStream::shutdown()
 {
+    std::thread thread;
+    {
+        std::lock_guard lock(threadMutex_);
+        shuttingDown_ = true;
+        thread = std::move(thread_);
+    }
     quit_.store(true);
     wake();
-    if (!thread_.joinable())
-        return;
-    if (thread_.get_id() == std::this_thread::get_id())
-        thread_.detach();
+    if (!thread.joinable())
+        return; // never started, or already ended by itself
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
     else
-        thread_.join();
+        thread.join();
 }
 
 bool RealStream::play()
 {
-    int expected = Ready;
-    if (state_.compare_exchange_strong(expected, Playing))
-        return true;
-    expected = Stopped;
-    return state_.compare_exchange_strong(expected, Playing) || expected == Playing;
+    int s = state_.load();
+    for (;;) {
+        if (s == Armed || s == Starting || s == Playing)
+            return true;
+        if (s != Ready && s != Stopped)
+            return false;
+        if (state_.compare_exchange_weak(s, Starting))
+            return true;
+    }
+}
+
+bool RealStream::playAt(int64_t wallUs)
+{
+    int s = state_.load();
+    for (;;) {
+        if (s != Ready && s != Armed)
+            return false;
+        startAtUs_.store(wallUs);
+        if (state_.compare_exchange_weak(s, Armed))
+            return true;
+    }
 }
 
 bool RealStream::stop()
 {
     int s = state_.load();
-    while (s == Ready || s == Playing) {
+    for (;;) {
+        if (s == Stopped)
+            return true;
+        if (s == Drained || s == Ended)
+            return false; // nothing left to play
         if (state_.compare_exchange_weak(s, Stopped))
             return true;
     }
-    return s == Stopped;
 }
 
 uint32_t RealStream::isActive() const
 {
-    if (state_.load() != Playing)
+    switch (state_.load()) {
+    case Armed:
+    case Starting:
+    case Playing:
+    case Drained:
+        return starved_.load() ? kAudioStalled : kAudioPlaying;
+    default:
         return kAudioInactive;
-    return starved_.load() ? kAudioStalled : kAudioPlaying;
+    }
 }
 
-bool RealStream::needsDevice() const
+bool RealStream::needsOutput() const
 {
     const int s = state_.load();
-    return s == Ready || s == Playing;
+    return s != Stopped && s != Ended;
+}
+
+RealStream::Want RealStream::wanted() const
+{
+    switch (state_.load()) {
+    case Armed:
+        return Want::At;
+    case Starting:
+        return Want::Now;
+    default:
+        return Want::Nothing;
+    }
 }
 
 uint32_t RealStream::addSync(AudioSyncProc proc, void *user)
@@ -74,46 +121,115 @@ uint32_t RealStream::addSync(AudioSyncProc proc, void *user)
     return h;
 }
 
-void RealStream::mixInto(float *out, size_t samples)
+bool RealStream::place(int64_t frame)
 {
-    if (state_.load(std::memory_order_relaxed) != Playing)
-        return;
+    int s = state_.load();
+    while (s == Armed || s == Starting) {
+        if (state_.compare_exchange_weak(s, Playing)) {
+            startFrame = frame;
+            return true;
+        }
+    }
+    return false; // stopped meanwhile
+}
+
+bool RealStream::playing() const
+{
+    return state_.load() == Playing;
+}
+
+size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
+{
+    if (state_.load() != Playing)
+        return 0;
+    const size_t wanted = frames * kChannels;
+    mixed_.resize(wanted);
+    size_t n = std::min(replay.size() - replayed_, wanted);
+    std::copy_n(replay.begin() + ptrdiff_t(replayed_), n, mixed_.begin());
+    replayed_ += n;
+    if (replayed_ == replay.size()) {
+        replay.clear();
+        replayed_ = 0;
+    }
     // Read `decoded_` before emptiness: once it is set, the ring holds the rest.
     const bool decoded = decoded_.load(std::memory_order_acquire);
-    const size_t got = ring_.mixInto(out, samples);
-    if (got < samples && decoded && ring_.available() == 0) {
-        int expected = Playing;
-        state_.compare_exchange_strong(expected, Ended);
-        wake();
-        return;
+    n += ring_.read(mixed_.data() + n, wanted - n);
+    for (size_t i = 0; i < n; ++i)
+        out[i] += mixed_[i];
+    if (!history.empty()) {
+        const size_t size = history.size();
+        for (size_t i = 0; i < wanted; ++i)
+            history[(size_t(atFrame) * kChannels + i) % size] = i < n ? mixed_[i] : 0.0f;
     }
-    starved_.store(got < samples && !decoded, std::memory_order_relaxed);
+    const size_t got = n / kChannels;
+    if (got < frames && decoded && replay.empty() && ring_.available() == 0) {
+        int expected = Playing;
+        state_.compare_exchange_strong(expected, Drained);
+        return got;
+    }
+    starved_.store(got < frames && !decoded, std::memory_order_relaxed);
     if (!decoded && ring_.space() >= ring_.capacity() / 2)
         wake();
+    return got;
+}
+
+void RealStream::endsAt(SteadyClock::time_point when)
+{
+    {
+        std::lock_guard lock(wakeMutex_);
+        endAt_ = when;
+        ++wakeups_;
+    }
+    wakeup_.notify_one();
 }
 
 void RealStream::wake()
 {
-    wakeups_.fetch_add(1, std::memory_order_release);
-    wakeups_.notify_one();
+    {
+        std::lock_guard lock(wakeMutex_);
+        ++wakeups_;
+    }
+    wakeup_.notify_one();
 }
 
 void RealStream::run(std::shared_ptr<RealStream> self)
 {
-    for (;;) {
-        const int seen = wakeups_.load(std::memory_order_acquire);
-        if (quit_.load())
-            break;
-        if (!decoded_.load(std::memory_order_relaxed))
-            decoded_.store(decoder_->fill(ring_), std::memory_order_release);
-        if (state_.load() == Ended && !endSynced_) {
-            endSynced_ = true;
-            fireEndSyncs();
-            continue; // the sync may have freed us
+    std::unique_lock lock(wakeMutex_);
+    while (!quit_.load()) {
+        if (state_.load() == Drained && endAt_ != SteadyClock::time_point{}) {
+            if (SteadyClock::now() < endAt_) {
+                const uint64_t seen = wakeups_;
+                wakeup_.wait_until(lock, endAt_, [&] { return wakeups_ != seen || quit_.load(); });
+                continue;
+            }
+            int expected = Drained;
+            if (state_.compare_exchange_strong(expected, Ended)) {
+                lock.unlock();
+                fireEndSyncs();
+                lock.lock();
+                break;
+            }
+            continue; // stopped just now
         }
-        wakeups_.wait(seen, std::memory_order_acquire);
+        const uint64_t seen = wakeups_;
+        if (!decoded_.load(std::memory_order_relaxed)) {
+            lock.unlock();
+            decoded_.store(decoder_->fill(ring_), std::memory_order_release);
+            lock.lock();
+        }
+        wakeup_.wait(lock, [&] { return wakeups_ != seen || quit_.load(); });
     }
-    decoder_.reset(); // files closed on this thread, not the freeing one
+    lock.unlock();
+    // The file is closed on this thread, not the freeing one. A stream that
+    // played to its end gives back its memory now: only its handle remains.
+    decoder_.reset();
+    if (state_.load() == Ended)
+        ring_.release();
+    {
+        std::lock_guard threadLock(threadMutex_);
+        if (!shuttingDown_)
+            thread_.detach();
+    }
     self.reset();
 }
 

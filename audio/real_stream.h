@@ -1,12 +1,19 @@
 #pragma once
 // One playing (or playable) file of the real backend. Its decoder thread keeps
-// the ring ahead of the device and calls the end syncs; the device callback
-// only takes samples out of the ring.
+// the ring ahead of the output and calls the end syncs once the last sample
+// has been heard; the output only takes samples out of the ring.
+//
+// Where a stream sits in its output's timeline (which output frame carries
+// its first sample) is the output's business: the fields under "Placement"
+// are touched only by the output, under its lock.
 
 #include "decoder.h"
 #include "sample_ring.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,31 +21,61 @@
 
 class RealStream {
 public:
+    using SteadyClock = std::chrono::steady_clock;
+
     RealStream(uint32_t handle, std::unique_ptr<Decoder> decoder, size_t ringSamples);
     ~RealStream();
 
     uint32_t handle() const { return handle_; }
 
     // Decodes the first block on the calling thread, then hands decoding to
-    // the stream's own thread, which holds `self` until it is shut down.
+    // the stream's own thread, which holds `self` until it ends.
     void start(std::shared_ptr<RealStream> self);
 
     // Stops the thread. Called from the stream's own thread (inside a sync),
     // the thread is let go and ends by itself once the sync returns.
     void shutdown();
 
+    // Asks for the stream to start as soon as the output can play it, or to
+    // go on where it was stopped. False once it has ended.
     bool play();
+    // Asks for the stream's first sample to be heard at `wallUs` (CLOCK_REALTIME,
+    // microseconds). Only a stream that has not started yet can be armed.
+    bool playAt(int64_t wallUs);
     bool stop();
     uint32_t isActive() const;
-    // Created and not yet started, or playing: its device must be running.
-    bool needsDevice() const;
+    // Waiting to start, playing, or still being heard: its output must run.
+    bool needsOutput() const;
     uint32_t addSync(AudioSyncProc proc, void *user);
 
-    // Device callback: adds this stream's next samples onto `out`.
-    void mixInto(float *out, size_t samples);
+    // --- for the output, under its lock ---
+    enum class Want { Nothing, Now, At };
+    // What the stream waits for, when it is not placed yet.
+    Want wanted() const;
+    int64_t wantedAtUs() const { return startAtUs_.load(); }
+    // Puts the first sample (or, after a stop, the next one) at output frame
+    // `frame`. False when the stream no longer waits to start.
+    bool place(int64_t frame);
+    bool playing() const;
+    // Adds the stream's next samples onto `out` (interleaved stereo), at most
+    // `frames`, for output frames from `atFrame` on; answers how many frames
+    // it added. Once every sample has been given out it answers fewer than
+    // asked and drained() turns true. What it adds is kept in `history`.
+    size_t mixInto(float *out, size_t frames, int64_t atFrame);
+    bool drained() const { return state_.load() == Drained; }
+    // The last sample is heard at `when`: the end syncs run then.
+    void endsAt(SteadyClock::time_point when);
+    // The output frame from which it plays, while playing().
+    int64_t startFrame = 0;
+    // What it added to the last output frames, by frame modulo its size, so
+    // that a stop can take back what is queued but not yet heard. Empty
+    // while not playing.
+    std::vector<float> history;
+    // Taken back at a stop: played first when the stream goes on.
+    std::vector<float> replay;
 
 private:
-    enum State { Ready, Playing, Stopped, Ended };
+    enum State { Ready, Armed, Starting, Playing, Stopped, Drained, Ended };
     struct Sync {
         uint32_t handle;
         AudioSyncProc proc;
@@ -53,14 +90,22 @@ private:
     std::unique_ptr<Decoder> decoder_; // the stream's thread only, once started
     SampleRing ring_;
     std::atomic<int> state_{Ready};
+    std::atomic<int64_t> startAtUs_{0};
     std::atomic<bool> decoded_{false}; // every sample of the file is in the ring
     std::atomic<bool> starved_{false};
     std::atomic<bool> quit_{false};
-    std::atomic<int> wakeups_{0};
-    bool endSynced_ = false; // the stream's thread only
+    std::vector<float> mixed_; // the output's thread only
+    size_t replayed_ = 0;      // of `replay`
+
+    std::mutex wakeMutex_;
+    std::condition_variable wakeup_;
+    uint64_t wakeups_ = 0;                 // under wakeMutex_
+    SteadyClock::time_point endAt_{};      // under wakeMutex_; set once drained
 
     std::mutex syncMutex_;
     std::vector<Sync> syncs_;
 
+    std::mutex threadMutex_;
+    bool shuttingDown_ = false; // under threadMutex_
     std::thread thread_;
 };

@@ -124,6 +124,8 @@ bool RecordingAudioBackend::setDevice(uint32_t device)
 uint32_t RecordingAudioBackend::streamCreateFile(AudioCreator creator, bool, const void *file,
                                                  uint64_t, uint64_t, uint32_t flags)
 {
+    if (beforeCreate)
+        beforeCreate();
     std::lock_guard lock(mutex_);
     log(std::string(creatorName(creator)) + "(" + AudioFileNameUtf8(file, flags) + ", " +
         hex(flags) + ")");
@@ -156,6 +158,17 @@ bool RecordingAudioBackend::channelPlay(uint32_t handle, bool restart)
 {
     std::lock_guard lock(mutex_);
     log("BASS_ChannelPlay(" + std::to_string(handle) + ", " + (restart ? "true" : "false") + ")");
+    auto it = streams_.find(handle);
+    if (it == streams_.end())
+        return false;
+    it->second.active = kAudioPlaying;
+    return true;
+}
+
+bool RecordingAudioBackend::channelPlayAt(uint32_t handle, int64_t wallUs)
+{
+    std::lock_guard lock(mutex_);
+    log("AudioChannelPlayAt(" + std::to_string(handle) + ", " + std::to_string(wallUs) + ")");
     auto it = streams_.find(handle);
     if (it == streams_.end())
         return false;

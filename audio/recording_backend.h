@@ -5,6 +5,7 @@
 
 #include "audio_backend.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +24,9 @@ public:
     // --- scripting ---
     std::vector<Device> devices;  // device n is devices[n - 1]
     bool createSucceeds = true;   // creators answer a new handle, or 0
+    // Runs at the start of every creator, on the creating thread: a test can
+    // hold a creator here, as a slow disk would.
+    std::function<void()> beforeCreate;
 
     // Makes BASS_ChannelIsActive answer `state` for `handle` from now on.
     void setActive(uint32_t handle, uint32_t state);
@@ -47,6 +51,7 @@ public:
     uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param, AudioSyncProc proc,
                             void *user) override;
     bool channelPlay(uint32_t handle, bool restart) override;
+    bool channelPlayAt(uint32_t handle, int64_t wallUs) override;
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
 

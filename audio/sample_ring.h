@@ -12,6 +12,9 @@ class SampleRing {
 public:
     explicit SampleRing(size_t capacity) : buf_(capacity) {}
 
+    // Gives the memory back once neither side uses the ring any more.
+    void release() { std::vector<float>().swap(buf_); }
+
     size_t capacity() const { return buf_.size(); }
     size_t available() const
     {
@@ -33,6 +36,19 @@ public:
         std::copy(data, data + first, buf_.begin() + at);
         std::copy(data + first, data + n, buf_.begin());
         written_.store(w + n, std::memory_order_release);
+        return n;
+    }
+
+    // Consumer side: copies up to `n` samples to `out`, answers how many.
+    size_t read(float *out, size_t n)
+    {
+        const uint64_t r = read_.load(std::memory_order_relaxed);
+        n = std::min(n, available());
+        const size_t at = size_t(r % buf_.size());
+        const size_t first = std::min(n, buf_.size() - at);
+        std::copy(buf_.begin() + at, buf_.begin() + at + first, out);
+        std::copy(buf_.begin(), buf_.begin() + (n - first), out + first);
+        read_.store(r + n, std::memory_order_release);
         return n;
     }
 

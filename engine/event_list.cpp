@@ -1,5 +1,7 @@
 #include "event_list.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,6 +11,10 @@ constexpr int kTickMs = 500;
 // Ticks land this long after a whole or half second, so that a timer that
 // fires a hair early still reads the new second.
 constexpr int kTickLateMs = 2;
+// A tick this late after an event's second still takes over its armed
+// sound, which has started on time, instead of giving it up.
+constexpr qint64 kLateTickMs = 2000;
+constexpr int kOpeningWaitMs = 5000;
 
 bool DueOn(const TEvent &e, int weekday)
 {
@@ -40,7 +46,8 @@ int32_t CompareEventTimes(const TEvent &a, const TEvent &b)
     return a.TimeSeconds > b.TimeSeconds ? 1 : -1;
 }
 
-TEventList::TEventList(const Clock *clock) : fClock(clock ? *clock : SystemClock::instance())
+TEventList::TEventList(const Clock *clock, StreamOpener *opener)
+    : fClock(clock ? *clock : SystemClock::instance()), fOpener(opener ? *opener : StreamOpener::pool())
 {
     fTicker.setSingleShot(true);
     fTicker.setTimerType(Qt::PreciseTimer);
@@ -48,7 +55,11 @@ TEventList::TEventList(const Clock *clock) : fClock(clock ? *clock : SystemClock
     ArmTicker();
 }
 
-TEventList::~TEventList() = default;
+TEventList::~TEventList()
+{
+    fItems.clear(); // what is still being opened is freed on arrival, or by the process's end
+    fOpener.waitForOpenings(kOpeningWaitMs);
+}
 
 TEvent *TEventList::Items(int32_t Index) const
 {
@@ -97,8 +108,10 @@ bool TEventList::AllStopped() const
 
 void TEventList::UpdateAudioDevice(int32_t Value)
 {
-    for (const auto &e : fItems)
+    for (const auto &e : fItems) {
         e->AudioDevice = Value;
+        e->Unprepare(); // armed on the old output
+    }
 }
 
 void TEventList::SetTickerEnabled(bool Enabled)
@@ -130,25 +143,41 @@ void TEventList::TickerTimer()
     if (fItems.empty())
         return;
     const QDateTime now = fClock.now(); // one reading for the whole tick
-    const uint32_t second = uint32_t(now.time().msecsSinceStartOfDay() / 1000);
+    const int msOfDay = now.time().msecsSinceStartOfDay();
+    const uint32_t second = uint32_t(msOfDay / 1000);
     const int weekday = now.date().dayOfWeek();
-    // Events of the coming second open their streams now, so that all of
-    // them, however many, start together at their tick. (Where the clock
-    // skips an hour, those of the first second after the skip open at their
-    // own tick instead.)
-    const bool lastOfDay = second == kSecondsPerDay - 1;
-    const uint32_t nextSecond = lastOfDay ? 0 : second + 1;
-    const int nextWeekday = lastOfDay ? weekday % 7 + 1 : weekday;
-    const size_t n = fItems.size();
-    for (size_t i = 0; i < n; ++i) {
-        TEvent &e = *fItems[i];
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    for (const auto &item : fItems) {
+        TEvent &e = *item;
         if (e.TimeSeconds == second && DueOn(e, weekday)) {
-            e.Play();
-            e.Unprepare(); // left over when the event could not play
-        } else if (e.TimeSeconds == nextSecond && DueOn(e, nextWeekday)) {
-            e.Prepare();
-        } else if (e.PreparedStream()) {
-            e.Unprepare(); // its second went by unplayed: the clock moved, or it changed
+            if (e.Prepared() && e.PreparedDue() != nowMs - msOfDay % 1000)
+                e.Unprepare(); // armed for another moment
+            if (!e.Play())
+                e.Unprepare(); // left over when the event could not play
+            continue;
+        }
+        if (e.TimeSeconds < kSecondsPerDay) {
+            // Seconds until the event's next second, today or just after midnight.
+            const uint32_t ahead = (e.TimeSeconds + kSecondsPerDay - second) % kSecondsPerDay;
+            if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
+                const bool tomorrow = second + ahead >= kSecondsPerDay;
+                const QDate day = tomorrow ? now.date().addDays(1) : now.date();
+                const QTime time = QTime::fromMSecsSinceStartOfDay(int(e.TimeSeconds) * 1000);
+                const QDateTime due(day, time, now.timeZone());
+                // A second that the clock skips (summer time) has no moment.
+                if (DueOn(e, day.dayOfWeek()) && due.time() == time) {
+                    e.Prepare(due.toMSecsSinceEpoch(), fOpener);
+                    continue;
+                }
+            }
+        }
+        if (e.Prepared()) {
+            // Its second went by without its tick: a late tick takes its sound
+            // over; after a jump of the clock it is given up.
+            const qint64 late = nowMs - e.PreparedDue();
+            if (late >= 0 && late < kLateTickMs && DueOn(e, weekday) && e.Play())
+                continue;
+            e.Unprepare();
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "project_classes.h"
+#include "stream_opener.h"
 
 #include <QTimer>
 
@@ -18,8 +19,9 @@ int32_t CompareEventTimes(const TEvent &a, const TEvent &b);
 class TEventList {
 public:
     // Ticks from now on, twice a second, aligned to the clock's whole and half
-    // seconds. Without a clock it reads the system's.
-    explicit TEventList(const Clock *clock = nullptr);
+    // seconds. Without a clock it reads the system's; without an opener it
+    // opens the streams of coming events on the program's pool of threads.
+    explicit TEventList(const Clock *clock = nullptr, StreamOpener *opener = nullptr);
     ~TEventList();
     TEventList(const TEventList &) = delete;
     TEventList &operator=(const TEventList &) = delete;
@@ -51,9 +53,14 @@ public:
     bool TickerEnabled() const { return fTicker.isActive(); }
 
     // Plays every event due at the clock's current second and weekday, and
-    // opens ahead the streams of those due at the next second. Runs at every
-    // tick; public so tests can run a tick at a moment of their choosing.
+    // opens ahead and arms the streams of those due in the next few seconds.
+    // Runs at every tick; public so tests can run a tick at a moment of their
+    // choosing.
     void TickerTimer();
+
+    // How far ahead of its second an event's stream is opened and armed: long
+    // enough for a quiet output to wake and for a slow disk.
+    static constexpr int kPrepareAheadSeconds = 6;
 
 private:
     void ArmTicker();
@@ -61,5 +68,6 @@ private:
 
     std::vector<std::unique_ptr<TEvent>> fItems;
     const Clock &fClock;
+    StreamOpener &fOpener;
     QTimer fTicker;
 };

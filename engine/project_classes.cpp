@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,7 @@ TEvent::~TEvent()
     // Once this returns, the stream is silent and its sync will not run again.
     if (fStream)
         BASS_StreamFree(fStream);
+    fOnStatusChange = nullptr;
     Unprepare();
 }
 
@@ -86,18 +88,23 @@ void TEvent::Clear()
 
 bool TEvent::Play()
 {
-    if (!QFileInfo(AudioFile).isFile())
-        return false;
     if (fStatus != csStopped)
         return false;
-    BASS_StreamFree(fStream);
     if (PreparedFits()) {
-        fStream = fPrepared;
-        fPrepared = 0;
-    } else {
-        Unprepare(); // opened for a file or device the event no longer has
-        CreateAudioStream(fStream, AudioDevice, AudioFile, false);
+        // Opened and armed ahead: it starts (or started) on its second.
+        if (fPreparing) {
+            fPlayOnArrival = true;
+            SetStatus(csPlaying);
+        } else {
+            TakePrepared();
+        }
+        return true;
     }
+    Unprepare(); // opened for a file or device the event no longer has
+    if (!QFileInfo(AudioFile).isFile())
+        return false;
+    BASS_StreamFree(fStream);
+    CreateAudioStream(fStream, AudioDevice, AudioFile, false);
     if (fStream == 0)
         return false;
     BASS_ChannelSetSync(fStream, kAudioSyncEnd, 0, StreamEndSync, this);
@@ -110,36 +117,72 @@ bool TEvent::Stop()
 {
     if (fStatus == csStopped)
         return false;
+    if (fPlayOnArrival)
+        Unprepare(); // its stream, still on its way, must not sound
     BASS_ChannelStop(fStream);
     SetStatus(csStopped);
     return true;
 }
 
-void TEvent::Prepare()
+void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
 {
     if (fStatus != csStopped)
         return;
-    if (PreparedFits())
+    if (PreparedFits() && fPreparedDue == DueMs)
         return;
     Unprepare();
-    if (!QFileInfo(AudioFile).isFile())
-        return;
-    CreateAudioStream(fPrepared, AudioDevice, AudioFile, false);
     fPreparedFile = AudioFile;
     fPreparedDevice = AudioDevice;
+    fPreparedDue = DueMs;
+    static quint64 lastOpening = 0;
+    const quint64 opening = ++lastOpening;
+    fPreparing = opening;
+    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &) {
+        TEvent *event = liveEvents().value(serial);
+        if (event && event->fPreparing == opening)
+            event->PreparedArrived(stream);
+        else if (stream)
+            BASS_StreamFree(stream); // given up meanwhile
+    });
+}
+
+void TEvent::PreparedArrived(uint32_t Stream)
+{
+    fPreparing = 0;
+    fPrepared = Stream;
+    if (!Stream) {
+        if (std::exchange(fPlayOnArrival, false))
+            SetStatus(csStopped);
+        return;
+    }
+    // The end notice is asked for now: a short sound may end before Play
+    // takes it over at the tick.
+    BASS_ChannelSetSync(Stream, kAudioSyncEnd, 0, StreamEndSync, this);
+    AudioChannelPlayAt(Stream, fPreparedDue * 1000);
+    if (std::exchange(fPlayOnArrival, false))
+        TakePrepared();
+}
+
+void TEvent::TakePrepared()
+{
+    BASS_StreamFree(fStream);
+    fStream = std::exchange(fPrepared, 0);
+    SetStatus(csPlaying);
+    RefreshStatus(); // it may have ended already
 }
 
 bool TEvent::PreparedFits() const
 {
-    return fPrepared && fPreparedFile == AudioFile && fPreparedDevice == AudioDevice;
+    return (fPrepared || fPreparing) && fPreparedFile == AudioFile && fPreparedDevice == AudioDevice;
 }
 
 void TEvent::Unprepare()
 {
-    if (!fPrepared)
-        return;
-    BASS_StreamFree(fPrepared);
-    fPrepared = 0;
+    fPreparing = 0;
+    if (std::exchange(fPlayOnArrival, false))
+        SetStatus(csStopped);
+    if (fPrepared)
+        BASS_StreamFree(std::exchange(fPrepared, 0));
 }
 
 void TEvent::RefreshStatus()

@@ -3,6 +3,7 @@
 // exception is StreamEndSync, which the audio library calls on its own thread.
 
 #include "global.h"
+#include "stream_opener.h"
 
 #include <QString>
 
@@ -41,13 +42,17 @@ public:
     // False when already stopped. The stream stays allocated.
     bool Stop();
 
-    // Opening a file takes milliseconds; the ticker has this event open its
-    // stream a moment before its second, so that Play only has to start it.
-    // Does nothing unless the event is stopped and its file exists.
-    void Prepare();
-    // Frees a stream opened ahead and not played.
+    // The ticker has an event open its stream on `Opener` a few seconds
+    // before its second, and arm it to be heard at `DueMs` (milliseconds
+    // since 1970, UTC), so that the sound starts on the second itself and
+    // Play only has to take it over. Does nothing unless the event is
+    // stopped; a stream opened or being opened for another file, device or
+    // moment is given up first.
+    void Prepare(qint64 DueMs, StreamOpener &Opener);
+    // Gives up a stream opened ahead (or being opened) and not played.
     void Unprepare();
-    uint32_t PreparedStream() const { return fPrepared; }
+    bool Prepared() const { return fPrepared || fPreparing; }
+    qint64 PreparedDue() const { return fPreparedDue; }
 
     const QString &Name() const { return fName; }
     void SetName(const QString &Value); // drops characters below 33 at both ends
@@ -74,13 +79,19 @@ private:
     friend void StreamEndSync(uint32_t, uint32_t, uint32_t, void *);
 
     void RefreshStatus();
-    // A stream opened ahead for the file and device the event has now.
+    // A stream opened, or being opened, ahead for the file and device the
+    // event has now.
     bool PreparedFits() const;
+    void PreparedArrived(uint32_t Stream);
+    void TakePrepared();
 
     uint32_t fStream = 0;
-    uint32_t fPrepared = 0; // opened ahead of time on fPreparedFile and fPreparedDevice
+    uint32_t fPrepared = 0;  // opened ahead on fPreparedFile and fPreparedDevice, armed for fPreparedDue
+    quint64 fPreparing = 0;  // the opening under way, or 0
+    bool fPlayOnArrival = false; // Play came while the opening was under way
     QString fPreparedFile;
     int32_t fPreparedDevice = 0;
+    qint64 fPreparedDue = 0;
     QString fName;
     TCueStatus fStatus = csStopped;
     TOnStatusChange fOnStatusChange;

@@ -1,6 +1,6 @@
 #include "schedule.h"
 
-TSchedule::TSchedule(const Clock *clock) : Events(clock) {}
+TSchedule::TSchedule(const Clock *clock, StreamOpener *opener) : Events(clock, opener) {}
 
 void TSchedule::SetPaused(bool Value)
 {

@@ -22,8 +22,9 @@ public:
 // UI thread only.
 class TSchedule {
 public:
-    // The ticker runs from here on; without a clock it reads the system's.
-    explicit TSchedule(const Clock *clock = nullptr);
+    // The ticker runs from here on; without a clock it reads the system's,
+    // without an opener it opens streams on the program's pool of threads.
+    explicit TSchedule(const Clock *clock = nullptr, StreamOpener *opener = nullptr);
 
     // Reads the file named by FileName into this schedule; no file, nothing
     // read. A file that cannot be read or parsed is kept aside (so that no

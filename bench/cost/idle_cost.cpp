@@ -1,8 +1,8 @@
 // Idle cost of the unchanged tavolin binary with 1,000 events, none due, the
 // schedule running and nothing playing: CPU over 60 s and RSS growth. The
-// copies run side by side: one with no sound server (no audio output at all),
-// one with its outputs ready on a private PulseAudio server (closed while quiet), and one on SDL's
-// dummy driver, where a box about device 2 stays open over the unshown window.
+// copies run side by side: one with no sound server (no audio output at all)
+// and one with its outputs ready on a private PulseAudio server (closed while
+// quiet).
 
 #include "cost_common.h"
 
@@ -128,11 +128,8 @@ int main(int argc, char **argv)
     quiet.remove(QStringLiteral("PULSE_SINK"));
     const std::string noAutospawn = cost::CacheDir() + "/no-autospawn.conf";
     std::ofstream(noAutospawn) << "autospawn = no\n";
-    quiet.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
     quiet.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-bench/native"));
     quiet.insert(QStringLiteral("PULSE_CLIENTCONFIG"), QString::fromStdString(noAutospawn));
-    QProcessEnvironment dummy = QProcessEnvironment::systemEnvironment();
-    dummy.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
 
     testsupport::PrivateSoundServer server;
     QString error;
@@ -148,14 +145,12 @@ int main(int argc, char **argv)
                 "the copies run at the same time.\n",
                 TAVOLIN_BINARY, kEvents, kSettleSeconds, kWindowSeconds);
 
-    Copy copies[3];
+    Copy copies[2];
     copies[0].label = "no sound server, no output";
     copies[1].label = "outputs ready on private PulseAudio";
-    copies[2].label = "SDL dummy driver (error box open)";
     Start(copies[0], quiet, schedule);
     if (haveServer)
         Start(copies[1], withServer, schedule);
-    Start(copies[2], dummy, schedule);
 
     QThread::sleep(kSettleSeconds);
     const double windowStart = cost::MonotonicSeconds();

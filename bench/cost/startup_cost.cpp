@@ -172,10 +172,8 @@ int main(int argc, char **argv)
         std::printf("  private sound server did not start: %s\n", error.toLocal8Bit().constData());
     }
     Series("no sound server: no audio output",
-           {"SDL_AUDIODRIVER=pulseaudio", "PULSE_SERVER=unix:/nonexistent/tavolin-bench/native",
+           {"PULSE_SERVER=unix:/nonexistent/tavolin-bench/native",
             "PULSE_CLIENTCONFIG=" + noAutospawn},
            schedule, kRuns, true);
-    // One look at SDL's dummy driver, which offers a second device that does not open.
-    Series("SDL_AUDIODRIVER=dummy", {"SDL_AUDIODRIVER=dummy"}, schedule, 1, false);
     return 0;
 }

@@ -1,11 +1,15 @@
-// How late after its second a due event is heard. Everything plays into sink
-// A of a private sound server and is timed from the sink's monitor:
+// How close to its second a due event is heard, and whether it is heard whole.
+// Everything plays into sink A of a private sound server and is timed from
+// the sink's monitor:
 //   1. the real program, one click every two seconds;
 //   2. paplay started by a sleeper that wakes at each of those seconds, as a
 //      reference player on the same sound server;
 //   3. the real program with 32 events due in the same second;
-//   4. the engine in this process, ticked by plain 500 ms timers that are not
-//      aligned to the clock, to show what the alignment buys.
+//   4. the real program playing a 4 s tone three times, then paplay the same
+//      file three times, with 2 and then 4 processes spinning on the CPU:
+//      silent gaps inside the tones;
+//   5. a sound started now (the event dialog's preview), in this process:
+//      from the command to the first sound.
 // Goals are printed beside the figures; a missed goal does not fail the run.
 
 #include "audio_library.h"
@@ -30,10 +34,12 @@
 #include <thread>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,8 +64,12 @@ constexpr int kChordTones = 32;
 constexpr int kChordRounds = 3;
 constexpr double kChordLevel = 1.0 / 40.0;
 constexpr double kChordSeconds = 0.25;
-constexpr int kSdlPeriodFrames = 512; // as the audio layer opens its outputs
-constexpr double kSdlPeriodMs = kSdlPeriodFrames * 1000.0 / kFileRate;
+constexpr int kGapTones = 3;
+constexpr double kGapToneSeconds = 4.0;
+constexpr int kGapSpacing = 6;
+constexpr double kGapMs = 3.0;       // silence this long inside a tone is a gap
+constexpr double kQuietLevel = 0.01; // of full scale
+constexpr int kNowStarts = 20;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -295,6 +305,7 @@ struct Summary {
     int total = 0;
     int twice = 0;
     double p50 = kInf, p95 = kInf, max = kInf, min = kInf;
+    double absP95 = kInf; // of the distance from the second, early or late
 };
 
 // Unheard events count as endlessly late: a bell that never rings is the worst.
@@ -302,9 +313,10 @@ Summary summarise(const std::vector<Click> &clicks)
 {
     Summary s;
     s.total = int(clicks.size());
-    std::vector<double> v;
+    std::vector<double> v, distance;
     for (const Click &c : clicks) {
         v.push_back(c.lag.value_or(kInf));
+        distance.push_back(std::abs(c.lag.value_or(kInf)));
         s.heard += c.lag.has_value();
         s.twice += c.again.has_value();
     }
@@ -316,6 +328,8 @@ Summary summarise(const std::vector<Click> &clicks)
     s.p95 = rank(0.95);
     s.max = v.back();
     s.min = v.front();
+    std::sort(distance.begin(), distance.end());
+    s.absP95 = distance[size_t(std::max(0.0, std::ceil(0.95 * distance.size()) - 1))];
     return s;
 }
 
@@ -326,8 +340,8 @@ QString ms(double v)
 
 void printRow(const char *name, const Summary &s)
 {
-    say("  %-44s %3d/%-3d %8s %8s %8s %8s   %3d\n", name, s.heard, s.total, qPrintable(ms(s.min)),
-        qPrintable(ms(s.p50)), qPrintable(ms(s.p95)), qPrintable(ms(s.max)), s.twice);
+    say("  %-44s %3d/%-3d %8s %8s %8s %8s %8s   %3d\n", name, s.heard, s.total, qPrintable(ms(s.min)),
+        qPrintable(ms(s.p50)), qPrintable(ms(s.p95)), qPrintable(ms(s.max)), qPrintable(ms(s.absP95)), s.twice);
 }
 
 void printLags(const std::vector<Click> &clicks)
@@ -384,7 +398,6 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         env.insert(u"XDG_CONFIG_HOME"_s, configHome);
-        env.insert(u"SDL_AUDIODRIVER"_s, u"pulseaudio"_s);
         process.setProcessEnvironment(env);
         process.setStandardInputFile(QProcess::nullDevice());
         process.setStandardOutputFile(configHome + u"/tavolin.log"_s);
@@ -510,9 +523,9 @@ std::vector<Click> measurePaplay(const QString &click, const QString &server)
     return clickLags(rec, due);
 }
 
-// ---- 3. the engine ticked off the clock's grid ---------------------------------
+// ---- 5. a sound started now, as the event dialog's preview does --------------
 
-std::vector<Click> measureUnaligned(const QString &click)
+std::vector<Click> measureNow(const QString &click)
 {
     avoidMidnight();
     if (!BASS_Init(1, 44100, 0, nullptr, nullptr)) {
@@ -522,49 +535,128 @@ std::vector<Click> measureUnaligned(const QString &click)
     Listener listener;
     if (!listener.start(u"tavolin_a"_s))
         return {};
-    const int first = secondOfDay(listener.earliestEventMs()) + 2;
-    TSchedule schedule;
-    schedule.SetPaused(true); // its own, aligned ticker stays off
-    std::vector<qint64> due;
-    for (int i = 0; i < kEvents; ++i) {
-        auto e = std::make_unique<TEvent>();
-        e->TimeSeconds = uint32_t(first + kSpacing * i);
-        e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = e->Sun = true;
-        e->AudioFile = click;
-        e->AudioDevice = 0;
-        schedule.Events.Add(std::move(e));
-        due.push_back(epochMsOfSecond(first + kSpacing * i));
+    TEvent preview;
+    preview.AudioFile = click;
+    std::vector<qint64> commands;
+    // Off the whole seconds, at phases spread over one.
+    qint64 t = (listener.earliestEventMs() / 1000 + 1) * 1000;
+    for (int i = 0; i < kNowStarts; ++i) {
+        t += kSpacing * 1000 + 37;
+        sleepUntilMs(t);
+        const qint64 command = nowMs();
+        preview.Stop(); // ended long ago; its notice waits for an event loop
+        if (!preview.Play())
+            say("  the preview did not start: %s\n", AudioLastError());
+        commands.push_back(command);
     }
-    schedule.Events.SetUIDs();
+    sleepUntilMs(t + 1000);
+    const Recording rec = listener.stop("now");
+    return clickLags(rec, commands);
+}
 
-    // Where a free-running timer's ticks fall is wherever it happened to
-    // start. Each event gets a timer of its own, started at its own phase,
-    // the phases spread evenly over the 500 ms: the figures are those of a
-    // plain timer over every moment it might have been started.
-    std::vector<int> phases;
-    for (int i = 0; i < kEvents; ++i)
-        phases.push_back(int((i + 0.5) * 500 / kEvents));
-    std::vector<std::unique_ptr<QTimer>> tickers;
-    for (int i = 0; i < kEvents; ++i) {
-        auto ticker = std::make_unique<QTimer>();
-        ticker->setTimerType(Qt::PreciseTimer);
-        ticker->setInterval(500);
-        QTimer *t = ticker.get();
-        QObject::connect(t, &QTimer::timeout, t, [&schedule] { schedule.Events.TickerTimer(); });
-        // Three ticks: a second before, half a second before, then within its second.
-        QTimer::singleShot(int(due[size_t(i)] - 1000 + phases[size_t(i)] - nowMs()), Qt::PreciseTimer, t, [&schedule, t] {
-            t->start();
-            schedule.Events.TickerTimer();
-        });
-        QTimer::singleShot(int(due[size_t(i)] + 600 - nowMs()), Qt::PreciseTimer, t, &QTimer::stop);
-        tickers.push_back(std::move(ticker));
+// ---- 4. gaps in long tones with the CPU busy ---------------------------------
+
+struct Gaps {
+    int tones = 0;      // heard
+    int gaps = 0;       // silent stretches of kGapMs or more inside them
+    double longest = 0; // ms
+    double silent = 0;  // ms, in all gaps together
+};
+
+// Silent stretches between the first and the last loud sample of each tone.
+Gaps findGaps(const Recording &rec, const std::vector<qint64> &dueMs)
+{
+    Gaps g;
+    const auto quiet = int16_t(kQuietLevel * 32767);
+    const auto minRun = size_t(kGapMs * MonitorRecorder::kRate / 1000);
+    for (const qint64 t : dueMs) {
+        const size_t from = rec.indexAt(double(t) - 100.0);
+        const size_t to = rec.indexAt(double(t) + kGapToneSeconds * 1000 + 900.0);
+        const std::span<const int16_t> part = std::span<const int16_t>(rec.samples).subspan(from, to - from);
+        const auto first = testsupport::FirstLoudSample(part, 0.1);
+        if (!first)
+            continue;
+        size_t last = part.size();
+        while (last > *first && std::abs(part[last - 1]) < quiet)
+            --last;
+        ++g.tones;
+        size_t run = 0;
+        auto close = [&] {
+            if (run >= minRun) {
+                ++g.gaps;
+                const double ms = run * 1000.0 / MonitorRecorder::kRate;
+                g.longest = std::max(g.longest, ms);
+                g.silent += ms;
+            }
+            run = 0;
+        };
+        for (size_t i = *first; i < last; ++i) {
+            if (std::abs(part[i]) < quiet)
+                ++run;
+            else
+                close();
+        }
+        close();
     }
-    QEventLoop loop;
-    QTimer::singleShot(int(due.back() + 1000 - nowMs()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-    const Recording rec = listener.stop("unaligned");
-    schedule.Events.StopAll();
-    return clickLags(rec, due);
+    return g;
+}
+
+struct GapRun {
+    int spinners = 0;
+    Gaps program, paplay;
+};
+
+GapRun measureGaps(const QString &work, const QString &tone, const QString &server, int spinners)
+{
+    avoidMidnight();
+    GapRun run;
+    run.spinners = spinners;
+    std::vector<pid_t> spinning;
+    for (int i = 0; i < spinners; ++i) {
+        char *argv[] = {const_cast<char *>("sh"), const_cast<char *>("-c"),
+                        const_cast<char *>("while :; do :; done"), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "sh", nullptr, nullptr, argv, environ) == 0)
+            spinning.push_back(pid);
+    }
+    Listener listener;
+    if (listener.start(u"tavolin_a"_s)) {
+        const int first = firstProgramSecond(listener);
+        std::vector<DueEvent> events;
+        std::vector<qint64> programDue, paplayDue;
+        for (int i = 0; i < kGapTones; ++i) {
+            events.push_back({first + kGapSpacing * i, tone});
+            programDue.push_back(epochMsOfSecond(first + kGapSpacing * i));
+            paplayDue.push_back(epochMsOfSecond(first + kGapSpacing * (kGapTones + i)));
+        }
+        Program program;
+        if (program.start(work + u"/config-gaps-%1"_s.arg(spinners), events)) {
+            const QByteArray serverArg = "--server=" + server.toLocal8Bit();
+            const QByteArray file = tone.toLocal8Bit();
+            std::vector<pid_t> players;
+            for (const qint64 t : paplayDue) {
+                char *argv[] = {const_cast<char *>("paplay"), const_cast<char *>(serverArg.constData()),
+                                const_cast<char *>("-d"), const_cast<char *>("tavolin_a"),
+                                const_cast<char *>(file.constData()), nullptr};
+                sleepUntilMs(t);
+                pid_t pid = 0;
+                if (posix_spawnp(&pid, "paplay", nullptr, nullptr, argv, environ) == 0)
+                    players.push_back(pid);
+            }
+            sleepUntilMs(paplayDue.back() + qint64(kGapToneSeconds * 1000) + 1000);
+            const Recording rec = listener.stop("gaps");
+            for (const pid_t pid : players)
+                waitpid(pid, nullptr, 0);
+            program.stop();
+            run.program = findGaps(rec, programDue);
+            run.paplay = findGaps(rec, paplayDue);
+        }
+    }
+    for (const pid_t pid : spinning) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return run;
 }
 
 // ---- 4. thirty-two events in one second ------------------------------------------
@@ -676,18 +768,25 @@ int main(int argc, char *argv[])
         }
     }
 
-    say("Onset lag: time from an event's second to its first sound on sink A's monitor\n"
-        "(%d events two seconds apart; a 0.15 s 1 kHz click at %.2f of full scale, onset at %.2f).\n"
-        "SDL device period: %d frames at 44.1 kHz = %.1f ms.\n\n",
-        kEvents, kClickLevel, kClickThreshold, kSdlPeriodFrames, kSdlPeriodMs);
+    const QString longTone = work.filePath(u"tone-4s.wav"_s);
+    if (!writeTone(longTone, 440.0, 0.5, kGapToneSeconds)) {
+        say("cannot write %s\n", qPrintable(longTone));
+        return 1;
+    }
 
-    say("[1/4] tavolin, the real program (%s)\n", TAVOLIN_PROGRAM);
+    say("Onset: time from an event's second to its first sound on sink A's monitor\n"
+        "(%d events two seconds apart; a 0.15 s 1 kHz click at %.2f of full scale, onset at %.2f).\n"
+        "Outputs keep about 200 ms written ahead; a due sound is armed seconds ahead and placed\n"
+        "on the sample the device plays at its second.\n\n",
+        kEvents, kClickLevel, kClickThreshold);
+
+    say("[1/5] tavolin, the real program (%s)\n", TAVOLIN_PROGRAM);
     const auto program = measureProgram(work.path(), click, server.serverAddress());
     printLags(program);
-    say("[2/4] paplay -d tavolin_a, started by a sleeper at each whole second\n");
+    say("[2/5] paplay -d tavolin_a, started by a sleeper at each whole second\n");
     const auto paplay = measurePaplay(click, server.serverAddress());
     printLags(paplay);
-    say("[3/4] 32 events due in the same second, tavolin again, %d rounds\n", kChordRounds);
+    say("[3/5] 32 events due in the same second, tavolin again, %d rounds\n", kChordRounds);
     const auto chord = measureChord(work.path(), tones);
     for (size_t i = 0; i < chord.size(); ++i) {
         QString quiet;
@@ -701,40 +800,58 @@ int main(int argc, char *argv[])
             onsets += u' ' + ms(o);
         say("    round %zu tone onsets, event order:%s\n", i + 1, qPrintable(onsets));
     }
-    say("[4/4] the engine in this process, ticked by free 500 ms timers (not aligned), phases spread over 0-500 ms\n");
-    const auto unaligned = measureUnaligned(click);
-    printLags(unaligned);
+    std::vector<GapRun> gapRuns;
+    for (const int spinners : {2, 4}) {
+        say("[4/5] a %.0f s tone due %d times, then paplay of it %d times, %d processes spinning\n",
+            kGapToneSeconds, kGapTones, kGapTones, spinners);
+        gapRuns.push_back(measureGaps(work.path(), longTone, server.serverAddress(), spinners));
+    }
+    say("[5/5] a sound started now in this process (the event dialog's preview), %d times\n", kNowStarts);
+    const auto now = measureNow(click);
+    printLags(now);
 
-    const Summary sp = summarise(program), sr = summarise(paplay), su = summarise(unaligned);
-    say("\nOnset lag, ms                                  heard      min      p50      p95      max  twice\n");
-    const QByteArray programRow = u"tavolin (aligned ticker, SDL, %1 frames)"_s.arg(kSdlPeriodFrames).toUtf8();
-    printRow(programRow.constData(), sp);
+    const Summary sp = summarise(program), sr = summarise(paplay), sn = summarise(now);
+    say("\nOnset, ms after the second (or the command)   heard      min      p50      p95      max   |p95|  twice\n");
+    printRow("tavolin, due events", sp);
     printRow("paplay from a whole-second sleeper", sr);
-    printRow("engine, free 500 ms timers, phases 0-500 ms", su);
+    printRow("tavolin's preview, from the command", sn);
 
     say("\n32 events in one second     heard   mix onset   first tone   last tone (ms after the second)\n");
     bool allHeard = !chord.empty();
-    double worstLast = chord.empty() ? kInf : -kInf;
+    double worstDistance = chord.empty() ? kInf : 0.0;
     for (size_t i = 0; i < chord.size(); ++i) {
         const ChordRound &r = chord[i];
         say("  round %zu                   %2d/%d   %9s   %10s   %9s\n", i + 1, r.heard, kChordTones,
             qPrintable(ms(r.mixOnset)), qPrintable(ms(r.firstToneOnset)), qPrintable(ms(r.lastToneOnset)));
         allHeard = allHeard && r.heard == kChordTones;
-        worstLast = std::max(worstLast, r.heard == kChordTones ? r.lastToneOnset : kInf);
+        for (const double o : r.onsets)
+            worstDistance = std::max(worstDistance, std::abs(o));
+    }
+
+    say("\nGaps of %.0f ms or more in a %.0f s tone    spinners   tones   gaps   longest   silent in all\n", kGapMs,
+        kGapToneSeconds);
+    bool noGaps = gapRuns.size() == 2;
+    for (const GapRun &r : gapRuns) {
+        for (const auto &[name, g] : {std::pair{"tavolin", r.program}, std::pair{"paplay", r.paplay}}) {
+            say("  %-40s %8d   %2d/%d   %4d   %5.1f ms   %7.1f ms\n", name, r.spinners, g.tones, kGapTones, g.gaps,
+                g.longest, g.silent);
+        }
+        noGaps = noGaps && r.program.tones == kGapTones && r.program.gaps == 0;
     }
 
     say("\nGoals                                         measured      goal   verdict\n");
-    say("  program onset p95                           %9s  <= %6s   %s\n", qPrintable(ms(sp.p95)), "20.0",
-        verdict(sp.p95 <= 20.0));
-    say("  program p95 vs 1.5 x paplay p95             %9s  <= %6s   %s\n", qPrintable(ms(sp.p95)),
-        qPrintable(ms(1.5 * sr.p95)), verdict(sp.p95 <= 1.5 * sr.p95));
-    say("  program median vs unaligned median / 10     %9s  <= %6s   %s\n", qPrintable(ms(sp.p50)),
-        qPrintable(ms(su.p50 / 10.0)), verdict(sp.p50 <= su.p50 / 10.0));
+    say("  due events: p95 of |onset - second|         %9s  <= %6s   %s\n", qPrintable(ms(sp.absP95)), "5.0",
+        verdict(sp.absP95 <= 5.0));
     say("  32 events in one second: all heard          %9s  == %6s   %s\n",
         qPrintable(u"%1/%2"_s.arg(chord.empty() ? 0 : std::min_element(chord.begin(), chord.end(), [](auto &a, auto &b) { return a.heard < b.heard; })->heard).arg(kChordTones)),
         qPrintable(u"%1/%1"_s.arg(kChordTones)), verdict(allHeard));
-    say("  32 events in one second: last onset         %9s  <= %6s   %s\n", qPrintable(ms(worstLast)), "30.0",
-        verdict(worstLast <= 30.0));
+    say("  32 events in one second: worst |onset|      %9s  <= %6s   %s\n", qPrintable(ms(worstDistance)), "5.0",
+        verdict(worstDistance <= 5.0));
+    say("  gaps in the tones, 2 and 4 spinning         %9d  == %6d   %s\n",
+        std::accumulate(gapRuns.begin(), gapRuns.end(), 0, [](int n, const GapRun &r) { return n + r.program.gaps; }), 0,
+        verdict(noGaps));
+    say("  preview: p95 from the command               %9s  <= %6s   %s\n", qPrintable(ms(sn.p95)), "50.0",
+        verdict(sn.p95 <= 50.0));
     say("(unheard events count as endlessly late)\n");
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "sound_server.h"
 #include "tone.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -257,25 +259,136 @@ TEST_F(AudioLayerTest, TwoStreamsOnOneDevicePlayTogether)
     BASS_StreamFree(second);
 }
 
-TEST_F(AudioLayerTest, StopHoldsTheStreamAndPlayResumesIt)
+// A bell is armed ahead and heard on its moment, not when it was armed.
+TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
 {
+    record();
+    const uint32_t h = open(path("tone1000.wav"));
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> ended{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+    const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 1500;
+    ASSERT_TRUE(AudioChannelPlayAt(h, dueMs * 1000));
+    EXPECT_EQ(BASS_ChannelIsActive(h), kAudioPlaying) << "armed counts as started";
+    EXPECT_FALSE(AudioChannelPlayAt(0xDEADBEEF, dueMs * 1000));
+    ASSERT_TRUE(waitFor(ended, 1, 6s));
+    const auto heardEnd = QDateTime::currentMSecsSinceEpoch();
+    std::this_thread::sleep_for(300ms);
+    const auto a = onA.stop();
+    onB.stop();
+    const auto loud = testsupport::FirstLoudSample(a, 0.05);
+    ASSERT_TRUE(loud.has_value());
+    const qint64 onset = onA.timeOfSample(*loud).toMSecsSinceEpoch();
+    EXPECT_NEAR(double(onset - dueMs), 0.0, 100.0) << "a bell a tenth of a second off is heard as off";
+    EXPECT_NEAR(double(heardEnd - dueMs), 1000.0, 250.0) << "the end is reported when it is heard";
+    EXPECT_FALSE(AudioChannelPlayAt(h, dueMs * 1000)) << "an ended stream is not armed again";
+    BASS_StreamFree(h);
+}
+
+// A finished stream gives back its thread and buffers at once, though its
+// handle stays valid until it is freed.
+TEST_F(AudioLayerTest, FinishedStreamsGiveBackTheirThreads)
+{
+    auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const auto before = threads();
+    std::vector<uint32_t> handles;
+    std::atomic<int> ended{0};
+    for (int i = 0; i < 5; ++i) {
+        handles.push_back(open(path("bell.wav")));
+        ASSERT_NE(handles.back(), 0u) << AudioLastError();
+        BASS_ChannelSetSync(handles.back(), kAudioSyncEnd, 0, countEnd, &ended);
+    }
+    EXPECT_GE(threads(), before + 5) << "each stream decodes on a thread of its own";
+    for (uint32_t h : handles)
+        BASS_ChannelPlay(h, false);
+    ASSERT_TRUE(waitFor(ended, 5, 5s));
+    const auto deadline = Clock::now() + 3s;
+    while (threads() > before && Clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_LE(threads(), before);
+    for (uint32_t h : handles) {
+        EXPECT_EQ(BASS_ChannelIsActive(h), kAudioInactive);
+        EXPECT_TRUE(BASS_StreamFree(h));
+    }
+}
+
+// The output keeps a good part of a second written ahead of the device, so
+// two processes spinning on the CPU beside us do not chop a bell.
+TEST_F(AudioLayerTest, ALongToneHasNoGapWhileTheMachineIsBusy)
+{
+    std::vector<std::unique_ptr<QProcess>> spinners;
+    for (int i = 0; i < 2; ++i) {
+        spinners.push_back(std::make_unique<QProcess>());
+        testsupport::TieToParent(*spinners.back());
+        spinners.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        ASSERT_TRUE(spinners.back()->waitForStarted());
+    }
+    record();
+    const uint32_t h = open(path("long.wav"));
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> ended{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    ASSERT_TRUE(waitFor(ended, 1, 10s));
+    std::this_thread::sleep_for(300ms);
+    const auto a = onA.stop();
+    onB.stop();
+    for (auto &p : spinners) {
+        p->kill();
+        p->waitForFinished();
+    }
+    BASS_StreamFree(h);
+
+    const auto first = testsupport::FirstLoudSample(a, 0.05);
+    ASSERT_TRUE(first.has_value());
+    size_t last = a.size();
+    while (last > *first && std::abs(a[last - 1]) < 0.05 * 32767)
+        --last;
+    EXPECT_GT(double(last - *first) / MonitorRecorder::kRate, 3.8) << "the whole 4 s tone";
+    // A 440 Hz tone passes zero for a sample or two; 3 ms of quiet is a gap.
+    constexpr size_t kGap = MonitorRecorder::kRate * 3 / 1000;
+    size_t quiet = 0, gaps = 0, longest = 0;
+    for (size_t i = *first; i < last; ++i) {
+        quiet = std::abs(a[i]) < 0.01 * 32767 ? quiet + 1 : 0;
+        longest = std::max(longest, quiet);
+        gaps += quiet == kGap;
+    }
+    EXPECT_EQ(gaps, 0u) << "longest quiet stretch " << longest * 1000.0 / MonitorRecorder::kRate << " ms";
+}
+
+TEST_F(AudioLayerTest, StopSilencesAtOnceHoldsTheStreamAndPlayResumesIt)
+{
+    record();
     const uint32_t h = open(path("long.wav"));
     ASSERT_NE(h, 0u);
     std::atomic<int> ended{0};
     BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     std::this_thread::sleep_for(300ms);
+    const qint64 stoppedMs = QDateTime::currentMSecsSinceEpoch();
     ASSERT_TRUE(BASS_ChannelStop(h));
     EXPECT_EQ(BASS_ChannelIsActive(h), kAudioInactive);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(ended.load(), 0) << "stopping is not the end";
 
+    const qint64 resumedMs = QDateTime::currentMSecsSinceEpoch();
     const auto resumed = Clock::now();
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     ASSERT_TRUE(waitFor(ended, 1, 6s));
     // About 3.7 s of the 4 s were left.
     EXPECT_NEAR(std::chrono::duration<double>(Clock::now() - resumed).count(), 3.7, 0.25);
     EXPECT_TRUE(BASS_StreamFree(h));
+    const auto a = onA.stop();
+    onB.stop();
+
+    // Quiet from a tenth of a second after the stop until the resume.
+    const qint64 startMs = onA.timeOfSample(0).toMSecsSinceEpoch();
+    auto index = [&](qint64 ms) { return size_t(std::max<qint64>(0, (ms - startMs) * MonitorRecorder::kRate / 1000)); };
+    const size_t quietFrom = index(stoppedMs + 100), quietTo = index(resumedMs);
+    ASSERT_LT(quietFrom, quietTo);
+    ASSERT_LE(quietTo, a.size());
+    EXPECT_LT(testsupport::RmsLevel(std::span(a).subspan(quietFrom, quietTo - quietFrom)), 0.005)
+        << "still sounding after the stop";
 }
 
 TEST_F(AudioLayerTest, DeadHandlesAreRefusedAndHarmNoOtherStream)
@@ -381,6 +494,60 @@ TEST_F(AudioLayerTest, EachCreatorOpensOnlyItsOwnContainers)
     EXPECT_EQ(BASS_FLAC_StreamCreateFile(false, wav.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_MP4_StreamCreateFile(false, wav.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_StreamCreateFile(false, path("bell.flac").c_str(), 0, 0, 0), 0u);
+}
+
+// A file whose format changes in the middle (chained Ogg, MP3 frames of
+// another layout or rate after the first) plays to its end, second part heard.
+TEST_F(AudioLayerTest, AFileWhoseFormatChangesPlaysToItsEnd)
+{
+    struct Part {
+        int rate;
+        int channels;
+    };
+    struct Case {
+        const char *file;
+        const char *codec;
+        Part first, second;
+    };
+    // The test server's outputs run at 48 kHz: parts at that rate need no
+    // resampling, so the resampler holds nothing when the layout changes.
+    const Case cases[] = {
+        {"layout.mp3", "libmp3lame", {48000, 1}, {48000, 2}},
+        {"rate.mp3", "libmp3lame", {22050, 1}, {44100, 2}},
+        {"chained.ogg", "libvorbis", {22050, 1}, {44100, 2}},
+        {"layout.ogg", "libvorbis", {48000, 2}, {48000, 1}},
+    };
+    record();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QString error;
+        QByteArray joined;
+        for (const auto &[part, freq] : {std::pair{c.first, 440.0}, std::pair{c.second, 1250.0}}) {
+            const QString name = QStringLiteral("part%1-%2").arg(freq).arg(QString::fromLatin1(c.file));
+            const QString made = testsupport::MakeTone(media->path(), name, freq, kToneSeconds, part.rate,
+                                                       part.channels, {QStringLiteral("-c:a"), QString::fromLatin1(c.codec)}, &error);
+            ASSERT_FALSE(made.isEmpty()) << error.toStdString();
+            QFile f(made);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            joined += f.readAll();
+        }
+        const std::string file =
+            testsupport::WriteBytes(media->path(), QString::fromLatin1(c.file), joined).toStdString();
+        const uint32_t h = open(file);
+        ASSERT_NE(h, 0u) << AudioLastError();
+        std::atomic<int> ended{0};
+        BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+        const auto started = Clock::now();
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        ASSERT_TRUE(waitFor(ended, 1, 5s));
+        EXPECT_GT(std::chrono::duration<double>(Clock::now() - started).count(), 2 * kToneSeconds - 0.25)
+            << "ended before its second part";
+        BASS_StreamFree(h);
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto a = onA.stop();
+    onB.stop();
+    EXPECT_GT(ToneLevel(a, 1250), 10 * ToneLevel(a, kSilentBin)) << "the second parts were heard";
 }
 
 // Damaged files open as nothing, or play what they hold and end; never a

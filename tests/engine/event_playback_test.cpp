@@ -1,6 +1,9 @@
 // Events playing real files through the private sound server.
 
+#include "event_list.h"
 #include "fixtures.h"
+#include "monitor_recorder.h"
+#include "tone.h"
 #include "project_classes.h"
 #include "sound_server.h"
 
@@ -76,6 +79,49 @@ TEST_F(EventPlaybackTest, TheEndReachesTheListenerOnTheUiThreadOnTime)
         ASSERT_TRUE(e.Play()) << "an ended event plays again";
         e.Stop();
     }
+}
+
+// The whole road of a bell on the system's clock: the ticker opens and arms
+// it seconds ahead, and it is heard on its second, not when a tick comes.
+TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)
+{
+    QDateTime now = QDateTime::currentDateTime();
+    if (now.time().secsTo(QTime(23, 59, 59)) < 30) // its second must not wrap past midnight
+        QTest::qWait(40000);
+    testsupport::MonitorRecorder recorder;
+    QString error;
+    ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
+    ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
+
+    now = QDateTime::currentDateTime();
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TEventList::kPrepareAheadSeconds + 2;
+    const QDateTime due(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000));
+    TEventList list; // the system's clock, the program's opener
+    auto e = std::make_unique<TEvent>();
+    e->TimeSeconds = uint32_t(second);
+    e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = e->Sun = true;
+    e->AudioFile = media->filePath(QStringLiteral("one.wav"));
+    std::vector<std::pair<TCueStatus, qint64>> changes;
+    e->SetOnStatusChange([&](int32_t, TCueStatus s) { changes.emplace_back(s, QDateTime::currentMSecsSinceEpoch()); });
+    list.Add(std::move(e));
+    list.SetUIDs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 2; }, 15000));
+    QTest::qWait(300);
+    const auto samples = recorder.stop();
+
+    const qint64 dueMs = due.toMSecsSinceEpoch();
+    EXPECT_EQ(changes[0].first, csPlaying);
+    EXPECT_NEAR(double(changes[0].second - dueMs), 0.0, 600.0) << "shown as playing at a tick of its second";
+    EXPECT_EQ(changes[1].first, csStopped);
+    EXPECT_NEAR(double(changes[1].second - dueMs), 1000.0, 250.0);
+    // From a second before it: what an earlier test stopped may still fade out.
+    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
+    const size_t from = size_t(std::max<qint64>(0, (dueMs - 1000 - startMs) * testsupport::MonitorRecorder::kRate / 1000));
+    ASSERT_LT(from, samples.size());
+    const auto loud = testsupport::FirstLoudSample(std::span(samples).subspan(from), 0.05);
+    ASSERT_TRUE(loud.has_value());
+    EXPECT_NEAR(double(recorder.timeOfSample(from + *loud).toMSecsSinceEpoch() - dueMs), 0.0, 100.0)
+        << "heard on its second";
 }
 
 TEST_F(EventPlaybackTest, DestroyingAPlayingEventSilencesItWithoutALateNotice)

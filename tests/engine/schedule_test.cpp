@@ -73,73 +73,130 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The moment `t` as AudioChannelPlayAt is given it.
+    static std::string micros(const QDateTime &t) { return std::to_string(t.toMSecsSinceEpoch() * 1000); }
+    bool called(const std::string &call) const
+    {
+        const Calls calls = audio.calls();
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
     RecordingAudioBackend audio;
     QTemporaryDir dir;
     ManualClock clock{at(kMonday, 7, 59, 59, 700)};
+    InPlaceOpener opener;
 };
 
-TEST_F(ScheduleTest, PlaysAtTheFirstTickOfItsSecondAndNotAgainWhilePlaying)
+TEST_F(ScheduleTest, OpensAndArmsAheadThenPlaysAtTheFirstTickOfItsSecond)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     TEvent *e = add(list, 8 * 3600);
-    list.TickerTimer(); // 07:59:59.7
-    EXPECT_EQ(opened(), Calls{"bell.wav"}) << "opened ahead of its second";
-    const uint32_t ahead = e->PreparedStream();
-    ASSERT_NE(ahead, 0u);
+    clock.set(at(kMonday, 7, 59, 53, 700));
+    list.TickerTimer();
+    EXPECT_TRUE(opened().empty()) << "more than six seconds ahead";
+    clock.advance(500); // 07:59:54.2
+    list.TickerTimer();
+    ASSERT_EQ(opened(), Calls{"bell.wav"});
+    const uint32_t ahead = audio.lastHandle();
+    const std::string armed = "AudioChannelPlayAt(" + std::to_string(ahead) + ", " + micros(at(kMonday, 8, 0, 0)) + ")";
+    EXPECT_TRUE(called(armed)) << "armed to be heard on its second";
     EXPECT_EQ(e->Status(), csStopped);
     for (const std::string &c : audio.calls())
-        EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "nothing starts before its second";
+        EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "nothing starts now";
+    for (int tick = 0; tick < 11; ++tick) { // up to 07:59:59.7
+        clock.advance(500);
+        list.TickerTimer();
+    }
     clock.advance(500); // 08:00:00.2
     list.TickerTimer();
     EXPECT_EQ(opened(), Calls{"bell.wav"}) << "the stream opened ahead is the one that plays";
     EXPECT_EQ(e->Stream(), ahead);
-    EXPECT_EQ(e->PreparedStream(), 0u);
-    EXPECT_EQ(audio.calls().back(), "BASS_ChannelPlay(" + std::to_string(ahead) + ", false)");
     EXPECT_EQ(e->Status(), csPlaying);
+    for (const std::string &c : audio.calls())
+        EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "already armed; nothing to start";
     clock.advance(500); // 08:00:00.7
     list.TickerTimer();
-    EXPECT_EQ(opened().size(), 1u);
     clock.advance(500); // 08:00:01.2
     list.TickerTimer();
     EXPECT_EQ(opened().size(), 1u);
+    const Calls calls = audio.calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &c) { return c.starts_with("AudioChannelPlayAt("); }),
+              1);
+}
+
+// Opening a file is left to another thread: a slow disk never holds up the
+// tick, and a bell whose file is still opening at its second plays once it is
+// open.
+TEST_F(ScheduleTest, ASlowOpeningHoldsUpNoTick)
+{
+    std::mutex gate;
+    std::unique_lock held(gate);
+    audio.beforeCreate = [&] { std::lock_guard wait(gate); };
+    TEventList list(&clock); // the program's own opener
+    TEvent *e = add(list, 8 * 3600);
+    list.TickerTimer(); // 07:59:59.7: the opening starts and blocks
+    EXPECT_EQ(e->Stream(), 0u);
+    clock.advance(500);
+    list.TickerTimer(); // 08:00:00.2
+    EXPECT_EQ(e->Status(), csPlaying) << "it plays once its file is open";
+    held.unlock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->Stream() != 0; }, 5000));
+    EXPECT_TRUE(called("AudioChannelPlayAt(" + std::to_string(e->Stream()) + ", " + micros(at(kMonday, 8, 0, 0)) + ")"))
+        << "armed for its second, which has passed: it starts at once";
+    EXPECT_EQ(e->Status(), csPlaying);
 }
 
 // A stream opened ahead that its second does not use is freed, and one for a
 // file or output the event no longer has is never played.
 TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
 {
-    auto freed = [&](uint32_t h) {
-        const std::string call = "BASS_StreamFree(" + std::to_string(h) + ")";
-        const Calls calls = audio.calls();
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
-    };
+    auto freed = [&](uint32_t h) { return called("BASS_StreamFree(" + std::to_string(h) + ")"); };
     // An 08:00:00 event in `list`, ticked at 07:59:59.7: its stream opened ahead.
     auto openAhead = [&](TEventList &list) {
         clock.set(at(kMonday, 7, 59, 59, 700));
         TEvent *e = add(list, 8 * 3600);
         list.TickerTimer();
-        return std::pair{e, e->PreparedStream()};
+        EXPECT_TRUE(e->Prepared());
+        return std::pair{e, audio.lastHandle()};
     };
     {
         SCOPED_TRACE("the clock jumps past the second");
-        TEventList list(&clock);
+        TEventList list(&clock, &opener);
         const auto [e, ahead] = openAhead(list);
-        ASSERT_NE(ahead, 0u);
         clock.set(at(kMonday, 9, 0, 0));
         list.TickerTimer();
         EXPECT_TRUE(freed(ahead));
-        EXPECT_EQ(e->PreparedStream(), 0u);
+        EXPECT_FALSE(e->Prepared());
+        EXPECT_EQ(e->Status(), csStopped);
+    }
+    {
+        SCOPED_TRACE("a tick late by a second takes the sound over, which started on time");
+        TEventList list(&clock, &opener);
+        const auto [e, ahead] = openAhead(list);
+        clock.set(at(kMonday, 8, 0, 1, 300));
+        list.TickerTimer();
+        EXPECT_FALSE(freed(ahead));
+        EXPECT_EQ(e->Stream(), ahead);
+        EXPECT_EQ(e->Status(), csPlaying);
     }
     {
         SCOPED_TRACE("paused");
-        TEventList list(&clock);
+        TEventList list(&clock, &opener);
         const uint32_t ahead = openAhead(list).second;
         list.SetTickerEnabled(false);
         EXPECT_TRUE(freed(ahead));
     }
     {
+        SCOPED_TRACE("another output chosen");
+        TEventList list(&clock, &opener);
+        const uint32_t ahead = openAhead(list).second;
+        list.UpdateAudioDevice(1);
+        EXPECT_TRUE(freed(ahead));
+    }
+    {
         SCOPED_TRACE("the file and the output changed");
-        TEventList list(&clock);
+        TEventList list(&clock, &opener);
         const auto [e, ahead] = openAhead(list);
         e->AudioFile = file(QStringLiteral("other.wav"));
         e->AudioDevice = 1;
@@ -155,7 +212,7 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
         SCOPED_TRACE("destroyed with the list");
         uint32_t ahead = 0;
         {
-            TEventList list(&clock);
+            TEventList list(&clock, &opener);
             ahead = openAhead(list).second;
         }
         EXPECT_TRUE(freed(ahead));
@@ -164,7 +221,7 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
 
 TEST_F(ScheduleTest, AClipShorterThanATickPlaysTwiceInItsSecond)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     TEvent *e = add(list, 8 * 3600);
     clock.set(at(kMonday, 8, 0, 0, 100));
     list.TickerTimer();
@@ -177,7 +234,7 @@ TEST_F(ScheduleTest, AClipShorterThanATickPlaysTwiceInItsSecond)
 
 TEST_F(ScheduleTest, EventsOfOneSecondPlayInListOrder)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     add(list, 8 * 3600, "MTWTF--", "second.wav");
     add(list, 8 * 3600 + 60, "MTWTF--", "later.wav");
     add(list, 8 * 3600, "MTWTF--", "first.wav");
@@ -211,7 +268,7 @@ TEST_F(ScheduleTest, WeekdaysAndTimesThatNeverPlay)
         {4294967295u, "MTWTFSS", at(kMonday, 23, 59, 59), false},
     };
     for (const Case &c : cases) {
-        TEventList list(&clock);
+        TEventList list(&clock, &opener);
         add(list, c.seconds, c.days);
         clock.set(c.now);
         audio.clearCalls();
@@ -223,7 +280,7 @@ TEST_F(ScheduleTest, WeekdaysAndTimesThatNeverPlay)
 
 TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     add(list, 3600, "MTWTF--", "a.wav");
     add(list, 60, "MTWTF--", "b.wav");
     add(list, 3600, "MTWTF--", "c.wav");
@@ -237,7 +294,7 @@ TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
     EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int32_t>>{{60, 0}, {3600, 1}, {3600, 2}}));
     EXPECT_EQ(names, (QStringList{QStringLiteral("b.wav"), QStringLiteral("a.wav"), QStringLiteral("c.wav")}));
 
-    TEventList one(&clock);
+    TEventList one(&clock, &opener);
     TEvent *only = add(one, 5);
     EXPECT_EQ(only->UID(), -1);
     one.SortByTime();
@@ -253,7 +310,7 @@ TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
 
 TEST_F(ScheduleTest, AnEmptyListDoesNothing)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     EXPECT_TRUE(list.AllStopped());
     list.SortByTime();
     list.SetUIDs();
@@ -267,7 +324,7 @@ TEST_F(ScheduleTest, AnEmptyListDoesNothing)
 
 TEST_F(ScheduleTest, StopAllStopsWhatPlaysAndTellsItsListenerOnce)
 {
-    TEventList list(&clock);
+    TEventList list(&clock, &opener);
     TEvent *quiet = add(list, 100);
     TEvent *playing = add(list, 200);
     list.SetUIDs();
@@ -287,7 +344,7 @@ TEST_F(ScheduleTest, StopAllStopsWhatPlaysAndTellsItsListenerOnce)
 
 TEST_F(ScheduleTest, DeletedOrDestroyedEventsFallSilentWithoutLateNotices)
 {
-    auto list = std::make_unique<TEventList>(&clock);
+    auto list = std::make_unique<TEventList>(&clock, &opener);
     TEvent *first = add(*list, 100, "MTWTF--", "first.wav");
     TEvent *second = add(*list, 200, "MTWTF--", "second.wav");
     TEvent *kept = add(*list, 300, "MTWTF--", "kept.wav");
@@ -319,7 +376,7 @@ TEST_F(ScheduleTest, DeletedOrDestroyedEventsFallSilentWithoutLateNotices)
 
 TEST_F(ScheduleTest, AFreshScheduleHoldsItsFirstValues)
 {
-    TSchedule s(&clock);
+    TSchedule s(&clock, &opener);
     EXPECT_FALSE(s.Paused());
     EXPECT_TRUE(s.Events.TickerEnabled());
     EXPECT_EQ(s.AudioDevice(), 0);
@@ -343,11 +400,11 @@ TEST_F(ScheduleTest, AFreshScheduleHoldsItsFirstValues)
 
 TEST_F(ScheduleTest, AudioDeviceReachesEveryEventButDefaults)
 {
-    TSchedule empty(&clock);
+    TSchedule empty(&clock, &opener);
     empty.SetAudioDevice(4);
     EXPECT_EQ(empty.AudioDevice(), 4);
 
-    TSchedule s(&clock);
+    TSchedule s(&clock, &opener);
     TEvent *playing = add(s.Events, 100);
     TEvent *other = add(s.Events, 200);
     ASSERT_TRUE(playing->Play());
@@ -369,7 +426,7 @@ TEST_F(ScheduleTest, AudioDeviceReachesEveryEventButDefaults)
 // With the real ticker running on the simulated clock.
 TEST_F(ScheduleTest, PausingStopsTicksAndASecondPassedWhilePausedIsNotCaughtUp)
 {
-    TSchedule s(&clock);
+    TSchedule s(&clock, &opener);
     TEvent *running = add(s.Events, 8 * 3600 + 5);
     clock.set(at(kMonday, 8, 0, 5, 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return running->Status() == csPlaying; }, 2000))
@@ -434,7 +491,7 @@ TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
     EXPECT_EQ(devices.PositionOf(2), 1);
     EXPECT_EQ(devices.DeviceIndexAt(2), -1);
 
-    TSchedule s(&clock);
+    TSchedule s(&clock, &opener);
     TEvent *e = add(s.Events, 100);
     s.SetAudioDevice(devices.DeviceIndexAt(1)); // the user picks "Hall"
     ASSERT_TRUE(e->Play());

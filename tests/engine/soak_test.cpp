@@ -34,7 +34,8 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     // UTC, so that no change of summer time shifts the simulated week.
     const QDateTime monday(QDate(2026, 12, 7), QTime(0, 0), QTimeZone::utc());
     ManualClock clock(monday.addMSecs(2)); // the first tick: 00:00:00.002
-    TEventList list(&clock);
+    InPlaceOpener opener;
+    TEventList list(&clock, &opener);
     list.SetTickerEnabled(false); // this test ticks by hand
 
     std::mt19937 random(20261207);
@@ -114,7 +115,7 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     int created = 0, started = 0;
     for (const std::string &c : audio.calls()) {
         created += c.starts_with("BASS_StreamCreateFile(");
-        started += c.starts_with("BASS_ChannelPlay(");
+        started += c.starts_with("BASS_ChannelPlay(") || c.starts_with("AudioChannelPlayAt(");
     }
     EXPECT_EQ(created, total);
     EXPECT_EQ(started, total);

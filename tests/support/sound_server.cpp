@@ -165,7 +165,6 @@ bool PrivateSoundServer::start(QString *error)
 
     setVariable("PULSE_SERVER", m_address.toLocal8Bit());
     setVariable("PULSE_CLIENTCONFIG", clientConf.toLocal8Bit());
-    setVariable("SDL_AUDIODRIVER", QByteArrayLiteral("pulseaudio"));
     // The user's choice of device would send our streams to a sink we do not have.
     setVariable("PULSE_SINK", std::nullopt);
     setVariable("PULSE_SOURCE", std::nullopt);

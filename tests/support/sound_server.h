@@ -20,7 +20,7 @@ void TieToParent(QProcess &process);
 
 // A pulseaudio daemon of our own, with two null sinks, reachable only through
 // a socket in a private temporary directory. While it runs, this process's
-// environment points PulseAudio clients (and SDL) at it.
+// environment points PulseAudio clients at it.
 class PrivateSoundServer
 {
 public:

@@ -41,13 +41,12 @@ std::optional<size_t> lastLoudSample(const std::vector<int16_t> &samples, double
 
 } // namespace
 
-// Clients that name no server, as SDL in the engine does, must land on ours.
+// Clients that name no server, as the audio layer does, must land on ours.
 TEST(SoundServer, DefaultClientsReachThePrivateServer)
 {
     PrivateSoundServer *server = SoundServerEnvironment::server();
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(qEnvironmentVariable("PULSE_SERVER"), server->serverAddress());
-    EXPECT_EQ(qEnvironmentVariable("SDL_AUDIODRIVER"), u"pulseaudio"_s);
 
     const QString info = run(u"pactl"_s, {u"info"_s});
     EXPECT_TRUE(info.contains(u"Server String: "_s + server->serverAddress())) << info.toStdString();

@@ -1,0 +1,65 @@
+#include "stream_opener.h"
+
+#include "audio_library.h"
+#include "project_classes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThreadPool>
+
+namespace {
+
+// Opens `file` as TEvent::Play would: only an existing file, by its kind.
+uint32_t openStream(const QString &file, int32_t device, QString *error)
+{
+    if (!QFileInfo(file).isFile()) {
+        *error = QStringLiteral("The file does not exist");
+        return 0;
+    }
+    uint32_t stream = 0;
+    CreateAudioStream(stream, device, file, false);
+    if (!stream)
+        *error = QString::fromUtf8(AudioLastError());
+    return stream;
+}
+
+class PoolOpener final : public StreamOpener {
+public:
+    PoolOpener() { pool_.setExpiryTimeout(30000); }
+
+    void open(const QString &file, int32_t device, Done done) override
+    {
+        pool_.start([file, device, done = std::move(done)] {
+            QString error;
+            const uint32_t stream = openStream(file, device, &error);
+            QCoreApplication *app = QCoreApplication::instance();
+            if (!app) {
+                if (stream)
+                    BASS_StreamFree(stream);
+                return;
+            }
+            QMetaObject::invokeMethod(app, [done, stream, error] { done(stream, error); },
+                                      Qt::QueuedConnection);
+        });
+    }
+
+    void waitForOpenings(int ms) override { pool_.waitForDone(ms); }
+
+private:
+    QThreadPool pool_;
+};
+
+} // namespace
+
+StreamOpener &StreamOpener::pool()
+{
+    static PoolOpener opener;
+    return opener;
+}
+
+void InPlaceOpener::open(const QString &file, int32_t device, Done done)
+{
+    QString error;
+    const uint32_t stream = openStream(file, device, &error);
+    done(stream, error);
+}

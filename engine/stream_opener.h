@@ -1,0 +1,36 @@
+#pragma once
+// Where the streams of coming events are opened. Opening a file and decoding
+// its first block can take long on a slow disk or a network share, so the
+// program does it on a pool of threads and never holds up a tick, the clock
+// or the window. Tests that step through moments open in place instead.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class StreamOpener {
+public:
+    // Called on the UI thread with the new stream's handle (0 when it could
+    // not be opened) and, for 0, the reason.
+    using Done = std::function<void(uint32_t stream, const QString &error)>;
+
+    virtual ~StreamOpener() = default;
+    // Opens `file` on output device index `device` and hands the result to
+    // `done`. Called on the UI thread.
+    virtual void open(const QString &file, int32_t device, Done done) = 0;
+    // Waits (up to `ms`) for openings still under way, whose results are then
+    // dropped unless the event loop runs.
+    virtual void waitForOpenings(int ms) = 0;
+
+    // The program's: a pool of threads; results come back through the UI
+    // thread's event loop.
+    static StreamOpener &pool();
+};
+
+// Opens at once on the calling thread; `done` runs before open() returns.
+class InPlaceOpener final : public StreamOpener {
+public:
+    void open(const QString &file, int32_t device, Done done) override;
+    void waitForOpenings(int) override {}
+};
