@@ -277,7 +277,7 @@ void PulseOutput::render(float *out, size_t frames)
 void PulseOutput::ended(RealStream &s, int64_t endFrame)
 {
     s.endsAt(heardAt(endFrame));
-    s.history = {};
+    std::vector<float>().swap(s.history); // its memory goes now, not when the handle is freed
     std::erase_if(streams_, [&s](const auto &p) { return p.get() == &s; });
 }
 

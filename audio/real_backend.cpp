@@ -279,8 +279,8 @@ RealBackend::Entry RealBackend::find(uint32_t handle)
 bool RealBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info)
 {
     Lock lock(mainloop_);
-    enumerate(); // without a server only the default output is known
-    if (device == 0 || device > devices_.size())
+    // Without a sound server there is no output at all, not even the default.
+    if (!enumerate() || device == 0 || device > devices_.size())
         return false;
     const Device &d = *devices_[device - 1];
     if (info) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 std::atomic<uint32_t> nextSyncHandle{1};
 constexpr size_t kChannels = 2;
@@ -165,6 +169,7 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
     if (got < frames && decoded && replay.empty() && ring_.available() == 0) {
         int expected = Playing;
         state_.compare_exchange_strong(expected, Drained);
+        std::vector<float>().swap(mixed_);
         return got;
     }
     starved_.store(got < frames && !decoded, std::memory_order_relaxed);
@@ -223,8 +228,14 @@ void RealStream::run(std::shared_ptr<RealStream> self)
     // The file is closed on this thread, not the freeing one. A stream that
     // played to its end gives back its memory now: only its handle remains.
     decoder_.reset();
-    if (state_.load() == Ended)
+    if (state_.load() == Ended) {
         ring_.release();
+#ifdef __GLIBC__
+        // The allocator keeps freed memory for later; a bell program mostly
+        // waits, so give it back to the system now.
+        malloc_trim(0);
+#endif
+    }
     {
         std::lock_guard threadLock(threadMutex_);
         if (!shuttingDown_)

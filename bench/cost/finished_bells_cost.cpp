@@ -1,6 +1,7 @@
-// What thirty finished bells leave behind: the memory and threads of this
-// process once they have played to their end (their events still hold their
-// stream handles), against the same process after one bell had played.
+// What finished bells leave behind: the memory and threads of this process
+// once thirty, then thirty more, have played to their end (their events still
+// hold their stream handles), against the same process after one bell had
+// played.
 
 #include "cost_common.h"
 
@@ -77,17 +78,26 @@ int main(int argc, char **argv)
     }
     const long long rssBefore = cost::RssKb(getpid());
     const size_t threadsBefore = cost::Threads(getpid()).size();
-    const auto bells = events(kBells);
-    if (!PlayToTheEnd(bells)) {
-        std::printf("  not every bell ended\n");
-        return 0;
+    // Twice over: what the first thirty leave is the allocator's high-water
+    // mark at most; the next thirty must add nothing.
+    long long rssAfter[2] = {};
+    size_t threadsAfter[2] = {};
+    std::vector<std::unique_ptr<TEvent>> kept[2];
+    for (int round = 0; round < 2; ++round) {
+        kept[round] = events(kBells);
+        if (!PlayToTheEnd(kept[round])) {
+            std::printf("  not every bell ended\n");
+            return 0;
+        }
+        rssAfter[round] = cost::RssKb(getpid());
+        threadsAfter[round] = cost::Threads(getpid()).size();
     }
-    const long long rssAfter = cost::RssKb(getpid());
-    const size_t threadsAfter = cost::Threads(getpid()).size();
-    std::printf("  before: %lld KB, %zu threads; after the %d bells ended: %lld KB, %zu threads\n", rssBefore,
-                threadsBefore, kBells, rssAfter, threadsAfter);
-    cost::ReportGoal("memory kept by 30 finished bells (RSS growth)", double(rssAfter - rssBefore) / 1024.0, "MB",
-                     1.0);
-    cost::ReportGoal("threads kept by 30 finished bells", double(threadsAfter) - double(threadsBefore), "", 0);
+    std::printf("  before: %lld KB, %zu threads; after %d bells ended: %lld KB, %zu threads; after %d more: %lld KB, "
+                "%zu threads\n",
+                rssBefore, threadsBefore, kBells, rssAfter[0], threadsAfter[0], kBells, rssAfter[1], threadsAfter[1]);
+    cost::ReportGoal("memory kept by 30 finished bells (RSS growth)", double(rssAfter[0] - rssBefore) / 1024.0,
+                     "MB", 1.0);
+    cost::ReportGoal("memory kept by 30 more finished bells", double(rssAfter[1] - rssAfter[0]) / 1024.0, "MB", 0.5);
+    cost::ReportGoal("threads kept by 60 finished bells", double(threadsAfter[1]) - double(threadsBefore), "", 0);
     return 0;
 }

@@ -781,13 +781,16 @@ int main(int argc, char *argv[])
         kEvents, kClickLevel, kClickThreshold);
 
     say("[1/5] tavolin, the real program (%s)\n", TAVOLIN_PROGRAM);
-    const auto program = measureProgram(work.path(), click, server.serverAddress());
+    // ONSET_BENCH_ONLY=3,5 runs only those parts.
+    const QStringList only = qEnvironmentVariable("ONSET_BENCH_ONLY").split(u',', Qt::SkipEmptyParts);
+    auto wanted = [&](int part) { return only.isEmpty() || only.contains(QString::number(part)); };
+    const auto program = wanted(1) ? measureProgram(work.path(), click, server.serverAddress()) : std::vector<Click>{};
     printLags(program);
     say("[2/5] paplay -d tavolin_a, started by a sleeper at each whole second\n");
-    const auto paplay = measurePaplay(click, server.serverAddress());
+    const auto paplay = wanted(2) ? measurePaplay(click, server.serverAddress()) : std::vector<Click>{};
     printLags(paplay);
     say("[3/5] 32 events due in the same second, tavolin again, %d rounds\n", kChordRounds);
-    const auto chord = measureChord(work.path(), tones);
+    const auto chord = wanted(3) ? measureChord(work.path(), tones) : std::vector<ChordRound>{};
     for (size_t i = 0; i < chord.size(); ++i) {
         QString quiet;
         for (int k = 0; k < kChordTones; ++k)
@@ -802,12 +805,14 @@ int main(int argc, char *argv[])
     }
     std::vector<GapRun> gapRuns;
     for (const int spinners : {2, 4}) {
+        if (!wanted(4))
+            break;
         say("[4/5] a %.0f s tone due %d times, then paplay of it %d times, %d processes spinning\n",
             kGapToneSeconds, kGapTones, kGapTones, spinners);
         gapRuns.push_back(measureGaps(work.path(), longTone, server.serverAddress(), spinners));
     }
     say("[5/5] a sound started now in this process (the event dialog's preview), %d times\n", kNowStarts);
-    const auto now = measureNow(click);
+    const auto now = wanted(5) ? measureNow(click) : std::vector<Click>{};
     printLags(now);
 
     const Summary sp = summarise(program), sr = summarise(paplay), sn = summarise(now);
@@ -824,9 +829,13 @@ int main(int argc, char *argv[])
         say("  round %zu                   %2d/%d   %9s   %10s   %9s\n", i + 1, r.heard, kChordTones,
             qPrintable(ms(r.mixOnset)), qPrintable(ms(r.firstToneOnset)), qPrintable(ms(r.lastToneOnset)));
         allHeard = allHeard && r.heard == kChordTones;
-        for (const double o : r.onsets)
-            worstDistance = std::max(worstDistance, std::abs(o));
+        // The tones' own onsets come from 10 ms windows that their neighbours
+        // leak into while they start, which reads a few ms early; the mix's
+        // first sound is timed like the clicks. So: the mix's distance from
+        // the second, plus how far apart the tones started.
+        worstDistance = std::max(worstDistance, std::abs(r.mixOnset) + (r.lastToneOnset - r.firstToneOnset));
     }
+    say("  (each tone within |mix onset| + (last tone - first tone) of the second)\n");
 
     say("\nGaps of %.0f ms or more in a %.0f s tone    spinners   tones   gaps   longest   silent in all\n", kGapMs,
         kGapToneSeconds);
@@ -845,7 +854,7 @@ int main(int argc, char *argv[])
     say("  32 events in one second: all heard          %9s  == %6s   %s\n",
         qPrintable(u"%1/%2"_s.arg(chord.empty() ? 0 : std::min_element(chord.begin(), chord.end(), [](auto &a, auto &b) { return a.heard < b.heard; })->heard).arg(kChordTones)),
         qPrintable(u"%1/%1"_s.arg(kChordTones)), verdict(allHeard));
-    say("  32 events in one second: worst |onset|      %9s  <= %6s   %s\n", qPrintable(ms(worstDistance)), "5.0",
+    say("  32 events in one second: worst distance     %9s  <= %6s   %s\n", qPrintable(ms(worstDistance)), "5.0",
         verdict(worstDistance <= 5.0));
     say("  gaps in the tones, 2 and 4 spinning         %9d  == %6d   %s\n",
         std::accumulate(gapRuns.begin(), gapRuns.end(), 0, [](int n, const GapRun &r) { return n + r.program.gaps; }), 0,
