@@ -1,8 +1,11 @@
 #include "event_list.h"
 
+#include "log.h"
+
 #include <QTimeZone>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -11,9 +14,6 @@ constexpr int kTickMs = 500;
 // Ticks land this long after a whole or half second, so that a timer that
 // fires a hair early still reads the new second.
 constexpr int kTickLateMs = 2;
-// A tick this late after an event's second still takes over its armed
-// sound, which has started on time, instead of giving it up.
-constexpr qint64 kLateTickMs = 2000;
 constexpr int kOpeningWaitMs = 5000;
 
 bool DueOn(const TEvent &e, int weekday)
@@ -35,6 +35,22 @@ bool DueOn(const TEvent &e, int weekday)
         return e.Sun;
     }
     return false;
+}
+
+// The moment of day `seconds` on `day`, in the zone of `like`; invalid where
+// the clock skips that second (summer time).
+QDateTime MomentOf(QDate day, uint32_t seconds, const QDateTime &like)
+{
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(seconds) * 1000);
+    const QDateTime moment(day, time, like.timeZone());
+    return moment.time() == time ? moment : QDateTime();
+}
+
+// A date and second of the day as one number: what "once" is counted in, so
+// that neither a clock set back nor an hour that repeats rings a bell twice.
+qint64 MomentKey(const QDateTime &moment)
+{
+    return moment.date().toJulianDay() * kSecondsPerDay + moment.time().msecsSinceStartOfDay() / 1000;
 }
 
 } // namespace
@@ -116,6 +132,7 @@ void TEventList::UpdateAudioDevice(int32_t Value)
 
 void TEventList::SetTickerEnabled(bool Enabled)
 {
+    fLastTickMs = 0; // what passes while paused is not caught up
     if (!Enabled) {
         fTicker.stop();
         for (const auto &e : fItems)
@@ -140,44 +157,104 @@ void TEventList::Tick()
 
 void TEventList::TickerTimer()
 {
-    if (fItems.empty())
+    if (fItems.empty()) {
+        fLastTickMs = 0;
         return;
+    }
     const QDateTime now = fClock.now(); // one reading for the whole tick
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const qint64 lastMs = std::exchange(fLastTickMs, nowMs);
     const int msOfDay = now.time().msecsSinceStartOfDay();
     const uint32_t second = uint32_t(msOfDay / 1000);
     const int weekday = now.date().dayOfWeek();
-    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const QDateTime secondStart = now.addMSecs(-(msOfDay % 1000));
+    const qint64 secondMs = secondStart.toMSecsSinceEpoch();
+    // Whole seconds between the last tick's and this one's that had no tick.
+    const qint64 lastSecondMs = lastMs ? lastMs - lastMs % 1000 : secondMs;
+    const bool skipped = secondMs - lastSecondMs > 1000;
+    const bool catchUp = secondMs - lastSecondMs <= (kCatchUpSeconds + 1) * 1000LL;
+    const QDate skippedDay = QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date();
+
     for (const auto &item : fItems) {
         TEvent &e = *item;
+        if (e.TimeSeconds >= kSecondsPerDay)
+            continue; // no time of day: never rings
         if (e.TimeSeconds == second && DueOn(e, weekday)) {
-            if (e.Prepared() && e.PreparedDue() != nowMs - msOfDay % 1000)
-                e.Unprepare(); // armed for another moment
-            if (!e.Play())
-                e.Unprepare(); // left over when the event could not play
+            Ring(e, secondStart);
             continue;
         }
-        if (e.TimeSeconds < kSecondsPerDay) {
-            // Seconds until the event's next second, today or just after midnight.
-            const uint32_t ahead = (e.TimeSeconds + kSecondsPerDay - second) % kSecondsPerDay;
-            if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
-                const bool tomorrow = second + ahead >= kSecondsPerDay;
-                const QDate day = tomorrow ? now.date().addDays(1) : now.date();
-                const QTime time = QTime::fromMSecsSinceStartOfDay(int(e.TimeSeconds) * 1000);
-                const QDateTime due(day, time, now.timeZone());
-                // A second that the clock skips (summer time) has no moment.
-                if (DueOn(e, day.dayOfWeek()) && due.time() == time) {
-                    e.Prepare(due.toMSecsSinceEpoch(), fOpener);
-                    continue;
+        if (skipped) {
+            // The event's latest moment before this second, if it fell among
+            // the skipped ones.
+            QDateTime due = MomentOf(skippedDay, e.TimeSeconds, now);
+            if (due.isValid() && due.toMSecsSinceEpoch() >= secondMs)
+                due = MomentOf(skippedDay.addDays(-1), e.TimeSeconds, now);
+            if (due.isValid() && due.toMSecsSinceEpoch() > lastSecondMs && DueOn(e, due.date().dayOfWeek()) &&
+                e.fLastDue != MomentKey(due)) {
+                if (catchUp) {
+                    Ring(e, due);
+                } else {
+                    e.fLastDue = MomentKey(due);
+                    e.Unprepare();
+                    Report(e, TBellOutcome::Missed, due, QStringLiteral("the clock went from %1 to %2")
+                               .arg(QDateTime::fromMSecsSinceEpoch(lastMs, now.timeZone()).toString(Qt::ISODate),
+                                    now.toString(Qt::ISODate)));
                 }
+                continue;
             }
         }
-        if (e.Prepared()) {
-            // Its second went by without its tick: a late tick takes its sound
-            // over; after a jump of the clock it is given up.
-            const qint64 late = nowMs - e.PreparedDue();
-            if (late >= 0 && late < kLateTickMs && DueOn(e, weekday) && e.Play())
+        // Seconds until the event's next second, today or just after midnight.
+        const uint32_t ahead = (e.TimeSeconds + kSecondsPerDay - second) % kSecondsPerDay;
+        if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
+            const QDate day = second + ahead >= kSecondsPerDay ? now.date().addDays(1) : now.date();
+            const QDateTime due = MomentOf(day, e.TimeSeconds, now);
+            if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due)) {
+                e.Prepare(due.toMSecsSinceEpoch(), fOpener);
                 continue;
-            e.Unprepare();
+            }
         }
+        if (e.Prepared())
+            e.Unprepare(); // its moment went by unplayed, or it changed
     }
+}
+
+void TEventList::Ring(TEvent &e, const QDateTime &Due)
+{
+    const qint64 dueMs = Due.toMSecsSinceEpoch();
+    if (e.fLastDue == MomentKey(Due))
+        return; // each bell once, however many ticks its second has
+    e.fLastDue = MomentKey(Due);
+    if (e.Prepared() && e.PreparedDue() != dueMs)
+        e.Unprepare(); // armed for another moment
+    if (e.Status() != csStopped)
+        return; // its last sound still plays
+    if (e.PrepareFailed(dueMs)) {
+        // Opening it ahead failed moments ago; trying again here could hold up the window.
+        Report(e, TBellOutcome::Failed, Due, e.LastError());
+        return;
+    }
+    if (e.Play()) {
+        Report(e, TBellOutcome::Rang, Due);
+        return;
+    }
+    e.Unprepare();
+    Report(e, TBellOutcome::Failed, Due, e.LastError());
+}
+
+void TEventList::Report(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason)
+{
+    const QString when = Due.toString(Qt::ISODate);
+    switch (Outcome) {
+    case TBellOutcome::Rang:
+        qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile;
+        break;
+    case TBellOutcome::Failed:
+        qCWarning(lcSchedule).noquote() << "Could not ring" << e.Name() << "due" << when << "-" << Reason;
+        break;
+    case TBellOutcome::Missed:
+        qCWarning(lcSchedule).noquote() << "Missed" << e.Name() << "due" << when << "-" << Reason;
+        break;
+    }
+    if (OnBellOutcome)
+        OnBellOutcome(e, Outcome, Due, Reason);
 }

@@ -7,8 +7,18 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+// What became of an event at its second.
+enum class TBellOutcome {
+    Rang,   // its sound started (or starts as soon as its file is open)
+    Failed, // it could not play; the reason comes with it
+    Missed, // its second went by while the machine slept or the clock jumped
+};
+using TOnBellOutcome = std::function<void(const TEvent &Event, TBellOutcome Outcome, const QDateTime &Due,
+                                          const QString &Reason)>;
 
 // -1, 0 or 1 as a's TimeSeconds is below, equal to or above b's.
 int32_t CompareEventTimes(const TEvent &a, const TEvent &b);
@@ -61,13 +71,25 @@ public:
     // How far ahead of its second an event's stream is opened and armed: long
     // enough for a quiet output to wake and for a slow disk.
     static constexpr int kPrepareAheadSeconds = 6;
+    // Seconds that the ticks skip (the clock set forward, the UI thread held
+    // up) ring late when there are at most this many; after a longer gap
+    // their bells are missed, not rung hours late.
+    static constexpr int kCatchUpSeconds = 60;
+
+    // Hears every bell that rang, failed or was missed; may be empty.
+    TOnBellOutcome OnBellOutcome;
 
 private:
     void ArmTicker();
     void Tick();
+    // Plays `e` for its moment `Due`, once: a moment it rang for already is
+    // not rung again.
+    void Ring(TEvent &e, const QDateTime &Due);
+    void Report(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason = {});
 
     std::vector<std::unique_ptr<TEvent>> fItems;
     const Clock &fClock;
     StreamOpener &fOpener;
     QTimer fTicker;
+    qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
 };

@@ -13,6 +13,8 @@
 using TDateTime = double;
 
 constexpr uint32_t kSecondsPerDay = 86400;
+// A TimeSeconds that is no second of the day; such an event never rings.
+constexpr uint32_t kNoTimeOfDay = 0xFFFFFFFFu;
 constexpr TDateTime kFirstOf2012 = 40909.0; // the date SecondsToTime puts times on
 
 // Raised for a second of the day that no clock shows.

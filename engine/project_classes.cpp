@@ -1,6 +1,7 @@
 #include "project_classes.h"
 
 #include "audio_library.h"
+#include "log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ void TEvent::SetStatus(TCueStatus Value)
 void TEvent::Assign(const TEvent &Source)
 {
     TimeSeconds = Source.TimeSeconds;
+    UnreadableTime = Source.UnreadableTime;
     SetName(Source.fName);
     Mon = Source.Mon;
     Tue = Source.Tue;
@@ -101,12 +103,17 @@ bool TEvent::Play()
         return true;
     }
     Unprepare(); // opened for a file or device the event no longer has
-    if (!QFileInfo(AudioFile).isFile())
+    if (!QFileInfo(AudioFile).isFile()) {
+        fLastError = MissingFileError(AudioFile);
         return false;
+    }
     BASS_StreamFree(fStream);
     CreateAudioStream(fStream, AudioDevice, AudioFile, false);
-    if (fStream == 0)
+    if (fStream == 0) {
+        fLastError = QString::fromUtf8(AudioLastError());
         return false;
+    }
+    fLastError.clear();
     BASS_ChannelSetSync(fStream, kAudioSyncEnd, 0, StreamEndSync, this);
     BASS_ChannelPlay(fStream, false);
     SetStatus(csPlaying);
@@ -137,22 +144,30 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
-    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &) {
+    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &error) {
         TEvent *event = liveEvents().value(serial);
         if (event && event->fPreparing == opening)
-            event->PreparedArrived(stream);
+            event->PreparedArrived(stream, error);
         else if (stream)
             BASS_StreamFree(stream); // given up meanwhile
     });
 }
 
-void TEvent::PreparedArrived(uint32_t Stream)
+bool TEvent::PrepareFailed(qint64 DueMs) const
+{
+    return !fPrepared && !fPreparing && fPreparedDue == DueMs && PreparedFits(true) && !fLastError.isEmpty();
+}
+
+void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
 {
     fPreparing = 0;
     fPrepared = Stream;
+    fLastError = Error;
     if (!Stream) {
-        if (std::exchange(fPlayOnArrival, false))
+        if (std::exchange(fPlayOnArrival, false)) {
+            qCWarning(lcSchedule).noquote() << "Could not play" << fName << "-" << Error;
             SetStatus(csStopped);
+        }
         return;
     }
     // The end notice is asked for now: a short sound may end before Play
@@ -171,9 +186,10 @@ void TEvent::TakePrepared()
     RefreshStatus(); // it may have ended already
 }
 
-bool TEvent::PreparedFits() const
+bool TEvent::PreparedFits(bool EvenWithoutStream) const
 {
-    return (fPrepared || fPreparing) && fPreparedFile == AudioFile && fPreparedDevice == AudioDevice;
+    return (EvenWithoutStream || fPrepared || fPreparing) && fPreparedFile == AudioFile &&
+           fPreparedDevice == AudioDevice;
 }
 
 void TEvent::Unprepare()
@@ -219,6 +235,11 @@ void StreamEndSync(uint32_t, uint32_t channel, uint32_t, void *user)
                 event->RefreshStatus();
         },
         Qt::QueuedConnection);
+}
+
+QString MissingFileError(const QString &file)
+{
+    return QStringLiteral("The file %1 does not exist").arg(file);
 }
 
 void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop)

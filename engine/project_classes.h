@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum TCueStatus : uint8_t {
     csStopped = 0,
@@ -53,6 +54,10 @@ public:
     void Unprepare();
     bool Prepared() const { return fPrepared || fPreparing; }
     qint64 PreparedDue() const { return fPreparedDue; }
+    // Why the last Play, or the last opening ahead, could not open a stream;
+    // empty when it could (a Play refused because the event still plays is
+    // no failure).
+    const QString &LastError() const { return fLastError; }
 
     const QString &Name() const { return fName; }
     void SetName(const QString &Value); // drops characters below 33 at both ends
@@ -73,6 +78,9 @@ public:
     bool Mon = false, Tue = false, Wed = false, Thu = false, Fri = false, Sat = false, Sun = false;
     QString AudioFile;
     int32_t AudioDevice = 0;
+    // The file's TimeSeconds when it was no number (TimeSeconds is then
+    // kNoTimeOfDay and the event never rings); written back as it stood.
+    std::optional<QString> UnreadableTime;
 
 private:
     friend class TEventList;
@@ -80,9 +88,11 @@ private:
 
     void RefreshStatus();
     // A stream opened, or being opened, ahead for the file and device the
-    // event has now.
-    bool PreparedFits() const;
-    void PreparedArrived(uint32_t Stream);
+    // event has now (or the attempt, when `EvenWithoutStream`).
+    bool PreparedFits(bool EvenWithoutStream = false) const;
+    // The opening ahead for that moment failed; LastError says why.
+    bool PrepareFailed(qint64 DueMs) const;
+    void PreparedArrived(uint32_t Stream, const QString &Error);
     void TakePrepared();
 
     uint32_t fStream = 0;
@@ -92,6 +102,8 @@ private:
     QString fPreparedFile;
     int32_t fPreparedDevice = 0;
     qint64 fPreparedDue = 0;
+    QString fLastError;
+    qint64 fLastDue = 0; // the date and second it last rang for, as the ticker counts them
     QString fName;
     TCueStatus fStatus = csStopped;
     TOnStatusChange fOnStatusChange;
@@ -103,6 +115,9 @@ private:
 // Runs on the library's thread and only queues the event's RefreshStatus on
 // the UI thread.
 void StreamEndSync(uint32_t sync, uint32_t channel, uint32_t data, void *user);
+
+// What Play says of a file that is not there.
+QString MissingFileError(const QString &file);
 
 // Selects output device `deviceIndex` + 1 and opens `fileName` there with the
 // creator its extension calls for. Writes the new handle, or 0, to `stream`.

@@ -92,8 +92,13 @@ void TFormPos::WriteToXML(pugi::xml_node Settings) const
 
 void TEvent::ReadFromXML(pugi::xml_node Node)
 {
-    // Stored as read: a negative time becomes its unsigned 32-bit value.
-    TimeSeconds = uint32_t(ReadIntAttribute(Node, "TimeSeconds", 0));
+    // Stored as read: a negative time becomes its unsigned 32-bit value. A
+    // text that is no number is kept to be written back as it was, and the
+    // event never rings: it must not turn into midnight.
+    const std::optional<QString> time = ReadRawAttribute(Node, "TimeSeconds");
+    const std::optional<int32_t> seconds = time ? ParseXmlInt(*time) : std::optional<int32_t>(0);
+    TimeSeconds = seconds ? uint32_t(*seconds) : kNoTimeOfDay;
+    UnreadableTime = seconds ? std::nullopt : time;
     SetName(ReadStrAttribute(Node, "Name", QString()));
     Mon = ReadBoolAttribute(Node, "Mon", true);
     Tue = ReadBoolAttribute(Node, "Tue", true);
@@ -107,7 +112,10 @@ void TEvent::ReadFromXML(pugi::xml_node Node)
 
 void TEvent::WriteToXML(pugi::xml_node Element) const
 {
-    WriteIntAttribute(Element, "TimeSeconds", int32_t(TimeSeconds));
+    if (UnreadableTime && TimeSeconds == kNoTimeOfDay)
+        WriteStrAttribute(Element, "TimeSeconds", *UnreadableTime);
+    else
+        WriteIntAttribute(Element, "TimeSeconds", int32_t(TimeSeconds));
     WriteStrAttribute(Element, "Name", fName);
     WriteBoolAttribute(Element, "Mon", Mon);
     WriteBoolAttribute(Element, "Tue", Tue);

@@ -13,7 +13,7 @@ namespace {
 uint32_t openStream(const QString &file, int32_t device, QString *error)
 {
     if (!QFileInfo(file).isFile()) {
-        *error = QStringLiteral("The file does not exist");
+        *error = MissingFileError(file);
         return 0;
     }
     uint32_t stream = 0;
@@ -25,7 +25,13 @@ uint32_t openStream(const QString &file, int32_t device, QString *error)
 
 class PoolOpener final : public StreamOpener {
 public:
-    PoolOpener() { pool_.setExpiryTimeout(30000); }
+    PoolOpener()
+    {
+        // Enough threads that a file on a share that hangs does not keep
+        // every other bell from opening; idle ones end after a while.
+        pool_.setMaxThreadCount(16);
+        pool_.setExpiryTimeout(30000);
+    }
 
     void open(const QString &file, int32_t device, Done done) override
     {

@@ -213,6 +213,14 @@ bool ReadBoolAttribute(pugi::xml_node Node, const char *Name, bool Default)
     return ParseXmlBool(text(a.value())).value_or(Default);
 }
 
+std::optional<QString> ReadRawAttribute(pugi::xml_node Node, const char *Name)
+{
+    pugi::xml_attribute a = attributeOf(Node, Name);
+    if (!a)
+        return std::nullopt;
+    return text(a.value());
+}
+
 QString ReadStrAttribute(pugi::xml_node Node, const char *Name, const QString &Default)
 {
     pugi::xml_attribute a = attributeOf(Node, Name);

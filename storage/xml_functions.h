@@ -32,6 +32,8 @@ void WriteStrAttribute(pugi::xml_node Node, const char *Name, const QString &Val
 int32_t ReadIntAttribute(pugi::xml_node Node, const char *Name, int32_t Default);
 bool ReadBoolAttribute(pugi::xml_node Node, const char *Name, bool Default);
 QString ReadStrAttribute(pugi::xml_node Node, const char *Name, const QString &Default);
+// The attribute's text as it stands, or nothing when there is no such attribute.
+std::optional<QString> ReadRawAttribute(pugi::xml_node Node, const char *Name);
 
 // The text forms, exposed for the tests.
 // Blanks before, none after; an optional sign; decimal digits within the

@@ -216,6 +216,25 @@ TEST_F(ScheduleFileTest, MissingAndMalformedValuesTakeTheirDefaults)
     }
 }
 
+// A time that is no number must not become midnight: the event never rings
+// and its text is written back as it stood.
+TEST_F(ScheduleFileTest, TimesThatAreNoNumberAreKeptAndNeverRing)
+{
+    for (const char *time : {"abc", "08:00:00", "99999999999", ""}) {
+        SCOPED_TRACE(time);
+        const QByteArray xml = QByteArray("<Schedule><Events><Event TimeSeconds=\"") + time +
+                               "\" Name=\"Odd\"/><Event TimeSeconds=\"60\" Name=\"Fine\"/></Events></Schedule>";
+        const auto s = loaded(xml);
+        ASSERT_EQ(s->Events.Count(), 2);
+        const TEvent &odd = *s->Events.Items(0);
+        EXPECT_EQ(odd.TimeSeconds, kNoTimeOfDay);
+        EXPECT_EQ(odd.UnreadableTime, QString::fromLatin1(time));
+        const QByteArray saved = s->ToBytes();
+        EXPECT_TRUE(saved.contains(QByteArray("TimeSeconds=\"") + time + "\" Name=\"Odd\"")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("TimeSeconds=\"60\" Name=\"Fine\""));
+    }
+}
+
 TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
 {
     TSchedule s(&clock);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <mutex>
 
 namespace {
@@ -219,17 +220,88 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
     }
 }
 
-TEST_F(ScheduleTest, AClipShorterThanATickPlaysTwiceInItsSecond)
+// A bell rings once for its date and second: not again at the second tick
+// after a short clip, nor when the clock is set back over it.
+TEST_F(ScheduleTest, EachBellRingsOnceForItsDateAndSecond)
 {
     TEventList list(&clock, &opener);
-    TEvent *e = add(list, 8 * 3600);
-    clock.set(at(kMonday, 8, 0, 0, 100));
+    TEvent *e = add(list, 8 * 3600, "MTWTFSS");
+    clock.set(at(kMonday, 8, 0, 0, 2));
     list.TickerTimer();
-    end(e);
-    EXPECT_EQ(e->Status(), csStopped);
+    end(e); // shorter than the half second to the next tick
     clock.advance(500);
     list.TickerTimer();
-    EXPECT_EQ(opened(), (Calls{"bell.wav", "bell.wav"}));
+    EXPECT_EQ(opened().size(), 1u) << "the second tick of its second";
+    clock.set(at(kMonday, 7, 59, 50, 2)); // set back ten seconds
+    for (int tick = 0; tick < 30; ++tick, clock.advance(500))
+        list.TickerTimer();
+    EXPECT_EQ(opened().size(), 1u) << "a clock set back does not ring it again";
+    clock.set(at(kMonday.addDays(1), 8, 0, 0, 2));
+    list.TickerTimer();
+    EXPECT_EQ(opened().size(), 2u) << "the next day it rings again";
+}
+
+// Seconds the ticks skip ring at once when a minute or less went by (a time
+// correction, a busy moment); after a longer gap they are missed, and said so.
+TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
+{
+    struct Case {
+        const char *name;
+        QDateTime jumpTo;
+        TBellOutcome outcome;
+    };
+    const Case cases[] = {
+        {"forward 30 s", at(kMonday, 8, 0, 20, 2), TBellOutcome::Rang},
+        {"forward 2 h (a suspended machine)", at(kMonday, 10, 0, 0, 2), TBellOutcome::Missed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.clearCalls();
+        TEventList list(&clock, &opener);
+        std::vector<std::tuple<TBellOutcome, QDateTime, QString>> outcomes;
+        list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &due, const QString &why) {
+            outcomes.emplace_back(o, due, why);
+        };
+        TEvent *e = add(list, 8 * 3600);
+        clock.set(at(kMonday, 7, 59, 50, 2));
+        list.TickerTimer();
+        clock.set(c.jumpTo);
+        list.TickerTimer();
+        clock.advance(500);
+        list.TickerTimer();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(std::get<0>(outcomes[0]), c.outcome);
+        EXPECT_EQ(std::get<1>(outcomes[0]), at(kMonday, 8, 0, 0));
+        EXPECT_EQ(e->Status(), c.outcome == TBellOutcome::Rang ? csPlaying : csStopped);
+        EXPECT_EQ(opened().size(), c.outcome == TBellOutcome::Rang ? 1u : 0u);
+        if (c.outcome == TBellOutcome::Missed) {
+            EXPECT_FALSE(std::get<2>(outcomes[0]).isEmpty()) << "says why";
+        }
+    }
+}
+
+// A bell that cannot ring says why, with its moment.
+TEST_F(ScheduleTest, AFailedBellIsReportedWithItsReason)
+{
+    TEventList list(&clock, &opener);
+    std::vector<std::pair<TBellOutcome, QString>> outcomes;
+    list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+        outcomes.emplace_back(o, why);
+    };
+    TEvent *missing = add(list, 8 * 3600, "MTWTF--", "gone.wav");
+    QFile::remove(missing->AudioFile);
+    TEvent *broken = add(list, 8 * 3600, "MTWTF--", "broken.wav");
+    list.TickerTimer(); // 07:59:59.7: opened ahead, or tried
+    audio.createSucceeds = false;
+    broken->Unprepare(); // as if its opening ahead had not happened
+    clock.advance(500);
+    list.TickerTimer();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].first, TBellOutcome::Failed);
+    EXPECT_TRUE(outcomes[0].second.contains(QStringLiteral("gone.wav"))) << outcomes[0].second.toStdString();
+    EXPECT_EQ(outcomes[1].first, TBellOutcome::Failed);
+    EXPECT_EQ(missing->Status(), csStopped);
+    EXPECT_EQ(broken->Status(), csStopped);
 }
 
 TEST_F(ScheduleTest, EventsOfOneSecondPlayInListOrder)

@@ -55,8 +55,8 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
         for (bool *f : flags)
             *f = random() % 2;
         e->AudioFile = file;
-        // Shorter than a tick, it plays again at the second tick of its
-        // second; longer, it is still playing then and must not restart.
+        // Shorter than a tick or longer, it rings once a day: not again at
+        // the second tick of its second.
         clipTicks[size_t(i)] = i % 2 ? 1 : 2;
         TEvent *raw = e.get();
         e->SetOnStatusChange([&, i, raw](int32_t, TCueStatus s) {
@@ -106,7 +106,7 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
             ++perDay[size_t(p.day)];
         }
         for (int d = 0; d < kDays; ++d)
-            EXPECT_EQ(perDay[size_t(d)], on[d] ? 3 - clipTicks[size_t(i)] : 0)
+            EXPECT_EQ(perDay[size_t(d)], on[d] ? 1 : 0)
                 << "event " << i << " at " << e.TimeSeconds << " s on day " << d;
         total += int(plays[size_t(i)].size());
     }

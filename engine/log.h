@@ -1,0 +1,8 @@
+#pragma once
+// The program's log, one category per layer; it goes to standard error and
+// so, under a desktop session or systemd, to the journal.
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSchedule) // tavolin.schedule: what the ticker rang, skipped or failed
+Q_DECLARE_LOGGING_CATEGORY(lcFile)     // tavolin.file: reading and saving settings.xml
