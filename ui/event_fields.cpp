@@ -52,6 +52,7 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     edTime = new QTimeEdit(this);
     edTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     edTime->setWrapping(true);
+    connect(edTime, &QTimeEdit::timeChanged, this, [this] { fTimeUntouched = false; });
     edName = new QLineEdit(this);
     edName->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
@@ -114,6 +115,9 @@ void TEventFields::Load(const TEvent &e)
 {
     const uint32_t t = e.TimeSeconds < kSecondsPerDay ? e.TimeSeconds : 0;
     edTime->setTime(QTime::fromMSecsSinceStartOfDay(int(t) * 1000));
+    // No time of day in the file: shown as midnight, but kept as it is unless
+    // the user sets a time, so that OK alone does not make it ring at midnight.
+    fTimeUntouched = e.TimeSeconds >= kSecondsPerDay;
     edName->setText(e.Name());
     const bool days[7] = {e.Mon, e.Tue, e.Wed, e.Thu, e.Fri, e.Sat, e.Sun};
     SetDays(days);
@@ -122,7 +126,10 @@ void TEventFields::Load(const TEvent &e)
 
 void TEventFields::Store(TEvent &e) const
 {
-    e.TimeSeconds = uint32_t(edTime->time().msecsSinceStartOfDay() / 1000);
+    if (!fTimeUntouched) {
+        e.TimeSeconds = uint32_t(edTime->time().msecsSinceStartOfDay() / 1000);
+        e.UnreadableTime.reset();
+    }
     e.SetName(edName->text());
     bool *flags[7] = {&e.Mon, &e.Tue, &e.Wed, &e.Thu, &e.Fri, &e.Sat, &e.Sun};
     for (int i = 0; i < 7; ++i)

@@ -20,7 +20,8 @@ class TEventFields : public QWidget {
 public:
     explicit TEventFields(QWidget *parent = nullptr);
 
-    // A time past the day (only from a hand-edited file) shows as midnight.
+    // A time past the day, or none (only from a hand-edited file), shows as
+    // midnight and is kept as it is unless the user changes the time.
     void Load(const TEvent &e);
     // Whole seconds; the name through its trimming setter; the path as typed.
     void Store(TEvent &e) const;
@@ -38,4 +39,7 @@ public:
     QLineEdit *edAudioFile;
     QToolButton *btBrowse;
     QMenu *pmDaysOfWeek;
+
+private:
+    bool fTimeUntouched = false; // loaded without a time of day, not changed since
 };

@@ -3,9 +3,11 @@
 #include "main_window.h"
 #include "product.h"
 #include "settings_location.h"
+#include "shutdown_signals.h"
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +32,12 @@ int main(int argc, char *argv[])
     TfmMain fmMain;
     QObject::connect(&fmMain, &TfmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &fmMain, &TfmMain::BringToFront);
+    // Ended by the system or the session: saved and closed as by the user,
+    // but without asking anything.
+    TShutdownSignals shutdown;
+    QObject::connect(&shutdown, &TShutdownSignals::Requested, &fmMain, &TfmMain::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fmMain,
+                     [&fmMain](QSessionManager &) { fmMain.SaveAll(true); });
     if (!fmMain.StartsInTray())
         fmMain.show();
     return app.exec();

@@ -5,6 +5,7 @@
 #include "error_guard.h"
 #include "event_properties.h"
 #include "icons.h"
+#include "log.h"
 #include "product.h"
 #include "schedule_grid.h"
 #include "settings.h"
@@ -163,6 +164,13 @@ void TfmMain::FormShow()
 
 void TfmMain::closeEvent(QCloseEvent *event)
 {
+    if (fEnding) {
+        SaveAll(true);
+        TrayIcon->hide();
+        event->accept();
+        emit Closed();
+        return;
+    }
     if (FormClose()) {
         TrayIcon->hide();
         event->accept();
@@ -174,13 +182,39 @@ void TfmMain::closeEvent(QCloseEvent *event)
 
 bool TfmMain::FormClose()
 {
-    const QRect frame = frameGeometry();
-    TFormPos &pos = Schedule->MainFormPos;
-    pos.Top = frame.top();
-    pos.Left = frame.left();
-    pos.Height = height();
-    pos.Width = width();
-    return RunGuarded(this, [this] { Schedule->SaveToFile(); });
+    return SaveAll(false);
+}
+
+bool TfmMain::SaveAll(bool Quietly)
+{
+    if (AppLoaded) { // a window never shown keeps the stored place
+        const QRect frame = frameGeometry();
+        TFormPos &pos = Schedule->MainFormPos;
+        pos.Top = frame.top();
+        pos.Left = frame.left();
+        pos.Height = height();
+        pos.Width = width();
+    }
+    try {
+        Schedule->SaveToFile();
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcFile).noquote() << error.what();
+        if (!Quietly)
+            ShowError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void TfmMain::EndSession()
+{
+    fEnding = true;
+    close();
+}
+
+void TfmMain::SaveChange()
+{
+    SaveAll(false);
 }
 
 void TfmMain::RefreshGrid()
@@ -292,6 +326,7 @@ void TfmMain::actDeleteEventExecute()
     Schedule->Events.Delete(row - 1);
     Schedule->Events.SortByTime();
     RunGuarded(this, [this] { RefreshGrid(); });
+    SaveChange();
 }
 
 void TfmMain::actNewEventExecute()
@@ -307,6 +342,7 @@ void TfmMain::actNewEventExecute()
     Schedule->Events.Add(std::move(e));
     Schedule->Events.SortByTime();
     RunGuarded(this, [this] { RefreshGrid(); });
+    SaveChange();
 }
 
 void TfmMain::actEditEventExecute()
@@ -318,12 +354,15 @@ void TfmMain::actEditEventExecute()
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     row = grSchedule->CurrentBodyRow();
+    if (row < 1 || row > Schedule->Events.Count())
+        return; // the list changed under the dialog; nothing to write back to
     TEvent *e = Schedule->Events.Items(row - 1);
     // Stopped first: once the copy marks it stopped, nothing could stop its sound.
     e->Stop();
     e->Assign(fmEventProperties->Item);
     Schedule->Events.SortByTime();
     RunGuarded(this, [this] { RefreshGrid(); });
+    SaveChange();
 }
 
 void TfmMain::mnExitClick()
@@ -333,8 +372,10 @@ void TfmMain::mnExitClick()
 
 void TfmMain::mnSettingsClick()
 {
-    if (fmSettings->exec() == QDialog::Accepted)
-        Schedule->SetAudioDevice(fmSettings->SelectedAudioDevice());
+    if (fmSettings->exec() != QDialog::Accepted)
+        return;
+    Schedule->SetAudioDevice(fmSettings->SelectedAudioDevice());
+    SaveChange();
 }
 
 void TfmMain::mnAboutClick()

@@ -35,6 +35,12 @@ public:
     bool StartsInTray() const { return fStartsInTray; }
     // Brings the window back from the tray, the taskbar or behind others.
     void BringToFront();
+    // Stores the window's place and saves the whole schedule. A failure is
+    // logged and, unless `Quietly`, shown. Answers whether it saved.
+    bool SaveAll(bool Quietly);
+    // Saves and closes without asking anything, as when the system or the
+    // session ends the program; a failed save is logged and the program ends.
+    void EndSession();
 
     std::unique_ptr<TSchedule> Schedule;
 
@@ -80,11 +86,15 @@ private:
     void mnSettingsClick();
     void mnAboutClick();
     void Hook(TEvent &e);
+    // Saves at once after a confirmed change, so that nothing is lost to a
+    // crash or a power cut; a failure is shown and the change stays.
+    void SaveChange();
 
     const Clock *fClock;
     QString fSettingsPath;
     bool AppLoaded = false;
     bool fStartsInTray = false;
+    bool fEnding = false;
     TAudioDeviceList fAudioDevices;
 
     TScheduleGrid *grSchedule;

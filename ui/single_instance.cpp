@@ -1,10 +1,12 @@
 #include "single_instance.h"
 
+#include "log.h"
+
 #include <QCryptographicHash>
 #include <QLocalSocket>
 
 TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), fLock(folder + QStringLiteral("tavolin.lock"))
+    : QObject(parent), fLockPath(folder + QStringLiteral("tavolin.lock")), fLock(fLockPath)
 {
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     fName = QStringLiteral("tavolin-") + QString::fromLatin1(hash);
@@ -15,7 +17,17 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
 
 bool TSingleInstance::Claim(bool *reached)
 {
-    if (fLock.tryLock(0)) {
+    const bool locked = fLock.tryLock(0);
+    if (!locked && fLock.error() != QLockFile::LockFailedError) {
+        // Not another copy: a folder we cannot write, a full disk. A missed
+        // bell is worse than a second copy, so this one runs.
+        qCWarning(lcSchedule).noquote()
+            << "Cannot take the lock" << fLockPath << "-"
+            << (fLock.error() == QLockFile::PermissionError ? QStringLiteral("no permission to write there")
+                                                              : QStringLiteral("the file system refused it"))
+            << "- starting without it; a second copy would not be refused";
+    }
+    if (locked || fLock.error() != QLockFile::LockFailedError) {
         QLocalServer::removeServer(fName); // left behind by a copy that crashed
         fServer.setSocketOptions(QLocalServer::UserAccessOption);
         fServer.listen(fName);

@@ -14,9 +14,10 @@ public:
     // `folder` holds the schedule file; the lock lives beside it.
     explicit TSingleInstance(const QString &folder, QObject *parent = nullptr);
 
-    // True when this is the only copy; it then listens for later ones.
-    // Otherwise it asks the running copy to come forward: `reached` tells
-    // whether that copy answered.
+    // True when this is the only copy, or when the lock cannot be taken for
+    // another reason than a running copy (then it says so in the log); it
+    // then listens for later ones. Otherwise it asks the running copy to come
+    // forward: `reached` tells whether that copy answered.
     bool Claim(bool *reached);
 
 signals:
@@ -24,6 +25,7 @@ signals:
 
 private:
     QString fName;
+    QString fLockPath;
     QLockFile fLock;
     QLocalServer fServer;
 };

@@ -144,6 +144,33 @@ TEST_F(EventPropertiesTest, OkStoresTheControls)
     EXPECT_EQ(i.AudioFile, QStringLiteral(" /sounds/x.wav ")) << "untrimmed";
 }
 
+// An event with no time of day (a hand-edited file) keeps it through OK
+// unless the time is changed: it must not start ringing at midnight.
+TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
+{
+    struct Case {
+        uint32_t stored;
+        std::optional<QString> text;
+    };
+    for (const Case &c : {Case{86400, std::nullopt}, Case{kNoTimeOfDay, QStringLiteral("08:00:00")}}) {
+        SCOPED_TRACE(c.stored);
+        TEvent odd;
+        odd.TimeSeconds = c.stored;
+        odd.UnreadableTime = c.text;
+        dialog.Item.Assign(odd);
+        ASSERT_EQ(run([&] { dialog.btOK->click(); }), QDialog::Accepted);
+        EXPECT_EQ(dialog.Item.TimeSeconds, c.stored) << "OK alone keeps it";
+        EXPECT_EQ(dialog.Item.UnreadableTime, c.text);
+        ASSERT_EQ(run([&] {
+                      dialog.edTime->setTime(QTime(7, 45));
+                      dialog.btOK->click();
+                  }),
+                  QDialog::Accepted);
+        EXPECT_EQ(dialog.Item.TimeSeconds, 7u * 3600 + 45 * 60) << "a chosen time is stored";
+        EXPECT_FALSE(dialog.Item.UnreadableTime.has_value());
+    }
+}
+
 TEST_F(EventPropertiesTest, PresetsSetTheBoxesOnlyAndCancelKeepsTheItem)
 {
     dialog.Item.Mon = dialog.Item.Sat = true;

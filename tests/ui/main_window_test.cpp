@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -76,6 +79,15 @@ protected:
     {
         return {w.actNewEvent->isEnabled(), w.actDeleteEvent->isEnabled(), w.actEditEvent->isEnabled(),
                 w.actPauseSchedule->isEnabled(), w.actRunSchedule->isEnabled(), w.actStopAll->isEnabled()};
+    }
+    // For the real program: our settings folder, no screen, no sound server.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-test/native"));
+        return env;
     }
     static QString cell(const TfmMain &w, int row, int column)
     {
@@ -254,13 +266,9 @@ TEST_F(MainWindowTest, PauseRunStopAllAndDelete)
 
 TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-test/native"));
     QProcess first, second;
     for (QProcess *p : {&first, &second})
-        p->setProcessEnvironment(env);
+        p->setProcessEnvironment(programEnvironment());
     first.start(QStringLiteral(TAVOLIN_EXE), {});
     ASSERT_TRUE(first.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
@@ -271,6 +279,66 @@ TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
     EXPECT_EQ(first.state(), QProcess::Running) << "the first runs on";
     first.terminate();
     EXPECT_TRUE(first.waitForFinished(5000)) << "it ends when the system asks it to";
+}
+
+// The program as the system ends it: SIGTERM (logout, shutdown, systemctl
+// stop), SIGINT and SIGHUP save and close as closing the window does.
+TEST_F(MainWindowTest, EndedBySignalsItSavesAndCloses)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // Written the way the program never writes it: no declaration, LF.
+        writeSettings("<Schedule><Settings><AudioDevice>0</AudioDevice></Settings><Events>"
+                      "<Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>\n");
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment());
+        program.start(QStringLiteral(TAVOLIN_EXE), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
+        QTest::qWait(1000); // past start-up
+        ::kill(pid_t(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(10000)) << "it ends";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray saved = readAll(folder + QStringLiteral("/settings.xml"));
+        EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")) << saved.left(80).toStdString();
+        EXPECT_TRUE(saved.contains("Name=\"A\"")) << "the schedule is kept";
+        EXPECT_TRUE(saved.contains("<Window ")) << "and the window's place";
+    }
+}
+
+// A settings folder the user cannot write (a locked-down account) is no
+// other copy: the program must start, or no bell rings at all.
+TEST_F(MainWindowTest, ALockThatCannotBeTakenIsNoReasonToRefuse)
+{
+    writeSettings("<Schedule/>");
+    // Readable by all, writable by none but its owner; as root the program
+    // runs as nobody, for whom it is read-only too.
+    for (const QString &dir : {home.path(), home.filePath(QStringLiteral("config")),
+                               home.filePath(QStringLiteral("config/Kestrane"))})
+        ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                   QFile::ExeGroup));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    QFile::setPermissions(folder + QStringLiteral("/settings.xml"),
+                          QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment());
+    if (geteuid() == 0)
+        program.setChildProcessModifier([] {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(111);
+        });
+    program.start(QStringLiteral(TAVOLIN_EXE), {});
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_FALSE(program.waitForFinished(3000)) << "it runs: " << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardError().contains("Cannot take the lock")) << "and says why in the log";
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); // to clean up
 }
 
 } // namespace
@@ -320,6 +388,14 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     EXPECT_TRUE(w->Schedule->Paused()) << "paused until Run";
     EXPECT_EQ(w->Schedule->Events.Items(1)->UID(), 1);
+    {
+        SCOPED_TRACE("on disk at once, before the window closes");
+        TSchedule saved;
+        saved.FileName = folder + QStringLiteral("/settings.xml");
+        saved.LoadFromFile();
+        ASSERT_EQ(saved.Events.Count(), 3);
+        EXPECT_EQ(saved.Events.Items(1)->Name(), QStringLiteral("B"));
+    }
 
     // Its marker shows when it plays, previewed or not.
     TEvent *b = w->Schedule->Events.Items(1);
