@@ -1,6 +1,7 @@
 #include "audio_devices.h"
 
 #include "audio_library.h"
+#include "log.h"
 
 namespace {
 constexpr uint32_t kLastDevice = 255; // device numbers are counted in 8 bits
@@ -26,8 +27,14 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
             // Device n is output device index n - 1.
             Devices.Names.append(QString::fromUtf8(info.name));
             Devices.DeviceIndexes.append(int32_t(n) - 1);
-        } else if (ShowMessage) {
-            ShowMessage(QStringLiteral("Error initializing audio device ") + QString::number(n));
+        } else {
+            // The sound system's own words, where it gave any.
+            const QString reason = QString::fromUtf8(AudioLastError());
+            const QString message = QStringLiteral("Error initializing audio device ") + QString::number(n) +
+                                    (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+            qCWarning(lcSchedule).noquote() << message;
+            if (ShowMessage)
+                ShowMessage(message);
         }
     }
 }

@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLocale>
+#include <QStyle>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
@@ -33,6 +35,7 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
 
     grSchedule = new TScheduleGrid(this);
     grSchedule->SetMarkerIcon(TavolinImage(Img::Play));
+    grSchedule->SetFailureIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     setCentralWidget(grSchedule);
     CreateActions();
 
@@ -134,6 +137,8 @@ void TfmMain::FormCreate()
     for (int i = 0; i < Schedule->Events.Count(); ++i)
         Hook(*Schedule->Events.Items(i));
     Schedule->Events.SetUIDs();
+    Schedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
+                                            const QString &reason) { OnBellOutcome(e, outcome, due, reason); };
 
     if (Schedule->StartMinimised) {
         if (Schedule->MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -221,6 +226,7 @@ void TfmMain::RefreshGrid()
 {
     TEventList &events = Schedule->Events;
     grSchedule->ShowEvents(events);
+    ShowFailures();
     grSchedule->SetCurrentCell(0, TScheduleGrid::colTime);
     if (events.Count() == 0)
         Schedule->SetPaused(true);
@@ -257,6 +263,33 @@ void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
             grSchedule->SetMarker(UID + 1, true);
     }
     UpdateControls();
+}
+
+void TfmMain::OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason)
+{
+    if (Outcome == TBellOutcome::Rang) {
+        if (fFailures.remove(&e))
+            grSchedule->SetFailure(e.UID() + 1, QString());
+        return;
+    }
+    const QString when = QLocale().toString(Due, QLocale::ShortFormat);
+    const QString text = Outcome == TBellOutcome::Failed
+                             ? QStringLiteral("Could not ring at %1: %2").arg(when, Reason)
+                             : QStringLiteral("Missed at %1: %2").arg(when, Reason);
+    fFailures.insert(&e, text);
+    grSchedule->SetFailure(e.UID() + 1, text);
+    if (!isVisible() || isMinimized())
+        TrayIcon->showMessage(kProduct, e.Name().isEmpty() ? text : e.Name() + QStringLiteral(" - ") + text,
+                              QSystemTrayIcon::Warning);
+}
+
+void TfmMain::ShowFailures()
+{
+    for (int i = 0; i < Schedule->Events.Count(); ++i) {
+        const auto it = fFailures.constFind(Schedule->Events.Items(i));
+        if (it != fFailures.constEnd())
+            grSchedule->SetFailure(i + 1, *it);
+    }
 }
 
 void TfmMain::changeEvent(QEvent *event)
@@ -323,6 +356,7 @@ void TfmMain::actDeleteEventExecute()
     // Stopped first, so its marker and Stop All follow; the list then destroys
     // it, and a late end notice finds nothing.
     Schedule->Events.Items(row - 1)->Stop();
+    fFailures.remove(Schedule->Events.Items(row - 1));
     Schedule->Events.Delete(row - 1);
     Schedule->Events.SortByTime();
     RunGuarded(this, [this] { RefreshGrid(); });

@@ -5,6 +5,7 @@
 #include "audio_devices.h"
 #include "schedule.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
@@ -86,6 +87,11 @@ private:
     void mnSettingsClick();
     void mnAboutClick();
     void Hook(TEvent &e);
+    // A bell rang, failed or was missed: the row's mark, and the tray's
+    // notice while the window is hidden.
+    void OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason);
+    // Puts the failure marks back after the grid was filled again.
+    void ShowFailures();
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
@@ -96,6 +102,7 @@ private:
     bool fStartsInTray = false;
     bool fEnding = false;
     TAudioDeviceList fAudioDevices;
+    QHash<const TEvent *, QString> fFailures; // the last failure of each event, until it rings
 
     TScheduleGrid *grSchedule;
     QToolBar *ToolBar1;

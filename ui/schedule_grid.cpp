@@ -80,6 +80,7 @@ QString longTimeFormat()
 struct GridRow {
     bool filled = false;
     bool marked = false;
+    QString failure; // why the last bell failed, and when; empty once one rang
     uint32_t seconds = 0;
     uint8_t days = 0; // bit 0 Monday .. bit 6 Sunday
     QString name;
@@ -94,6 +95,7 @@ public:
 
     std::vector<GridRow> rows;
     QIcon marker;
+    QIcon failureMark;
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -123,10 +125,12 @@ public:
         const GridRow &r = rows[size_t(index.row())];
         const int column = index.column();
         if (column == TScheduleGrid::colAct) {
-            if (role == Qt::DecorationRole && r.marked)
-                return marker;
-            if (role == Qt::AccessibleTextRole && r.marked)
-                return QStringLiteral("Playing");
+            if (role == Qt::DecorationRole && (r.marked || !r.failure.isEmpty()))
+                return r.marked ? marker : failureMark;
+            if (role == Qt::AccessibleTextRole && (r.marked || !r.failure.isEmpty()))
+                return r.marked ? QStringLiteral("Playing") : r.failure;
+            if (role == Qt::ToolTipRole && !r.failure.isEmpty())
+                return r.failure;
             return {};
         }
         if (!r.filled)
@@ -246,6 +250,15 @@ void TScheduleGrid::SetMarker(int row, bool playing)
     emit fModel->dataChanged(cell, cell, {Qt::DecorationRole, Qt::AccessibleTextRole});
 }
 
+void TScheduleGrid::SetFailure(int row, const QString &text)
+{
+    if (row < 1 || row > BodyRows())
+        return;
+    fModel->rows[size_t(row - 1)].failure = text;
+    const QModelIndex cell = fModel->index(row - 1, colAct);
+    emit fModel->dataChanged(cell, cell, {Qt::DecorationRole, Qt::AccessibleTextRole, Qt::ToolTipRole});
+}
+
 bool TScheduleGrid::HasMarker(int row) const
 {
     return row >= 1 && row <= BodyRows() && fModel->rows[size_t(row - 1)].marked;
@@ -264,6 +277,11 @@ void TScheduleGrid::SetCurrentCell(int row, int column)
 QVariant TScheduleGrid::CellData(int row, int column, int role) const
 {
     return fModel->index(row, column).data(role);
+}
+
+void TScheduleGrid::SetFailureIcon(const QIcon &icon)
+{
+    fModel->failureMark = icon;
 }
 
 void TScheduleGrid::SetMarkerIcon(const QIcon &icon)

@@ -33,6 +33,10 @@ public:
     // Puts the playing marker into body row `row`, or takes it away.
     void SetMarker(int row, bool playing);
     bool HasMarker(int row) const;
+    // Marks body row `row` as failed, `text` saying why and when (its
+    // tooltip); an empty text takes the mark away. The playing marker wins
+    // while both are set.
+    void SetFailure(int row, const QString &text);
     // Body rows, 1-based: row r is the event at list index r - 1.
     int BodyRows() const;
     int CurrentBodyRow() const { return currentIndex().row() + 1; }
@@ -42,6 +46,7 @@ public:
     QVariant CellData(int row, int column, int role = Qt::DisplayRole) const;
 
     void SetMarkerIcon(const QIcon &icon);
+    void SetFailureIcon(const QIcon &icon);
 
 signals:
     // A cell was double-clicked (0-based row and column).

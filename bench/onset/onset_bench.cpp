@@ -161,6 +161,31 @@ void avoidMidnight()
     }
 }
 
+// Starts a program found on the PATH; answers its pid, or 0.
+pid_t spawn(std::vector<QByteArray> args)
+{
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
+}
+
+// paplay of `file` on sink A, started by a sleeper at each of `moments`.
+std::vector<pid_t> paplayAt(const std::vector<qint64> &moments, const QString &file, const QString &server)
+{
+    std::vector<pid_t> players;
+    for (const qint64 t : moments) {
+        sleepUntilMs(t);
+        if (const pid_t pid = spawn({"paplay", "--server=" + server.toLocal8Bit(), "-d", "tavolin_a", file.toLocal8Bit()}))
+            players.push_back(pid);
+        else
+            say("  cannot start paplay\n");
+    }
+    return players;
+}
+
 // A recording with the wall-clock moments at which it had reached given
 // lengths. A monitor's sample count does not keep exact time over a minute
 // (it gains some hundred parts per million while our output plays), so every
@@ -499,23 +524,10 @@ std::vector<Click> measurePaplay(const QString &click, const QString &server)
     if (!listener.start(u"tavolin_a"_s))
         return {};
     const qint64 first = (listener.earliestEventMs() / 1000 + 1) * 1000;
-    const QByteArray serverArg = "--server=" + server.toLocal8Bit();
-    const QByteArray file = click.toLocal8Bit();
     std::vector<qint64> due;
-    std::vector<pid_t> children;
-    for (int i = 0; i < kEvents; ++i) {
-        const qint64 t = first + kSpacing * i * 1000LL;
-        due.push_back(t);
-        char *argv[] = {const_cast<char *>("paplay"), const_cast<char *>(serverArg.constData()),
-                        const_cast<char *>("-d"), const_cast<char *>("tavolin_a"),
-                        const_cast<char *>(file.constData()), nullptr};
-        sleepUntilMs(t);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "paplay", nullptr, nullptr, argv, environ) == 0)
-            children.push_back(pid);
-        else
-            say("  cannot start paplay\n");
-    }
+    for (int i = 0; i < kEvents; ++i)
+        due.push_back(first + kSpacing * i * 1000LL);
+    const std::vector<pid_t> children = paplayAt(due, click, server);
     sleepUntilMs(due.back() + 1000);
     const Recording rec = listener.stop("paplay");
     for (const pid_t pid : children)
@@ -612,13 +624,9 @@ GapRun measureGaps(const QString &work, const QString &tone, const QString &serv
     GapRun run;
     run.spinners = spinners;
     std::vector<pid_t> spinning;
-    for (int i = 0; i < spinners; ++i) {
-        char *argv[] = {const_cast<char *>("sh"), const_cast<char *>("-c"),
-                        const_cast<char *>("while :; do :; done"), nullptr};
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "sh", nullptr, nullptr, argv, environ) == 0)
+    for (int i = 0; i < spinners; ++i)
+        if (const pid_t pid = spawn({"sh", "-c", "while :; do :; done"}))
             spinning.push_back(pid);
-    }
     Listener listener;
     if (listener.start(u"tavolin_a"_s)) {
         const int first = firstProgramSecond(listener);
@@ -631,18 +639,7 @@ GapRun measureGaps(const QString &work, const QString &tone, const QString &serv
         }
         Program program;
         if (program.start(work + u"/config-gaps-%1"_s.arg(spinners), events)) {
-            const QByteArray serverArg = "--server=" + server.toLocal8Bit();
-            const QByteArray file = tone.toLocal8Bit();
-            std::vector<pid_t> players;
-            for (const qint64 t : paplayDue) {
-                char *argv[] = {const_cast<char *>("paplay"), const_cast<char *>(serverArg.constData()),
-                                const_cast<char *>("-d"), const_cast<char *>("tavolin_a"),
-                                const_cast<char *>(file.constData()), nullptr};
-                sleepUntilMs(t);
-                pid_t pid = 0;
-                if (posix_spawnp(&pid, "paplay", nullptr, nullptr, argv, environ) == 0)
-                    players.push_back(pid);
-            }
+            const std::vector<pid_t> players = paplayAt(paplayDue, tone, server);
             sleepUntilMs(paplayDue.back() + qint64(kGapToneSeconds * 1000) + 1000);
             const Recording rec = listener.stop("gaps");
             for (const pid_t pid : players)

@@ -281,6 +281,34 @@ TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
     EXPECT_TRUE(first.waitForFinished(5000)) << "it ends when the system asks it to";
 }
 
+// A bell that cannot ring marks its row, saying why and when, and the next
+// bell of that event that rings takes the mark away.
+TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
+{
+    const QString bell = home.filePath(QStringLiteral("bell.wav")); // not there yet
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"Morning\" Mon=\"-1\" Tue=\"-1\" "
+                  "Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"" + bell.toUtf8() +
+                  "\"/></Events></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0, 100)));
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_FALSE(w.Schedule->Paused());
+    const auto tip = [&] { return w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::ToolTipRole).toString(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tip().isEmpty(); }, 3000)) << "marked at its tick";
+    EXPECT_TRUE(tip().contains(QStringLiteral("does not exist"))) << tip().toStdString();
+    EXPECT_TRUE(tip().contains(QStringLiteral("8:00"))) << "with its time: " << tip().toStdString();
+    EXPECT_FALSE(w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::DecorationRole).isNull()) << "a mark to see";
+    EXPECT_EQ(w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::AccessibleTextRole).toString(), tip())
+        << "and to hear";
+
+    sound(QStringLiteral("bell.wav"));
+    clock.set(QDateTime(QDate(2026, 12, 8), QTime(8, 0, 0, 100)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip().isEmpty(); }, 3000)) << "the next bell that rings clears it";
+    EXPECT_TRUE(w.Grid()->HasMarker(1));
+    w.close();
+}
+
 // The program as the system ends it: SIGTERM (logout, shutdown, systemctl
 // stop), SIGINT and SIGHUP save and close as closing the window does.
 TEST_F(MainWindowTest, EndedBySignalsItSavesAndCloses)
