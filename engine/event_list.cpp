@@ -167,20 +167,22 @@ void TEventList::TickerTimer()
     const int msOfDay = now.time().msecsSinceStartOfDay();
     const uint32_t second = uint32_t(msOfDay / 1000);
     const int weekday = now.date().dayOfWeek();
-    const QDateTime secondStart = now.addMSecs(-(msOfDay % 1000));
-    const qint64 secondMs = secondStart.toMSecsSinceEpoch();
+    // Conversions of local time cost microseconds each: only what is needed.
+    const qint64 secondMs = nowMs - msOfDay % 1000;
     // Whole seconds between the last tick's and this one's that had no tick.
     const qint64 lastSecondMs = lastMs ? lastMs - lastMs % 1000 : secondMs;
     const bool skipped = secondMs - lastSecondMs > 1000;
     const bool catchUp = secondMs - lastSecondMs <= (kCatchUpSeconds + 1) * 1000LL;
-    const QDate skippedDay = QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date();
+    // The date of the last skipped second (a time zone costs, so only then).
+    const QDate skippedDay =
+        skipped ? QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date() : QDate();
 
     for (const auto &item : fItems) {
         TEvent &e = *item;
         if (e.TimeSeconds >= kSecondsPerDay)
             continue; // no time of day: never rings
         if (e.TimeSeconds == second && DueOn(e, weekday)) {
-            Ring(e, secondStart);
+            Ring(e, now.addMSecs(-(msOfDay % 1000)));
             continue;
         }
         if (skipped) {
@@ -204,7 +206,8 @@ void TEventList::TickerTimer()
             }
         }
         // Seconds until the event's next second, today or just after midnight.
-        const uint32_t ahead = (e.TimeSeconds + kSecondsPerDay - second) % kSecondsPerDay;
+        const uint32_t ahead = e.TimeSeconds >= second ? e.TimeSeconds - second
+                                                        : e.TimeSeconds + kSecondsPerDay - second;
         if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
             const QDate day = second + ahead >= kSecondsPerDay ? now.date().addDays(1) : now.date();
             const QDateTime due = MomentOf(day, e.TimeSeconds, now);

@@ -8,6 +8,7 @@
 #include "schedule.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,10 @@ std::unique_ptr<TEvent> MakeEvent(uint32_t seconds, const QString &file)
     return e;
 }
 
-// A Wednesday noon; no event of the list is at 12:00:00 or 12:00:01 (which a
-// tick opens ahead) but the one `due` adds.
+// Noon; no event of the list is at 12:00:00 or 12:00:01 (which a tick opens
+// ahead) but the one `due` adds. Each tick is the first of its second on a
+// day of its own, so the due event is tried at every one: a bell rings once a
+// second, and a second tick in the same second would not try it again.
 void Tick(benchmark::State &state, bool due)
 {
     const QDateTime noon(QDate(2024, 5, 15), QTime(12, 0, 0));
@@ -47,8 +50,14 @@ void Tick(benchmark::State &state, bool due)
     if (due)
         list.Items(kEvents / 2)->TimeSeconds = dueSecond; // its file is missing: Play answers false
     list.SetTickerEnabled(false);
-    for (auto _ : state)
+    int day = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clock.set(noon.addDays(++day));
+        list.SetTickerEnabled(false); // no tick before this one to catch up from
+        state.ResumeTiming();
         list.TickerTimer();
+    }
 }
 
 struct ScheduleFile {
@@ -136,6 +145,8 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The due event fails at every tick here; its log line would flood the report.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavolin.schedule.warning=false"));
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
