@@ -49,7 +49,12 @@ public:
         });
     }
 
-    void waitForOpenings(int ms) override { pool_.waitForDone(ms); }
+    void waitForOpenings(int ms) override
+    {
+        // Waiting also ends the pool's idle threads; none at work, nothing to wait for.
+        if (pool_.activeThreadCount() > 0)
+            pool_.waitForDone(ms);
+    }
 
 private:
     QThreadPool pool_;
