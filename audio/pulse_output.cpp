@@ -177,8 +177,7 @@ void PulseOutput::placeWaiting()
 
 void PulseOutput::placeDue(int64_t until)
 {
-    const Streams streams = streams_; // placing may end a short sound
-    for (const auto &stream : streams) {
+    for (const auto &stream : streams_) {
         RealStream &s = *stream;
         switch (s.wanted()) {
         case RealStream::Want::Nothing:
@@ -202,6 +201,7 @@ void PulseOutput::placeDue(int64_t until)
         }
         }
     }
+    forgetFinished(); // placing may have ended a short sound
 }
 
 void PulseOutput::place(RealStream &s, int64_t frame)
@@ -260,8 +260,7 @@ void PulseOutput::takeBack(RealStream &s)
 void PulseOutput::render(float *out, size_t frames)
 {
     std::fill(out, out + frames * kChannels, 0.0f);
-    const Streams streams = streams_;
-    for (const auto &stream : streams) {
+    for (const auto &stream : streams_) {
         RealStream &s = *stream;
         if (!s.playing() || s.startFrame >= written_ + int64_t(frames))
             continue;
@@ -270,6 +269,7 @@ void PulseOutput::render(float *out, size_t frames)
         if (s.drained())
             ended(s, written_ + int64_t(offset + got));
     }
+    forgetFinished();
     for (size_t i = 0; i < frames * kChannels; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
@@ -278,7 +278,11 @@ void PulseOutput::ended(RealStream &s, int64_t endFrame)
 {
     s.endsAt(heardAt(endFrame));
     std::vector<float>().swap(s.history); // its memory goes now, not when the handle is freed
-    std::erase_if(streams_, [&s](const auto &p) { return p.get() == &s; });
+}
+
+void PulseOutput::forgetFinished()
+{
+    std::erase_if(streams_, [](const auto &s) { return s->finished(); });
 }
 
 void PulseOutput::remember(const float *samples, int64_t from, size_t frames)

@@ -69,6 +69,8 @@ private:
     // Mixes every placed stream into [written_, written_ + frames).
     void render(float *out, size_t frames);
     void ended(RealStream &s, int64_t endFrame);
+    // Drops the sounds that have given out their last sample.
+    void forgetFinished();
     void remember(const float *samples, int64_t from, size_t frames);
     void askForFreshTiming();
 

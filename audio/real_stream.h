@@ -63,6 +63,12 @@ public:
     // asked and drained() turns true. What it adds is kept in `history`.
     size_t mixInto(float *out, size_t frames, int64_t atFrame);
     bool drained() const { return state_.load() == Drained; }
+    // Every sample given out: nothing more for the output to mix.
+    bool finished() const
+    {
+        const int s = state_.load();
+        return s == Drained || s == Ended;
+    }
     // The last sample is heard at `when`: the end syncs run then.
     void endsAt(SteadyClock::time_point when);
     // The output frame from which it plays, while playing().
