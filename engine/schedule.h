@@ -28,11 +28,16 @@ public:
 
     // Reads the file named by FileName into this schedule; no file, nothing
     // read. A file that cannot be read or parsed is kept aside (so that no
-    // save replaces it) and an EFileError says why and where it went.
+    // save replaces it) and an EFileError says why and where it went. A file
+    // that the user may not read stays where it is; the EFileError says so,
+    // and SaveToFile refuses to replace it from then on.
     void LoadFromFile();
     // Replaces the file named by FileName with the whole schedule, atomically.
     // Throws EFileError, leaving the old file as it was.
     void SaveToFile();
+    // True when the file could not be read for want of permission: the
+    // schedule in memory is not the user's, and saving is refused.
+    bool FileUnreadable() const { return !fUnreadable.isEmpty(); }
     // The parsing half of LoadFromFile; `source` names the bytes in errors.
     void LoadFromBytes(const QByteArray &bytes, const QString &source);
     // The document SaveToFile writes.
@@ -55,6 +60,7 @@ public:
 private:
     void ReadFromXML(pugi::xml_node Root);
 
+    QString fUnreadable; // the file that may not be replaced, when it could not be read
     bool fPaused = false;
     int32_t fAudioDevice = 0;
 };

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024; // far beyond any real schedule
@@ -67,6 +73,22 @@ struct ByteWriter final : pugi::xml_writer {
         out.append(static_cast<const char *>(data), qsizetype(size));
     }
 };
+
+// Whether opening `path` for reading fails for want of permission, rather
+// than because the file is damaged or gone.
+bool NotAllowedToRead(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+#else
+    return !QFileInfo(path).isReadable();
+#endif
+}
 
 } // namespace
 
@@ -195,13 +217,26 @@ void TSchedule::LoadFromFile()
                                  .arg(FileName)
                                  .arg(info.size()));
         QFile file(FileName);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (NotAllowedToRead(FileName)) {
+                // Not damaged, only closed to us (a locked-down account, a
+                // file copied in by another user): it stays where it is, and
+                // nothing may save over it until it can be read.
+                fUnreadable = FileName;
+                throw EFileError(QStringLiteral("%1 could not be read: %2. Tavolin leaves it where it is and "
+                                                "will not save over it; until it can be read, Tavolin runs "
+                                                "an empty schedule.")
+                                     .arg(FileName, file.errorString()));
+            }
             throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, file.errorString()));
+        }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, file.errorString()));
         LoadFromBytes(bytes, FileName);
     } catch (const EFileError &e) {
+        if (!fUnreadable.isEmpty())
+            throw;
         // Keep it from the next save, which would replace it.
         const QString aside = KeepAside(FileName, QStringLiteral("unreadable"), QDateTime::currentDateTime());
         throw EFileError(e.message() + u' ' +
@@ -238,5 +273,9 @@ QByteArray TSchedule::ToBytes() const
 
 void TSchedule::SaveToFile()
 {
+    if (!fUnreadable.isEmpty() && fUnreadable == FileName && QFileInfo::exists(FileName))
+        throw EFileError(QStringLiteral("Could not save the schedule: %1 could not be read when Tavolin "
+                                        "started, and saving would replace it.")
+                             .arg(FileName));
     WriteFileAtomically(FileName, ToBytes());
 }

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QLocale>
 #include <QStyle>
 #include <QToolBar>
@@ -124,21 +125,29 @@ void TfmMain::FormCreate()
     Schedule = std::make_unique<TSchedule>(fClock);
     fSettingsPath = ::SettingsPath();
     Schedule->FileName = fSettingsPath + QStringLiteral("settings.xml");
-    const bool loaded = RunGuarded(this, [this] { Schedule->LoadFromFile(); });
+    const bool loaded = RunGuarded(this, [this] {
+        try {
+            Schedule->LoadFromFile();
+        } catch (const EFileError &error) {
+            qCWarning(lcFile).noquote() << error.message();
+            throw;
+        }
+    });
 
     // The outputs open now, not at the first showing: bells due while the
     // window waits minimised or in the tray must ring.
     GetAudioDevices(fAudioDevices, [this](const QString &message) {
         QMessageBox::warning(this, kProduct, message);
     });
+    // Events added after a failed load must be heard from too.
+    Schedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
+                                            const QString &reason) { OnBellOutcome(e, outcome, due, reason); };
     if (!loaded)
         return;
 
     for (int i = 0; i < Schedule->Events.Count(); ++i)
         Hook(*Schedule->Events.Items(i));
     Schedule->Events.SetUIDs();
-    Schedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
-                                            const QString &reason) { OnBellOutcome(e, outcome, due, reason); };
 
     if (Schedule->StartMinimised) {
         if (Schedule->MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -187,10 +196,41 @@ void TfmMain::closeEvent(QCloseEvent *event)
 
 bool TfmMain::FormClose()
 {
-    return SaveAll(false);
+    if (Schedule->FileUnreadable() && !fUnsavedEdits) {
+        // Nothing of the user's is in memory, and the file must stay as it is.
+        qCInfo(lcFile) << "Closing without saving: the schedule file could not be read";
+        return true;
+    }
+    for (;;) {
+        const QString error = Save();
+        if (error.isEmpty())
+            return true;
+        QMessageBox box(QMessageBox::Warning, kProduct, error, QMessageBox::NoButton, this);
+        box.setInformativeText(QStringLiteral("Try again, close without saving, or go back to Tavolin?"));
+        box.addButton(QMessageBox::Retry);
+        box.addButton(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+        box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("Go back"));
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Retry:
+            continue;
+        case QMessageBox::Discard:
+            if (QMessageBox::warning(this, kProduct,
+                                     QStringLiteral("Close without saving? Changes since the last save will be "
+                                                    "lost."),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+                qCWarning(lcFile) << "Closed without saving, at the user's choice";
+                return true;
+            }
+            continue;
+        default:
+            return false; // back to the window; nothing is lost
+        }
+    }
 }
 
-bool TfmMain::SaveAll(bool Quietly)
+QString TfmMain::Save()
 {
     if (AppLoaded) { // a window never shown keeps the stored place
         const QRect frame = frameGeometry();
@@ -202,13 +242,20 @@ bool TfmMain::SaveAll(bool Quietly)
     }
     try {
         Schedule->SaveToFile();
-        return true;
+        fUnsavedEdits = false;
+        return {};
     } catch (const std::exception &error) {
         qCWarning(lcFile).noquote() << error.what();
-        if (!Quietly)
-            ShowError(this, QString::fromUtf8(error.what()));
-        return false;
+        return QString::fromUtf8(error.what());
     }
+}
+
+bool TfmMain::SaveAll(bool Quietly)
+{
+    const QString error = Save();
+    if (!error.isEmpty() && !Quietly)
+        ShowError(this, error);
+    return error.isEmpty();
 }
 
 void TfmMain::EndSession()
@@ -219,6 +266,7 @@ void TfmMain::EndSession()
 
 void TfmMain::SaveChange()
 {
+    fUnsavedEdits = true;
     SaveAll(false);
 }
 

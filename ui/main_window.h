@@ -95,12 +95,15 @@ private:
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
+    // Stores the window's place and saves; answers the error, empty when saved.
+    QString Save();
 
     const Clock *fClock;
     QString fSettingsPath;
     bool AppLoaded = false;
     bool fStartsInTray = false;
     bool fEnding = false;
+    bool fUnsavedEdits = false; // a confirmed change has not reached the file yet
     TAudioDeviceList fAudioDevices;
     QHash<const TEvent *, QString> fFailures; // the last failure of each event, until it rings
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,20 +212,80 @@ TEST_F(MainWindowTest, AMalformedFileIsShownKeptAsideAndTheWindowStillOpens)
     EXPECT_EQ(w->Grid()->BodyRows(), 1);
 }
 
-TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpen)
+// A save that fails at close offers a way out: try again, close without
+// saving (asked twice), or go back; never a window that cannot be closed.
+TEST_F(MainWindowTest, AFailedSaveAtCloseOffersRetryCloseWithoutSavingOrBack)
 {
+    auto blockSaving = [this] {
+        QDir(folder).removeRecursively();
+        QFile blocker(folder); // a file where the folder was: nothing can be saved
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    };
     auto w = open();
-    QDir(folder).removeRecursively();
-    QFile blocker(folder); // a file where the folder was: nothing can be saved
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    MessageBoxAnswer ok(QMessageBox::Ok);
-    EXPECT_FALSE(w->close());
-    EXPECT_TRUE(ok.text().contains(QStringLiteral("Could not save"))) << ok.text().toStdString();
-    EXPECT_TRUE(w->isVisible());
+    blockSaving();
+    {
+        MessageBoxSequence answers({QMessageBox::Cancel});
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_TRUE(answers.texts()[0].contains(QStringLiteral("Could not save"))) << answers.texts()[0].toStdString();
+        EXPECT_EQ(answers.buttons(), QStringList{QStringLiteral("Go back")});
+        EXPECT_TRUE(w->isVisible());
+    }
+    {
+        // Close without saving, then thinking better of it, then a retry
+        // once the folder is back: saved and closed.
+        MessageBoxSequence answers({QMessageBox::Discard, QMessageBox::No, QMessageBox::Retry}, [this](int n) {
+            if (n == 2) {
+                QFile::remove(folder);
+                QDir().mkpath(folder);
+            }
+        });
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(answers.buttons(),
+                  (QStringList{QStringLiteral("Close without saving"), QStringLiteral("&No"), QStringLiteral("Retry")}));
+        EXPECT_TRUE(answers.texts()[1].contains(QStringLiteral("Close without saving?")));
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/settings.xml")));
+    }
+    w = open();
+    blockSaving();
+    MessageBoxSequence answers({QMessageBox::Discard, QMessageBox::Yes});
+    EXPECT_TRUE(w->close()) << "closed without saving";
+    EXPECT_EQ(answers.texts().size(), 2);
     QFile::remove(folder);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(w->close());
+}
+
+// A settings file the user may not read is not damaged: it stays where it
+// is, nothing saves over it, and every start says so until it can be read.
+TEST_F(MainWindowTest, ASettingsFileThatMayNotBeReadIsLeftInPlaceAndNeverReplaced)
+{
+    const QByteArray stored = "<Schedule><Events><Event TimeSeconds=\"100\" Name=\"Kept\"/></Events></Schedule>";
+    writeSettings(stored);
+    const QString file = folder + QStringLiteral("/settings.xml");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    // Open to everyone but the file itself, which only its owner may read;
+    // as root the window is made as nobody, for whom that holds.
+    for (const QString &dir : {home.path(), home.filePath(QStringLiteral("config")),
+                               home.filePath(QStringLiteral("config/Kestrane")), folder})
+        ASSERT_TRUE(QFile::setPermissions(dir, QFileDevice::Permissions(0x7777)));
+    const bool asNobody = geteuid() == 0;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        if (asNobody) {
+            ASSERT_EQ(seteuid(65534), 0);
+        }
+        MessageBoxAnswer ok(QMessageBox::Ok);
+        auto w = open();
+        EXPECT_TRUE(ok.text().contains(QStringLiteral("Permission denied"))) << ok.text().toStdString();
+        EXPECT_TRUE(ok.text().contains(QStringLiteral("leaves it where it is"))) << ok.text().toStdString();
+        EXPECT_EQ(w->Grid()->BodyRows(), 1);
+        EXPECT_TRUE(w->close()) << "nothing of the user's to save: it closes";
+        w.reset();
+        if (asNobody) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        EXPECT_EQ(readAll(file), stored);
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("settings.unreadable-*")}).size(), 0);
+    }
 }
 
 TEST_F(MainWindowTest, PauseRunStopAllAndDelete)
