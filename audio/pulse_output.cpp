@@ -61,8 +61,13 @@ PulseOutput::PulseOutput(pa_threaded_mainloop *mainloop, pa_context *context, co
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
+    // A chosen output is that one or none: when its sink goes, the stream
+    // fails rather than being moved by the server to another one, where it
+    // would stay after the sink came back. The default output follows the
+    // desktop's default.
     const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                         PA_STREAM_ADJUST_LATENCY);
+                                         PA_STREAM_ADJUST_LATENCY |
+                                         (sink.empty() ? 0 : PA_STREAM_DONT_MOVE));
     if (pa_stream_connect_playback(stream_, sink.empty() ? nullptr : sink.c_str(), &attr, flags,
                                    nullptr, nullptr) < 0)
         error_ = pa_strerror(pa_context_errno(context));

@@ -4,6 +4,11 @@
 // descriptions, in the server's order. Each open device mixes every stream
 // created on it into one continuous playback stream (see pulse_output.h).
 //
+// The list of outputs is read again whenever the server says that its sinks
+// changed, and after it restarts; a device keeps its number for the run. An
+// output whose sink is gone is "not connected" until a sink of that name
+// comes back (USB speakers plugged in again, a sink reloaded).
+//
 // An open output costs a stream in the sound server and wakeups while it
 // plays silence, so an output with nothing to play for a few seconds is
 // closed, and opened again by the next stream created or started on it. The
@@ -11,7 +16,10 @@
 // output long before the sound is due.
 
 #include "audio_backend.h"
+#include "audio_log.h"
 #include "pulse_output.h"
+
+#include <QString>
 
 #include <pulse/pulseaudio.h>
 
@@ -39,6 +47,7 @@ struct Device {
     std::string sink;         // the server's name; empty for the default output
     bool isDefault = false;
     bool initialised = false; // BASS_Init succeeded; stays so while the output is closed
+    bool present = true;      // the server has this sink now
     bool wanted = false;      // to be opened as soon as the server is ready
     int rate = 0;
     std::unique_ptr<PulseOutput> output;
@@ -86,17 +95,23 @@ private:
     void startContext();
     bool connect();
     bool enumerate();
+    // The device numbered `device` when it can take streams now; otherwise
+    // nullptr, and AudioLastError() says why.
+    Device *readyDevice(uint32_t device);
     bool wait(const std::function<bool()> &done, std::chrono::milliseconds bound);
     void wakeOutput(Device &d);
     void openWantedOutputs();
     void closeQuietOutputs();
+    void abandonOutput(Device &d);
     Entry find(uint32_t handle);
     static void onContextState(pa_context *c, void *self);
+    static void onServerEvent(pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self);
 
     pa_threaded_mainloop *mainloop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_time_event *quietTimer_ = nullptr;
-    bool enumerated_ = false;
+    bool enumeratedOnce_ = false;
+    bool listed_ = false; // the device list is current; false again when the server reports a change
     std::vector<std::unique_ptr<Device>> devices_; // [0] is device 1
     std::map<uint32_t, Entry> streams_;
     uint32_t lastHandle_ = 0;
@@ -161,6 +176,8 @@ void RealBackend::startContext()
     }
     context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Tavolin");
     pa_context_set_state_callback(context_, &RealBackend::onContextState, this);
+    pa_context_set_subscribe_callback(context_, &RealBackend::onServerEvent, this);
+    listed_ = false; // a server that restarted may have other sinks
     // Never start a server of our own: the desktop's is the one to use.
     pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
 }
@@ -168,9 +185,32 @@ void RealBackend::startContext()
 void RealBackend::onContextState(pa_context *c, void *self)
 {
     auto *backend = static_cast<RealBackend *>(self);
-    if (pa_context_get_state(c) == PA_CONTEXT_READY)
+    switch (pa_context_get_state(c)) {
+    case PA_CONTEXT_READY:
+        qCInfo(lcAudio) << "Connected to the sound server";
+        pa_operation_unref(pa_context_subscribe(
+            c, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
         backend->openWantedOutputs();
+        break;
+    case PA_CONTEXT_FAILED:
+        qCWarning(lcAudio) << "Lost the sound server:" << pa_strerror(pa_context_errno(c));
+        break;
+    default:
+        break;
+    }
     pa_threaded_mainloop_signal(backend->mainloop_, 0);
+}
+
+// A sink came or went, or the default output changed: the list is read again
+// before it is next used. (A sink's own changes, its volume or its waking,
+// leave the list as it is.)
+void RealBackend::onServerEvent(pa_context *, pa_subscription_event_type_t type, uint32_t, void *self)
+{
+    const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const auto what = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    if ((facility == PA_SUBSCRIPTION_EVENT_SINK && what != PA_SUBSCRIPTION_EVENT_CHANGE) ||
+        facility == PA_SUBSCRIPTION_EVENT_SERVER)
+        static_cast<RealBackend *>(self)->listed_ = false;
 }
 
 bool RealBackend::connect()
@@ -212,10 +252,10 @@ bool RealBackend::wait(const std::function<bool()> &done, std::chrono::milliseco
 
 bool RealBackend::enumerate()
 {
-    if (enumerated_)
-        return true;
-    if (!connect())
+    if (!contextReady() && !connect())
         return false;
+    if (listed_)
+        return true;
     struct Listing {
         RealBackend *backend;
         std::string defaultSink;
@@ -261,13 +301,68 @@ bool RealBackend::enumerate()
         SetAudioLastError("The sound server did not list its outputs");
         return false;
     }
-    for (auto &d : listing.sinks) {
-        if (d->sink == listing.defaultSink)
+    for (const auto &d : listing.sinks)
+        if (d->sink == listing.defaultSink && !devices_[0]->output)
             devices_[0]->rate = d->rate;
+    // Known sinks keep their numbers and names; new ones go last.
+    for (size_t i = 1; i < devices_.size(); ++i) {
+        Device &known = *devices_[i];
+        const auto listed = std::find_if(listing.sinks.begin(), listing.sinks.end(),
+                                         [&](const auto &d) { return d && d->sink == known.sink; });
+        const bool present = listed != listing.sinks.end();
+        if (present && !known.present) {
+            qCInfo(lcAudio).noquote() << "Output" << QString::fromStdString(known.name) << "is back";
+            if (!known.output)
+                known.rate = (*listed)->rate;
+        } else if (!present && known.present) {
+            qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(known.name)
+                                         << "is no longer connected";
+            abandonOutput(known);
+        }
+        known.present = present;
+        if (present)
+            listed->reset();
+    }
+    for (auto &d : listing.sinks) {
+        if (!d)
+            continue;
+        if (enumeratedOnce_)
+            qCInfo(lcAudio).noquote() << "Output" << QString::fromStdString(d->name) << "is available";
         devices_.push_back(std::move(d));
     }
-    enumerated_ = true;
+    listed_ = true;
+    enumeratedOnce_ = true;
     return true;
+}
+
+Device *RealBackend::readyDevice(uint32_t device)
+{
+    if (!enumerate())
+        return nullptr;
+    if (device == 0 || device > devices_.size()) {
+        SetAudioLastError("No audio device " + std::to_string(device));
+        return nullptr;
+    }
+    Device &d = *devices_[device - 1];
+    if (!d.present) {
+        SetAudioLastError(d.name + " is not connected");
+        return nullptr;
+    }
+    if (!d.initialised) {
+        SetAudioLastError("Audio device " + std::to_string(device) + " is not ready");
+        return nullptr;
+    }
+    return &d;
+}
+
+// The output cannot play any more (its sink or the server is gone): what it
+// played or was to play ends now, so that nobody waits for it to be heard.
+void RealBackend::abandonOutput(Device &d)
+{
+    for (const auto &stream : d.streams)
+        stream->abandon();
+    d.output.reset();
+    d.wanted = false;
 }
 
 RealBackend::Entry RealBackend::find(uint32_t handle)
@@ -286,7 +381,8 @@ bool RealBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info)
     if (info) {
         info->name = d.name.c_str();
         info->driver = d.sink.c_str();
-        info->flags = kAudioDeviceEnabled | (d.isDefault ? uint32_t(kAudioDeviceDefault) : 0u) |
+        info->flags = (d.present ? uint32_t(kAudioDeviceEnabled) : 0u) |
+                      (d.isDefault ? uint32_t(kAudioDeviceDefault) : 0u) |
                       (d.initialised ? uint32_t(kAudioDeviceInitialised) : 0u);
     }
     return true;
@@ -303,6 +399,10 @@ bool RealBackend::init(int device, uint32_t freq)
     }
     currentDevice = uint32_t(device);
     Device &d = *devices_[size_t(device) - 1];
+    if (!d.present) {
+        SetAudioLastError(d.name + " is not connected");
+        return false;
+    }
     if (d.initialised)
         return true;
     if (d.rate <= 0)
@@ -326,7 +426,7 @@ bool RealBackend::setDevice(uint32_t device)
 {
     currentDevice = device;
     Lock lock(mainloop_);
-    return device > 0 && device <= devices_.size() && devices_[device - 1]->initialised;
+    return readyDevice(device) != nullptr;
 }
 
 void RealBackend::wakeOutput(Device &d)
@@ -369,6 +469,19 @@ void RealBackend::closeQuietOutputs()
     for (auto &d : devices_) {
         if (!d->output)
             continue;
+        if (d->output->health() == PulseOutput::Health::Failed) {
+            qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
+                                         << "failed:" << QString::fromStdString(d->output->error());
+            // Opened again at once while its sink is there (a sink reloaded
+            // under the same name); otherwise its sounds end here.
+            if (contextReady() && d->present && !d->streams.empty()) {
+                d->output.reset();
+                openWantedOutputs();
+            } else {
+                abandonOutput(*d);
+                continue;
+            }
+        }
         const bool needed = std::any_of(d->streams.begin(), d->streams.end(),
                                         [](const auto &s) { return s->needsOutput(); });
         if (needed) {
@@ -406,13 +519,9 @@ uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const voi
     uint32_t handle = 0;
     {
         Lock lock(mainloop_);
-        if (deviceNumber > 0 && deviceNumber <= devices_.size() &&
-            devices_[deviceNumber - 1]->initialised)
-            device = devices_[deviceNumber - 1].get();
-        if (!device) {
-            SetAudioLastError("Audio device " + std::to_string(deviceNumber) + " is not ready");
+        device = readyDevice(deviceNumber);
+        if (!device)
             return 0;
-        }
         // Opened now, so that it is running by the time the stream starts.
         wakeOutput(*device);
         rate = device->rate;

@@ -178,6 +178,16 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
     return got;
 }
 
+void RealStream::abandon()
+{
+    for (int s = state_.load(); s == Armed || s == Starting || s == Playing;) {
+        if (state_.compare_exchange_weak(s, Drained)) {
+            endsAt(SteadyClock::now());
+            return;
+        }
+    }
+}
+
 void RealStream::endsAt(SteadyClock::time_point when)
 {
     {

@@ -43,6 +43,9 @@ public:
     // microseconds). Only a stream that has not started yet can be armed.
     bool playAt(int64_t wallUs);
     bool stop();
+    // Its output is gone for good: a stream that waits or plays ends now,
+    // end syncs included, as if it had been heard to its end.
+    void abandon();
     uint32_t isActive() const;
     // Waiting to start, playing, or still being heard: its output must run.
     bool needsOutput() const;

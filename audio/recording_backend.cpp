@@ -118,7 +118,9 @@ bool RecordingAudioBackend::setDevice(uint32_t device)
     std::lock_guard lock(mutex_);
     log("BASS_SetDevice(" + std::to_string(device) + ")");
     currentDevice_ = device;
-    return true;
+    // With devices scripted, ready as they are: listed, and one that opens.
+    // Without, every device is.
+    return devices.empty() || (device > 0 && device <= devices.size() && devices[device - 1].initSucceeds);
 }
 
 uint32_t RecordingAudioBackend::streamCreateFile(AudioCreator creator, bool, const void *file,

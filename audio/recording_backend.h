@@ -22,7 +22,7 @@ public:
     ~RecordingAudioBackend() override;
 
     // --- scripting ---
-    std::vector<Device> devices;  // device n is devices[n - 1]
+    std::vector<Device> devices;  // device n is devices[n - 1]; empty: any device is ready
     bool createSucceeds = true;   // creators answer a new handle, or 0
     // Runs at the start of every creator, on the creating thread: a test can
     // hold a creator here, as a slow disk would.

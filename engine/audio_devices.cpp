@@ -2,6 +2,9 @@
 
 #include "audio_library.h"
 #include "log.h"
+#include "schedule.h"
+
+#include <algorithm>
 
 namespace {
 constexpr uint32_t kLastDevice = 255; // device numbers are counted in 8 bits
@@ -23,6 +26,8 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
     Devices.DeviceIndexes.clear();
     AudioDeviceInfo info;
     for (uint32_t n = 1; n <= kLastDevice && BASS_GetDeviceInfo(n, &info); ++n) {
+        if (!(info.flags & kAudioDeviceEnabled))
+            continue; // unplugged for now; it keeps its number
         if (BASS_Init(int(n), 44100, 0, nullptr, nullptr)) {
             // Device n is output device index n - 1.
             Devices.Names.append(QString::fromUtf8(info.name));
@@ -37,4 +42,66 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
                 ShowMessage(message);
         }
     }
+}
+
+TAudioOutputs::TAudioOutputs(TSchedule &Schedule) : fSchedule(Schedule)
+{
+    fTimer.setSingleShot(true);
+    QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this] { Refresh(); });
+}
+
+void TAudioOutputs::Start(const TShowMessage &ShowMessage)
+{
+    QStringList failures;
+    GetAudioDevices(fDevices, [&](const QString &message) { failures << message; });
+    fFailures = failures;
+    if (ShowMessage)
+        for (const QString &message : failures)
+            ShowMessage(message);
+    if (fDevices.Names.isEmpty())
+        qCWarning(lcSchedule).noquote() << QStringLiteral("No sound output: ") + QString::fromUtf8(AudioLastError());
+    Resolve();
+    Rearm();
+}
+
+void TAudioOutputs::Refresh()
+{
+    TAudioDeviceList devices;
+    QStringList failures;
+    GetAudioDevices(devices, [&](const QString &message) { failures << message; });
+    // Told in the log once each, not at every look.
+    for (const QString &message : failures)
+        if (!fFailures.contains(message))
+            qCWarning(lcSchedule).noquote() << message;
+    fFailures = failures;
+    const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes;
+    if (changed) {
+        if (fDevices.Names.isEmpty())
+            qCInfo(lcSchedule) << "Sound outputs found:" << devices.Names;
+        else if (devices.Names.isEmpty())
+            qCWarning(lcSchedule).noquote() << QStringLiteral("No sound output: ") + QString::fromUtf8(AudioLastError());
+        fDevices = devices;
+        if (OnChange)
+            OnChange();
+    }
+    Resolve();
+    Rearm();
+}
+
+void TAudioOutputs::Resolve()
+{
+    const QString notice = fSchedule.ResolveAudioDevice(fDevices);
+    if (notice.isEmpty())
+        return;
+    qCWarning(lcSchedule).noquote() << notice;
+    if (OnNotice)
+        OnNotice(notice);
+}
+
+// Looked at again every few seconds; while no sound server answers, less and
+// less often, up to once a minute.
+void TAudioOutputs::Rearm()
+{
+    fWaitMs = fDevices.Names.isEmpty() ? std::min(fWaitMs * 2, kLongestWaitMs) : kWaitMs;
+    fTimer.start(fWaitMs);
 }

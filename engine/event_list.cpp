@@ -122,8 +122,9 @@ bool TEventList::AllStopped() const
                        [](const auto &e) { return e->Status() == csStopped; });
 }
 
-void TEventList::UpdateAudioDevice(int32_t Value)
+void TEventList::UpdateAudioDevice(int32_t Value, const QString &Note)
 {
+    fOutputNote = Note;
     for (const auto &e : fItems) {
         e->AudioDevice = Value;
         e->Unprepare(); // armed on the old output
@@ -237,7 +238,7 @@ void TEventList::Ring(TEvent &e, const QDateTime &Due)
         return;
     }
     if (e.Play()) {
-        Report(e, TBellOutcome::Rang, Due);
+        Report(e, TBellOutcome::Rang, Due, e.LastNote().isEmpty() ? fOutputNote : e.LastNote());
         return;
     }
     e.Unprepare();
@@ -249,7 +250,8 @@ void TEventList::Report(const TEvent &e, TBellOutcome Outcome, const QDateTime &
     const QString when = Due.toString(Qt::ISODate);
     switch (Outcome) {
     case TBellOutcome::Rang:
-        qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile;
+        qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile
+                                     << (Reason.isEmpty() ? QString() : QStringLiteral("- ") + Reason);
         break;
     case TBellOutcome::Failed:
         qCWarning(lcSchedule).noquote() << "Could not ring" << e.Name() << "due" << when << "-" << Reason;

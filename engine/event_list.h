@@ -50,7 +50,10 @@ public:
     void SetUIDs();
     void StopAll();
     bool AllStopped() const;
-    void UpdateAudioDevice(int32_t Value);
+    // Hands output device index `Value` to every event; `Note` goes with
+    // every bell that rings from then on (say, that it plays on the default
+    // output because the chosen one is gone).
+    void UpdateAudioDevice(int32_t Value, const QString &Note = {});
 
     // Appends one event per child of the root's first "Events".
     void ReadFromXML(pugi::xml_node Root);
@@ -91,5 +94,6 @@ private:
     const Clock &fClock;
     StreamOpener &fOpener;
     QTimer fTicker;
+    QString fOutputNote;
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
 };

@@ -108,7 +108,8 @@ bool TEvent::Play()
         return false;
     }
     BASS_StreamFree(fStream);
-    CreateAudioStream(fStream, AudioDevice, AudioFile, false);
+    fLastNote.clear();
+    CreateAudioStream(fStream, AudioDevice, AudioFile, false, &fLastNote);
     if (fStream == 0) {
         fLastError = QString::fromUtf8(AudioLastError());
         return false;
@@ -144,10 +145,10 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
-    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &error) {
+    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &why) {
         TEvent *event = liveEvents().value(serial);
         if (event && event->fPreparing == opening)
-            event->PreparedArrived(stream, error);
+            event->PreparedArrived(stream, why);
         else if (stream)
             BASS_StreamFree(stream); // given up meanwhile
     });
@@ -162,7 +163,8 @@ void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
 {
     fPreparing = 0;
     fPrepared = Stream;
-    fLastError = Error;
+    fLastError = Stream ? QString() : Error;
+    fLastNote = Stream ? Error : QString();
     if (!Stream) {
         if (std::exchange(fPlayOnArrival, false)) {
             qCWarning(lcSchedule).noquote() << "Could not play" << fName << "-" << Error;
@@ -242,9 +244,21 @@ QString MissingFileError(const QString &file)
     return QStringLiteral("The file %1 does not exist").arg(file);
 }
 
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop)
+void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
+                       QString *note)
 {
-    BASS_SetDevice(uint32_t(deviceIndex) + 1u);
+    constexpr uint32_t kDefaultOutput = 1;
+    const uint32_t device = uint32_t(deviceIndex) + 1u;
+    if (!BASS_SetDevice(device) && !BASS_Init(int(device), 44100, 0, nullptr, nullptr)) {
+        const QString why = QString::fromUtf8(AudioLastError());
+        if (device == kDefaultOutput ||
+            (!BASS_SetDevice(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
+            stream = 0; // AudioLastError() says why
+            return;
+        }
+        if (note)
+            *note = QStringLiteral("played on the default output: %1").arg(why);
+    }
     const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
     const void *name = fileName.utf16();
     switch (MediaKindOfFile(fileName)) {

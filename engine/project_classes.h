@@ -58,6 +58,9 @@ public:
     // empty when it could (a Play refused because the event still plays is
     // no failure).
     const QString &LastError() const { return fLastError; }
+    // What the user should know of the last sound that did start, such as
+    // its output being gone and the default one used; usually empty.
+    const QString &LastNote() const { return fLastNote; }
 
     const QString &Name() const { return fName; }
     void SetName(const QString &Value); // drops characters below 33 at both ends
@@ -103,6 +106,7 @@ private:
     int32_t fPreparedDevice = 0;
     qint64 fPreparedDue = 0;
     QString fLastError;
+    QString fLastNote;
     qint64 fLastDue = 0; // the date and second it last rang for, as the ticker counts them
     QString fName;
     TCueStatus fStatus = csStopped;
@@ -121,4 +125,8 @@ QString MissingFileError(const QString &file);
 
 // Selects output device `deviceIndex` + 1 and opens `fileName` there with the
 // creator its extension calls for. Writes the new handle, or 0, to `stream`.
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop);
+// A device not ready is opened first (the sound server may have come up
+// since); one that cannot be gives way to the default output, and `note`
+// then says so.
+void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
+                       QString *note = nullptr);

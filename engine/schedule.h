@@ -1,6 +1,7 @@
 #pragma once
 // The root of the program's state: everything the schedule file holds.
 
+#include "audio_devices.h"
 #include "event_list.h"
 #include "safe_file.h"
 
@@ -46,9 +47,22 @@ public:
     bool Paused() const { return fPaused; }
     // Switches the ticker off or on. Sounds that play go on.
     void SetPaused(bool Value);
+    // The chosen output: its device index as stored, and its name where known.
     int32_t AudioDevice() const { return fAudioDevice; }
-    // Hands the index to every event of the list, not to Defaults.
-    void SetAudioDevice(int32_t Value);
+    const QString &AudioDeviceName() const { return fAudioDeviceName; }
+    // Chooses an output and hands its index to every event of the list, not
+    // to Defaults.
+    void SetAudioDevice(int32_t Value, const QString &Name = {});
+    // Where the events play now: the chosen output, or the default one while
+    // the chosen one is not among the outputs found.
+    int32_t PlayingDevice() const { return fPlayingDevice; }
+    // Finds the chosen output among `Devices` (the outputs that opened): by
+    // name where one is stored, since numbers change from one run to the
+    // next when outputs come and go, else by number. While it is not there
+    // the events play on the default output. Answers what the user should
+    // be told when that changed; empty otherwise, and when there is no
+    // output at all.
+    QString ResolveAudioDevice(const TAudioDeviceList &Devices);
 
     QString FileName;
     TFormPos MainFormPos;
@@ -63,4 +77,7 @@ private:
     QString fUnreadable; // the file that may not be replaced, when it could not be read
     bool fPaused = false;
     int32_t fAudioDevice = 0;
+    QString fAudioDeviceName;
+    int32_t fPlayingDevice = 0;
+    QString fMissingDevice; // the chosen output's name while it is not found
 };

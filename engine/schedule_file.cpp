@@ -170,14 +170,16 @@ void TSchedule::ReadFromXML(pugi::xml_node Root)
 {
     if (const pugi::xml_node settings = FindChild(Root, "Settings")) {
         MainFormPos.ReadFromXML(settings);
-        SetAudioDevice(ReadIntElement(settings, "AudioDevice", 0));
+        const pugi::xml_node name = FindChild(settings, "AudioDeviceName");
+        SetAudioDevice(ReadIntElement(settings, "AudioDevice", 0),
+                       name ? QString::fromUtf8(name.text().as_string()) : QString());
         MinimiseToTray = ReadBoolElement(settings, "MinimiseToTray", false);
         StartMinimised = ReadBoolElement(settings, "StartMinimised", false);
         if (const pugi::xml_node defaults = FindChild(settings, "Defaults"))
             Defaults.ReadFromXML(defaults);
     }
     Events.ReadFromXML(Root);
-    Events.UpdateAudioDevice(fAudioDevice);
+    Events.UpdateAudioDevice(fPlayingDevice);
 }
 
 void TSchedule::LoadFromBytes(const QByteArray &bytes, const QString &source)
@@ -259,6 +261,9 @@ QByteArray TSchedule::ToBytes() const
     pugi::xml_node settings = root.append_child("Settings");
     MainFormPos.WriteToXML(settings);
     WriteIntElement(settings, "AudioDevice", fAudioDevice);
+    if (!fAudioDeviceName.isEmpty() &&
+        std::none_of(fAudioDeviceName.begin(), fAudioDeviceName.end(), [](QChar c) { return c < u' '; }))
+        settings.append_child("AudioDeviceName").text().set(fAudioDeviceName.toUtf8().constData());
     WriteBoolElement(settings, "MinimiseToTray", MinimiseToTray);
     WriteBoolElement(settings, "StartMinimised", StartMinimised);
     Defaults.WriteToXML(settings.append_child("Defaults"));

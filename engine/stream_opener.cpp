@@ -10,16 +10,17 @@
 namespace {
 
 // Opens `file` as TEvent::Play would: only an existing file, by its kind.
-uint32_t openStream(const QString &file, int32_t device, QString *error)
+// `why` gets the reason of a failure, or the note on a stream that opened.
+uint32_t openStream(const QString &file, int32_t device, QString *why)
 {
     if (!QFileInfo(file).isFile()) {
-        *error = MissingFileError(file);
+        *why = MissingFileError(file);
         return 0;
     }
     uint32_t stream = 0;
-    CreateAudioStream(stream, device, file, false);
+    CreateAudioStream(stream, device, file, false, why);
     if (!stream)
-        *error = QString::fromUtf8(AudioLastError());
+        *why = QString::fromUtf8(AudioLastError());
     return stream;
 }
 

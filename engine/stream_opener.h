@@ -12,8 +12,9 @@
 class StreamOpener {
 public:
     // Called on the UI thread with the new stream's handle (0 when it could
-    // not be opened) and, for 0, the reason.
-    using Done = std::function<void(uint32_t stream, const QString &error)>;
+    // not be opened) and, for 0, the reason; for a stream, what the user
+    // should know of it (see CreateAudioStream), usually nothing.
+    using Done = std::function<void(uint32_t stream, const QString &why)>;
 
     virtual ~StreamOpener() = default;
     // Opens `file` on output device index `device` and hands the result to

@@ -51,13 +51,20 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     FormCreate();
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);
     fmSettings = new TfmSettings(*Schedule, this);
-    fmSettings->SetAudioDevices(fAudioDevices);
+    fmSettings->SetAudioDevices(fOutputs->Devices());
+    fOutputs->OnChange = [this] { fmSettings->SetAudioDevices(fOutputs->Devices()); };
+    fOutputs->OnNotice = [this](const QString &notice) { ShowOutputNotice(notice); };
+    // Shown once everything runs: bells ring while the user reads them.
+    // (The box is modal; the ticker goes on under it.)
+    for (const QString &message : std::exchange(fOutputFailures, {}))
+        QMessageBox::warning(this, kProduct, message);
 }
 
 TfmMain::~TfmMain()
 {
     // The schedule goes first: its events fall silent, and any end notice
     // still on its way finds no event and no window.
+    fOutputs.reset();
     Schedule.reset();
 }
 
@@ -136,9 +143,9 @@ void TfmMain::FormCreate()
 
     // The outputs open now, not at the first showing: bells due while the
     // window waits minimised or in the tray must ring.
-    GetAudioDevices(fAudioDevices, [this](const QString &message) {
-        QMessageBox::warning(this, kProduct, message);
-    });
+    fOutputs = std::make_unique<TAudioOutputs>(*Schedule);
+    fOutputs->OnNotice = [this](const QString &notice) { fOutputFailures << notice; };
+    fOutputs->Start([this](const QString &message) { fOutputFailures << message; });
     // Events added after a failed load must be heard from too.
     Schedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
                                             const QString &reason) { OnBellOutcome(e, outcome, due, reason); };
@@ -279,7 +286,6 @@ void TfmMain::RefreshGrid()
     if (events.Count() == 0)
         Schedule->SetPaused(true);
     UpdateControls();
-    events.UpdateAudioDevice(Schedule->AudioDevice());
 }
 
 void TfmMain::UpdateControls()
@@ -338,6 +344,20 @@ void TfmMain::ShowFailures()
         if (it != fFailures.constEnd())
             grSchedule->SetFailure(i + 1, *it);
     }
+}
+
+void TfmMain::ShowOutputNotice(const QString &Notice)
+{
+    if (!isVisible() || isMinimized()) {
+        TrayIcon->showMessage(kProduct, Notice, QSystemTrayIcon::Information);
+        return;
+    }
+    // Not modal: nothing waits for the user to read it.
+    auto *box = new QMessageBox(QMessageBox::Information, kProduct, Notice, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("OutputNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void TfmMain::changeEvent(QEvent *event)
@@ -415,7 +435,7 @@ void TfmMain::actNewEventExecute()
 {
     TEvent &item = fmEventProperties->Item;
     item.Assign(Schedule->Defaults);
-    item.AudioDevice = Schedule->AudioDevice();
+    item.AudioDevice = Schedule->PlayingDevice();
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     auto e = std::make_unique<TEvent>();
@@ -456,7 +476,14 @@ void TfmMain::mnSettingsClick()
 {
     if (fmSettings->exec() != QDialog::Accepted)
         return;
-    Schedule->SetAudioDevice(fmSettings->SelectedAudioDevice());
+    // No output chosen (the stored one is not connected, or there is none):
+    // the choice stays as it was, never an index that means no device.
+    const TAudioDeviceList &devices = fOutputs->Devices();
+    const int32_t chosen = fmSettings->SelectedAudioDevice();
+    if (chosen >= 0 && (chosen != Schedule->AudioDevice() || Schedule->AudioDeviceName().isEmpty())) {
+        Schedule->SetAudioDevice(chosen, devices.Names.value(devices.PositionOf(chosen)));
+        Schedule->ResolveAudioDevice(devices);
+    }
     SaveChange();
 }
 

@@ -46,7 +46,7 @@ public:
     std::unique_ptr<TSchedule> Schedule;
 
     // For the dialogs and the tests.
-    const TAudioDeviceList &AudioDevices() const { return fAudioDevices; }
+    const TAudioDeviceList &AudioDevices() const { return fOutputs->Devices(); }
     const QString &SettingsPath() const { return fSettingsPath; }
     TScheduleGrid *Grid() const { return grSchedule; }
     QSystemTrayIcon *Tray() const { return TrayIcon; }
@@ -92,6 +92,8 @@ private:
     void OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason);
     // Puts the failure marks back after the grid was filled again.
     void ShowFailures();
+    // Tells the user about the chosen output going or coming back, once.
+    void ShowOutputNotice(const QString &Notice);
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
@@ -104,7 +106,8 @@ private:
     bool fStartsInTray = false;
     bool fEnding = false;
     bool fUnsavedEdits = false; // a confirmed change has not reached the file yet
-    TAudioDeviceList fAudioDevices;
+    std::unique_ptr<TAudioOutputs> fOutputs;
+    QStringList fOutputFailures; // the outputs that failed at start-up, until shown
     QHash<const TEvent *, QString> fFailures; // the last failure of each event, until it rings
 
     TScheduleGrid *grSchedule;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <optional>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -456,6 +458,113 @@ TEST_F(AudioLayerTest, AQuietOutputClosesAndTheNextStreamOpensItAgain)
     ASSERT_TRUE(loud.has_value());
     const auto window = std::span(b).subspan(*loud, std::min<size_t>(b.size() - *loud, MonitorRecorder::kRate * 9 / 10));
     EXPECT_GT(ToneLevel(window, 1000), 0.05);
+    EXPECT_TRUE(BASS_StreamFree(h));
+}
+
+// Runs pactl against the test server; answers its output, or nothing when it failed.
+std::optional<QString> pactl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), args);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// USB speakers unplugged and plugged in again: while the sink is gone its
+// device says so and takes no stream, and what played on it ends; once back
+// it keeps its number and is heard again, without a new BASS_Init.
+TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
+{
+    const QString sink = soundEnvironment->server()->sinkB();
+    QString module;
+    for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                                   .value_or(QString())
+                                   .split(u'\n'))
+        if (line.contains(QStringLiteral("sink_name=") + sink))
+            module = line.section(u'\t', 0, 0);
+    ASSERT_FALSE(module.isEmpty());
+
+    const uint32_t playing = open(path("long.wav"), deviceB);
+    ASSERT_NE(playing, 0u) << AudioLastError();
+    std::atomic<int> ended{0};
+    BASS_ChannelSetSync(playing, kAudioSyncEnd, 0, countEnd, &ended);
+    ASSERT_TRUE(BASS_ChannelPlay(playing, false));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(pactl({QStringLiteral("unload-module"), module}));
+
+    AudioDeviceInfo info;
+    const auto gone = [&] { return BASS_GetDeviceInfo(deviceB, &info) && !(info.flags & kAudioDeviceEnabled); };
+    auto deadline = Clock::now() + 5s;
+    while (!gone() && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(gone()) << "the device stays listed at its number, not enabled";
+    EXPECT_EQ(QString::fromUtf8(info.name), soundEnvironment->server()->descriptionB());
+    EXPECT_EQ(open(path("tone1000.wav"), deviceB), 0u);
+    EXPECT_EQ(QString::fromUtf8(AudioLastError()), soundEnvironment->server()->descriptionB() + QStringLiteral(" is not connected"));
+    EXPECT_FALSE(BASS_SetDevice(deviceB));
+    EXPECT_TRUE(waitFor(ended, 1, 5s)) << "a sound on the vanished output ends, not plays forever";
+    EXPECT_EQ(BASS_ChannelIsActive(playing), kAudioInactive);
+    EXPECT_TRUE(BASS_StreamFree(playing));
+
+    ASSERT_TRUE(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                        QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
+                        QStringLiteral("sink_properties=device.description=") +
+                            soundEnvironment->server()->descriptionB()}));
+    deadline = Clock::now() + 5s;
+    while (!BASS_SetDevice(deviceB) && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(BASS_GetDeviceInfo(deviceB, &info));
+    EXPECT_TRUE(info.flags & kAudioDeviceEnabled);
+
+    record();
+    const uint32_t h = open(path("tone1000.wav"), deviceB);
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> done{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &done);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    ASSERT_TRUE(waitFor(done, 1, 5s));
+    std::this_thread::sleep_for(300ms);
+    const auto b = onB.stop();
+    onA.stop();
+    EXPECT_GT(ToneLevel(b, 1000), 0.02) << "heard on the output that came back";
+    EXPECT_TRUE(BASS_StreamFree(h));
+}
+
+// The sound server restarted (an update, a crash, a login that starts it
+// late): while it is away nothing opens and the reason says so; the first
+// stream after it is back plays on the same device numbers.
+TEST_F(AudioLayerTest, ASoundServerStartedAgainIsUsedAgain)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    server.stop();
+    EXPECT_EQ(open(path("tone1000.wav"), deviceB), 0u);
+    EXPECT_TRUE(QString::fromUtf8(AudioLastError()).contains(QStringLiteral("sound server"))) << AudioLastError();
+    AudioDeviceInfo info;
+    EXPECT_FALSE(BASS_GetDeviceInfo(1, &info)) << "no server, no output";
+
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    uint32_t h = 0;
+    const auto deadline = Clock::now() + 10s;
+    while (!(h = open(path("tone1000.wav"), deviceB)) && Clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_NE(h, 0u) << AudioLastError();
+    ASSERT_TRUE(BASS_GetDeviceInfo(deviceB, &info));
+    EXPECT_EQ(QString::fromUtf8(info.name), server.descriptionB()) << "the same number, the same output";
+    BASS_StreamFree(h);
+
+    record();
+    h = open(path("tone1000.wav"), deviceB);
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> done{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &done);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    ASSERT_TRUE(waitFor(done, 1, 5s));
+    std::this_thread::sleep_for(300ms);
+    const auto b = onB.stop();
+    onA.stop();
+    EXPECT_GT(ToneLevel(b, 1000), 0.02);
     EXPECT_TRUE(BASS_StreamFree(h));
 }
 

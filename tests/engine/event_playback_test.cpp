@@ -1,6 +1,8 @@
 // Events playing real files through the private sound server.
 
+#include "audio_devices.h"
 #include "event_list.h"
+#include "schedule.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "tone.h"
@@ -83,6 +85,55 @@ TEST_F(EventPlaybackTest, TheEndReachesTheListenerOnTheUiThreadOnTime)
 
 // The whole road of a bell on the system's clock: the ticker opens and arms
 // it seconds ahead, and it is heard on its second, not when a tick comes.
+// Started before the sound server (as at login), or with the server
+// restarted under it: the outputs are found once it answers, and the next
+// bell rings on its second without a restart of the program.
+TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    server.stop();
+    TSchedule schedule; // the system's clock, the program's opener
+    TAudioOutputs outputs(schedule);
+    outputs.Start({});
+    EXPECT_TRUE(outputs.Devices().Names.isEmpty()) << "no server, no output";
+    TEvent early;
+    early.AudioFile = media->filePath(QStringLiteral("one.wav"));
+    EXPECT_FALSE(early.Play());
+    EXPECT_TRUE(early.LastError().contains(QStringLiteral("sound server"))) << early.LastError().toStdString();
+
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    outputs.Refresh();
+    ASSERT_FALSE(outputs.Devices().Names.isEmpty()) << "found once the server answers";
+    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 30) // its second must not wrap past midnight
+        QTest::qWait(40000);
+    testsupport::MonitorRecorder recorder;
+    ASSERT_TRUE(recorder.start(server.sinkA(), &error)) << error.toStdString();
+    ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TEventList::kPrepareAheadSeconds + 2;
+    const qint64 dueMs = QDateTime(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000)).toMSecsSinceEpoch();
+    auto e = std::make_unique<TEvent>();
+    e->TimeSeconds = uint32_t(second);
+    e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = e->Sun = true;
+    e->AudioFile = media->filePath(QStringLiteral("one.wav"));
+    std::vector<TCueStatus> changes;
+    e->SetOnStatusChange([&](int32_t, TCueStatus s) { changes.push_back(s); });
+    schedule.Events.Add(std::move(e));
+    schedule.Events.SetUIDs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 2; }, 15000));
+    QTest::qWait(300);
+    const auto samples = recorder.stop();
+    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
+    const size_t from = size_t(std::max<qint64>(0, (dueMs - 1000 - startMs) * testsupport::MonitorRecorder::kRate / 1000));
+    ASSERT_LT(from, samples.size());
+    const auto loud = testsupport::FirstLoudSample(std::span(samples).subspan(from), 0.05);
+    ASSERT_TRUE(loud.has_value()) << "the bell is heard";
+    EXPECT_NEAR(double(recorder.timeOfSample(from + *loud).toMSecsSinceEpoch() - dueMs), 0.0, 100.0)
+        << "on its second";
+}
+
 TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)
 {
     QDateTime now = QDateTime::currentDateTime();

@@ -550,6 +550,62 @@ TEST_F(ScheduleTest, TicksLandJustAfterWholeAndHalfSeconds)
     EXPECT_NEAR(double(span), 19 * 500.0, 100.0) << "500 ms apart";
 }
 
+// The chosen output is found by its name, whatever number it has in this
+// run; while it is gone the bells play on the default output and say so, and
+// the user hears of it once when it goes and once when it comes back.
+TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault)
+{
+    audio.devices = {{"Default output", true}, {"Yard", true}, {"Hall", true}};
+    TSchedule s(&clock, &opener);
+    TEvent *e = add(s.Events, 8 * 3600);
+    s.SetAudioDevice(1, QStringLiteral("Hall")); // Hall was the second output when it was chosen
+    const TAudioDeviceList reordered{{QStringLiteral("Default output"), QStringLiteral("Yard"), QStringLiteral("Hall")},
+                                     {0, 1, 2}};
+    EXPECT_EQ(s.ResolveAudioDevice(reordered), QString());
+    EXPECT_EQ(s.AudioDevice(), 2) << "the name wins over the stored number";
+    EXPECT_EQ(e->AudioDevice, 2);
+
+    const TAudioDeviceList unplugged{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
+    EXPECT_EQ(s.ResolveAudioDevice(unplugged),
+              QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
+    EXPECT_EQ(s.ResolveAudioDevice(unplugged), QString()) << "told once";
+    EXPECT_EQ(s.AudioDevice(), 2) << "the choice is kept for when it is back";
+    EXPECT_EQ(s.AudioDeviceName(), QStringLiteral("Hall"));
+    EXPECT_EQ(e->AudioDevice, 0);
+    EXPECT_TRUE(s.ToBytes().contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"));
+
+    QStringList rang;
+    s.Events.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+        if (o == TBellOutcome::Rang)
+            rang << why;
+    };
+    clock.set(at(kMonday, 8, 0, 0, 2));
+    s.Events.TickerTimer();
+    EXPECT_EQ(rang, QStringList{QStringLiteral("played on the default output: Hall is not connected")});
+    EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
+
+    EXPECT_EQ(s.ResolveAudioDevice({}), QString()) << "no sound server: each bell says why itself";
+    EXPECT_EQ(s.ResolveAudioDevice(reordered), QStringLiteral("Hall is connected again; bells play there again."));
+    EXPECT_EQ(e->AudioDevice, 2);
+}
+
+// A device that went away between two looks at the list: the sound goes to
+// the default output, and the bell says so.
+TEST_F(ScheduleTest, AnOutputThatCannotOpenGivesWayToTheDefaultWithANote)
+{
+    audio.devices = {{"Default output", true}, {"Hall", false}};
+    TEvent e;
+    e.AudioFile = file(QStringLiteral("bell.wav"));
+    e.AudioDevice = 1;
+    ASSERT_TRUE(e.Play());
+    EXPECT_EQ(audio.deviceOf(e.Stream()), 1u);
+    EXPECT_TRUE(e.LastNote().startsWith(QStringLiteral("played on the default output"))) << e.LastNote().toStdString();
+    e.Stop();
+
+    audio.devices[0].initSucceeds = false; // nothing opens at all
+    EXPECT_FALSE(e.Play());
+}
+
 TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
 {
     audio.devices = {{"Speakers", true}, {"Headset", false}, {"Hall", true}};

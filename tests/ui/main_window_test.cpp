@@ -439,6 +439,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        audio.devices = {{"Speakers", true}, {"Hall", true}};
         writeSettings("<Schedule><Settings><AudioDevice>1</AudioDevice>"
                       "<Defaults TimeSeconds=\"0\" Name=\"Fresh\" Sat=\"-1\"/></Settings><Events>"
                       "<Event TimeSeconds=\"100\" Name=\"A\" AudioFile=\"" + sound(QStringLiteral("a.wav")).toUtf8() + "\"/>"
@@ -580,6 +581,43 @@ TEST_F(CommandsTest, ADoubleClickEditsOnlyWhilePaused)
 } // namespace
 
 namespace {
+
+// Outputs are numbered in the sound server's order, which changes from one
+// start to the next; the chosen one is found again by its name. OK in the
+// settings while it is not connected keeps the choice, never "no device".
+TEST_F(MainWindowTest, TheChosenOutputIsFoundByNameAndOkNeverLosesIt)
+{
+    audio.devices = {{"Default output", true}, {"Yard", true}, {"Hall", true}};
+    writeSettings("<Schedule><Settings><AudioDevice>1</AudioDevice><AudioDeviceName>Hall</AudioDeviceName></Settings>"
+                  "<Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
+    auto w = open();
+    EXPECT_EQ(w->Schedule->AudioDevice(), 2) << "Hall is the third output now";
+    EXPECT_EQ(w->Schedule->Events.Items(0)->AudioDevice, 2);
+    ASSERT_TRUE(w->close());
+    const QByteArray saved = readAll(folder + QStringLiteral("/settings.xml"));
+    EXPECT_TRUE(saved.contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"))
+        << saved.toStdString();
+
+    audio.devices = {{"Default output", true}, {"Yard", true}}; // Hall unplugged
+    {
+        MessageBoxAnswer told(QMessageBox::Ok);
+        w = open();
+        EXPECT_EQ(told.text(), QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
+    }
+    EXPECT_EQ(w->Schedule->Events.Items(0)->AudioDevice, 0) << "plays on the default output meanwhile";
+    WhenModal ok([&](QWidget *) {
+        auto *output = w->findChild<QComboBox *>();
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(output->currentIndex(), -1) << "nothing connected is shown as chosen";
+        w->fmSettings->accept();
+    });
+    w->mnSettings->trigger();
+    ASSERT_TRUE(ok.seen());
+    EXPECT_EQ(w->Schedule->AudioDevice(), 2);
+    EXPECT_EQ(w->Schedule->AudioDeviceName(), QStringLiteral("Hall"));
+    EXPECT_TRUE(readAll(folder + QStringLiteral("/settings.xml")).contains("<AudioDeviceName>Hall</AudioDeviceName>"));
+    EXPECT_TRUE(w->close());
+}
 
 TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
 {
