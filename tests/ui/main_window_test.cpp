@@ -19,6 +19,7 @@
 #include <QTimeEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,7 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN")); // the program's own pattern
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-test/native"));
         return env;
@@ -361,7 +363,13 @@ TEST_F(MainWindowTest, ALockThatCannotBeTakenIsNoReasonToRefuse)
     program.start(QStringLiteral(TAVOLIN_EXE), {});
     ASSERT_TRUE(program.waitForStarted());
     EXPECT_FALSE(program.waitForFinished(3000)) << "it runs: " << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardError().contains("Cannot take the lock")) << "and says why in the log";
+    const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("Cannot take the lock"))) << "and says why in the log";
+    // A log read months later: each line says when, how grave and which part.
+    const QRegularExpression stamped(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
+                                                    "warning tavolin\\.schedule: Cannot take the lock"),
+                                     QRegularExpression::MultilineOption);
+    EXPECT_TRUE(stamped.match(log).hasMatch()) << log.toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
