@@ -1,5 +1,6 @@
 #include "decoder.h"
 
+#include "audio_log.h"
 #include "sample_ring.h"
 
 extern "C" {
@@ -9,6 +10,11 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
+
+#include <QMutex>
+
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -42,6 +48,54 @@ const char *containersOf(AudioCreator creator)
     return "";
 }
 
+// FFmpeg's messages, into our log in its own words: errors as warnings,
+// warnings as information, the rest dropped. Each call is one message, with
+// its "[mp3 @ 0x...]" prefix saying which part spoke. FFmpeg calls this from
+// whatever thread it runs on.
+void logFfmpeg(void *object, int level, const char *format, va_list args)
+{
+    if (level >= 0)
+        level &= 0xff; // the rest are colour hints for a terminal
+    if (level > AV_LOG_WARNING || level > av_log_get_level())
+        return;
+    const bool error = level <= AV_LOG_ERROR;
+    if (error ? !lcAudio().isWarningEnabled() : !lcAudio().isInfoEnabled())
+        return; // switched off: not even formatted
+    char line[1024];
+    int printPrefix = 1;
+    if (av_log_format_line2(object, level, format, args, line, sizeof line, &printPrefix) < 0)
+        return;
+    size_t length = std::strlen(line);
+    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
+        --length;
+    if (length == 0)
+        return;
+    const QString text = QString::fromUtf8(line, qsizetype(length));
+
+    // A damaged file says the same thing at every packet: said once, then
+    // counted until something else is said.
+    static QMutex lock;
+    static QString last;
+    static int repeats = 0;
+    QString repeated;
+    int times = 0;
+    {
+        QMutexLocker locked(&lock);
+        if (text == last) {
+            ++repeats;
+            return;
+        }
+        repeated = std::exchange(last, text);
+        times = std::exchange(repeats, 0);
+    }
+    if (times > 0)
+        qCInfo(lcAudio).noquote() << QStringLiteral("Said %1 more times: %2").arg(times).arg(repeated);
+    if (error)
+        qCWarning(lcAudio).noquote() << text;
+    else
+        qCInfo(lcAudio).noquote() << text;
+}
+
 } // namespace
 
 Decoder::~Decoder()
@@ -55,9 +109,10 @@ Decoder::~Decoder()
 
 bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate, std::string *error)
 {
-    // FFmpeg's own chatter goes nowhere; what matters reaches the caller.
-    static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
-    (void)quiet;
+    // What FFmpeg says of a damaged file goes to the log; what stops the file
+    // from opening also reaches the caller.
+    static const bool routed = (av_log_set_level(AV_LOG_WARNING), av_log_set_callback(logFfmpeg), true);
+    (void)routed;
     outputRate_ = outputRate;
     auto fail = [&](const std::string &why) {
         *error = path + ": " + why;

@@ -5,4 +5,4 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSchedule) // tavolin.schedule: what the ticker rang, skipped or failed
-Q_DECLARE_LOGGING_CATEGORY(lcFile)     // tavolin.file: reading and saving settings.xml
+Q_DECLARE_LOGGING_CATEGORY(lcFile)     // tavolin.file: reading and saving settings.xml and the bell history

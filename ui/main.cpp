@@ -11,6 +11,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The log of a program that runs for months unattended: each line with
+    // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
+    if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
+        qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(kCompanyName));
     QApplication::setApplicationName(QLatin1String(kProductName));

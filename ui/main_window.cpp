@@ -4,6 +4,7 @@
 #include "clock_label.h"
 #include "error_guard.h"
 #include "event_properties.h"
+#include "history_window.h"
 #include "icons.h"
 #include "log.h"
 #include "product.h"
@@ -103,6 +104,9 @@ void TfmMain::CreateActions()
     mnFile->addAction(mnSettings);
     mnFile->addSeparator();
     mnFile->addAction(mnExit);
+    QMenu *mnView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnHistory = mnView->addAction(QStringLiteral("&History..."), this, &TfmMain::mnHistoryClick);
+    mnHistory->setObjectName(QStringLiteral("mnHistory"));
     QMenu *mnHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnHelp->addAction(mnAbout);
 
@@ -321,6 +325,7 @@ void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
 
 void TfmMain::OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason)
 {
+    fHistory.Append({Due, e.Name(), e.AudioFile, Outcome, Reason});
     if (Outcome == TBellOutcome::Rang) {
         if (fFailures.remove(&e))
             grSchedule->SetFailure(e.UID() + 1, QString());
@@ -490,4 +495,13 @@ void TfmMain::mnSettingsClick()
 void TfmMain::mnAboutClick()
 {
     fmAbout->exec();
+}
+
+void TfmMain::mnHistoryClick()
+{
+    if (!fmHistory)
+        fmHistory = new TfmHistory(fHistory, this);
+    fmHistory->show();
+    fmHistory->raise();
+    fmHistory->activateWindow();
 }

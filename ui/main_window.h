@@ -3,6 +3,7 @@
 // the menu and the tray icon. It owns the schedule.
 
 #include "audio_devices.h"
+#include "history.h"
 #include "schedule.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@ class QToolBar;
 class TClockLabel;
 class TfmAbout;
 class TfmEventProperties;
+class TfmHistory;
 class TfmSettings;
 class TScheduleGrid;
 
@@ -86,9 +88,10 @@ private:
     void mnExitClick();
     void mnSettingsClick();
     void mnAboutClick();
+    void mnHistoryClick();
     void Hook(TEvent &e);
-    // A bell rang, failed or was missed: the row's mark, and the tray's
-    // notice while the window is hidden.
+    // A bell rang, failed or was missed: its line in the history, the row's
+    // mark, and the tray's notice while the window is hidden.
     void OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason);
     // Puts the failure marks back after the grid was filled again.
     void ShowFailures();
@@ -109,6 +112,9 @@ private:
     std::unique_ptr<TAudioOutputs> fOutputs;
     QStringList fOutputFailures; // the outputs that failed at start-up, until shown
     QHash<const TEvent *, QString> fFailures; // the last failure of each event, until it rings
+    TBellHistory fHistory{TBellHistory::DefaultFileName()}; // every bell, for View > History
+    TfmHistory *fmHistory = nullptr; // made at its first showing
+    QAction *mnHistory;
 
     TScheduleGrid *grSchedule;
     QToolBar *ToolBar1;

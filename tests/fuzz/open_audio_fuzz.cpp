@@ -5,6 +5,8 @@
 #include "decoder.h"
 #include "sample_ring.h"
 
+#include <QLoggingCategory>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,11 @@ std::string &dir()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // Nearly every input is a damaged file, and FFmpeg would say so in the
+    // log thousands of times a second.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavolin.audio.debug=false\n"
+                                                    "tavolin.audio.info=false\n"
+                                                    "tavolin.audio.warning=false"));
     char templ[] = "/tmp/open_audio_fuzz-XXXXXX";
     if (!mkdtemp(templ))
         fail("no temporary folder");

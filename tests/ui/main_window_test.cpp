@@ -10,16 +10,24 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QMessageBox>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +53,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         fSavedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        fSavedData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
         folder = home.filePath(QStringLiteral("config/Kestrane/Tavolin"));
         audio.devices = {{"Speakers", true}};
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -52,6 +62,7 @@ protected:
     void TearDown() override
     {
         qputenv("XDG_CONFIG_HOME", fSavedConfig);
+        qputenv("XDG_DATA_HOME", fSavedData);
         QLocale::setDefault(QLocale::system());
     }
 
@@ -86,6 +97,8 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN")); // the program's own pattern
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-test/native"));
         return env;
@@ -99,6 +112,7 @@ protected:
     QTemporaryDir home;
     QString folder;
     QByteArray fSavedConfig;
+    QByteArray fSavedData;
 };
 
 TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
@@ -370,6 +384,129 @@ TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
     w.close();
 }
 
+// What the History window shows, row by row: time, event, file, result.
+QStringList historyRows(QWidget *history)
+{
+    QStringList rows;
+    auto *table = history->findChild<QTableView *>(QStringLiteral("HistoryTable"));
+    if (!table || !table->isVisible())
+        return rows;
+    const QAbstractItemModel *m = table->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString();
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+// Every bell goes into the history, which View > History shows newest first
+// (live while it is open) and which is still there after a restart.
+TEST_F(MainWindowTest, TheHistoryShowsEveryBellAndKeepsItAcrossRestarts)
+{
+    // Named as the program names itself, so the file is where a user finds it.
+    const QString savedOrganization = QCoreApplication::organizationName();
+    const QString savedApplication = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavolin"));
+    const auto restoreNames = qScopeGuard([&] {
+        QCoreApplication::setOrganizationName(savedOrganization);
+        QCoreApplication::setApplicationName(savedApplication);
+    });
+    const QString file = home.filePath(QStringLiteral("data/Kestrane/Tavolin/history.log"));
+    const QString bell = home.filePath(QStringLiteral("bell.wav")); // not there yet
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"Morning\" Mon=\"-1\" Tue=\"-1\" "
+                  "Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"" + bell.toUtf8() +
+                  "\"/></Events></Schedule>");
+    const QString failed = QStringLiteral("12/7/26 8:00 AM | Morning | bell.wav | Failed: The file %1 does not exist")
+                               .arg(bell);
+    const QString rang = QStringLiteral("12/8/26 8:00 AM | Morning | bell.wav | Rang");
+    {
+        ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(7, 59, 0)));
+        TfmMain w(&clock);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QStringList menus;
+        for (QAction *menu : w.menuBar()->actions())
+            menus << menu->text();
+        EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
+        QAction *open = nullptr;
+        for (QAction *a : w.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("&History..."))
+                open = a;
+        ASSERT_TRUE(open);
+        ASSERT_TRUE(open->isEnabled());
+        open->trigger();
+
+        auto *history = w.findChild<QDialog *>(QStringLiteral("History"));
+        ASSERT_TRUE(history);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+        EXPECT_EQ(history->windowTitle(), QStringLiteral("History"));
+        EXPECT_FALSE(history->isModal()) << "the main window stays usable";
+        auto *empty = history->findChild<QLabel *>(QStringLiteral("HistoryEmpty"));
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty->isVisible());
+        EXPECT_EQ(empty->text(), QStringLiteral("No bell has rung yet."));
+
+        clock.set(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0, 100)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return historyRows(history).size() == 1; }, 3000))
+            << "the failure shows while the window is open";
+        EXPECT_EQ(historyRows(history), QStringList{failed});
+        auto *table = history->findChild<QTableView *>(QStringLiteral("HistoryTable"));
+        const int result = table->model()->columnCount() - 1;
+        EXPECT_FALSE(table->model()->index(0, result).data(Qt::DecorationRole).isNull()) << "marked to stand out";
+        EXPECT_FALSE(empty->isVisible());
+
+        sound(QStringLiteral("bell.wav"));
+        clock.set(QDateTime(QDate(2026, 12, 8), QTime(8, 0, 0, 100)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return historyRows(history).size() == 2; }, 3000));
+        EXPECT_EQ(historyRows(history), (QStringList{rang, failed})) << "the newest on top";
+        EXPECT_TRUE(table->model()->index(0, result).data(Qt::DecorationRole).isNull()) << "a bell that rang is no warning";
+
+        // Copied as text, to be mailed to whoever looks after the sounds.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains(QStringLiteral("\tMorning\t%1\tFailed: The file %1 does not exist").arg(bell)))
+            << copied.toStdString();
+        EXPECT_FALSE(copied.contains(QStringLiteral("Rang"))) << "only the row chosen";
+
+        auto *close = history->findChild<QAbstractButton *>(QStringLiteral("btClose"));
+        ASSERT_TRUE(close);
+        close->click();
+        EXPECT_FALSE(history->isVisible());
+        EXPECT_TRUE(w.isVisible());
+
+        const QList<QByteArray> lines = readAll(file).split('\n');
+        ASSERT_EQ(lines.size(), 3) << "two lines and nothing after the last";
+        EXPECT_TRUE(lines[0].startsWith("2026-12-07T08:00:00")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains("\tMorning\t" + bell.toUtf8() + "\tFailed\tThe file " + bell.toUtf8() +
+                                      " does not exist"))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("2026-12-08T08:00:00")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains("\tMorning\t" + bell.toUtf8() + "\tRang\t")) << lines[1].toStdString();
+        w.close();
+    }
+
+    // Started again, past the bell: the history is read back from the file,
+    // and opened with the keys a user would press.
+    ManualClock clock(QDateTime(QDate(2026, 12, 8), QTime(9, 0, 0)));
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
+    QDialog *history = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        history = w.findChild<QDialog *>(QStringLiteral("History"));
+        return history && history->isVisible();
+    }, 3000));
+    EXPECT_EQ(historyRows(history), (QStringList{rang, failed}));
+    w.close();
+}
+
 // The program as the system ends it: SIGTERM (logout, shutdown, systemctl
 // stop), SIGINT and SIGHUP save and close as closing the window does.
 TEST_F(MainWindowTest, EndedBySignalsItSavesAndCloses)
@@ -422,7 +559,13 @@ TEST_F(MainWindowTest, ALockThatCannotBeTakenIsNoReasonToRefuse)
     program.start(QStringLiteral(TAVOLIN_EXE), {});
     ASSERT_TRUE(program.waitForStarted());
     EXPECT_FALSE(program.waitForFinished(3000)) << "it runs: " << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardError().contains("Cannot take the lock")) << "and says why in the log";
+    const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("Cannot take the lock"))) << "and says why in the log";
+    // A log read months later: each line says when, how grave and which part.
+    const QRegularExpression stamped(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} "
+                                                    "warning tavolin\\.schedule: Cannot take the lock"),
+                                     QRegularExpression::MultilineOption);
+    EXPECT_TRUE(stamped.match(log).hasMatch()) << log.toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,268 @@
+#include "history.h"
+
+#include "log.h"
+#include "safe_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+
+constexpr TBellOutcome kOutcomes[] = {TBellOutcome::Rang, TBellOutcome::Failed, TBellOutcome::Missed};
+
+QString escaped(const QString &field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (const QChar c : field) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Empty when the field holds a backslash that none of ours would write.
+std::optional<QString> unescaped(QStringView field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != u'\\') {
+            out += field[i];
+            continue;
+        }
+        if (++i == field.size())
+            return std::nullopt;
+        switch (field[i].unicode()) {
+        case u'\\':
+            out += u'\\';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+QByteArray lineOf(const THistoryEntry &e)
+{
+    // With its offset, so that the hour repeated when the clocks go back
+    // reads unambiguously.
+    const QDateTime due = e.Due.toOffsetFromUtc(e.Due.offsetFromUtc());
+    const QString line = due.toString(Qt::ISODate) + u'\t' + escaped(e.EventName) + u'\t' + escaped(e.AudioFile) +
+                         u'\t' + OutcomeText(e.Outcome) + u'\t' + escaped(e.Reason) + u'\n';
+    return line.toUtf8();
+}
+
+// Empty for a line that is not one of ours, or only part of one.
+std::optional<THistoryEntry> entryOf(QByteArrayView bytes)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1); // saved by an editor that ends lines the Windows way
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString line = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    const QList<QStringView> fields = QStringView(line).split(u'\t');
+    if (fields.size() != 5)
+        return std::nullopt;
+    THistoryEntry e;
+    e.Due = QDateTime::fromString(fields[0].toString(), Qt::ISODate);
+    if (!e.Due.isValid())
+        return std::nullopt;
+    bool known = false;
+    for (const TBellOutcome outcome : kOutcomes) {
+        if (fields[3] == OutcomeText(outcome)) {
+            e.Outcome = outcome;
+            known = true;
+        }
+    }
+    auto name = unescaped(fields[1]), file = unescaped(fields[2]), reason = unescaped(fields[4]);
+    if (!known || !name || !file || !reason)
+        return std::nullopt;
+    e.EventName = std::move(*name);
+    e.AudioFile = std::move(*file);
+    e.Reason = std::move(*reason);
+    return e;
+}
+
+// Hands `take` every whole line of `all`, the last first, until it answers
+// false. What follows the last line break is a line cut short: left out.
+template <typename Take>
+void eachLineBackwards(const QByteArray &all, Take take)
+{
+    qsizetype end = all.lastIndexOf('\n');
+    while (end >= 0) {
+        const qsizetype start = end > 0 ? all.lastIndexOf('\n', end - 1) + 1 : 0;
+        if (!take(QByteArrayView(all).sliced(start, end - start)))
+            return;
+        end = start - 1;
+    }
+}
+
+// The whole file, or nothing. Read up to its size only: a device in its
+// place (a test's /dev/full) would never end.
+std::optional<QByteArray> readWhole(QFile &file)
+{
+    const qint64 size = file.size();
+    if (size == 0)
+        return QByteArray();
+    if (!file.seek(0))
+        return std::nullopt;
+    QByteArray all = file.read(size);
+    if (all.size() != size)
+        return std::nullopt;
+    return all;
+}
+
+} // namespace
+
+QString OutcomeText(TBellOutcome Outcome)
+{
+    switch (Outcome) {
+    case TBellOutcome::Rang:
+        return QStringLiteral("Rang");
+    case TBellOutcome::Failed:
+        return QStringLiteral("Failed");
+    case TBellOutcome::Missed:
+        return QStringLiteral("Missed");
+    }
+    return QString();
+}
+
+TBellHistory::TBellHistory(QString FileName, int Limit, QObject *parent)
+    : QObject(parent), fFileName(std::move(FileName)), fLimit(std::max(Limit, 1))
+{
+}
+
+QString TBellHistory::DefaultFileName()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.log");
+}
+
+bool TBellHistory::Append(const THistoryEntry &Entry)
+{
+    auto fail = [this](const QString &why) {
+        qCWarning(lcFile).noquote() << QStringLiteral("Could not add to the bell history %1: %2").arg(fFileName, why);
+        return false;
+    };
+    auto write = [&] {
+        if (fFileName.isEmpty())
+            return fail(QStringLiteral("the system names no folder for the program's data"));
+        const QString folder = QFileInfo(fFileName).absolutePath();
+        if (!QDir().mkpath(folder))
+            return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+
+        // Kept to the user: it names the events and files of the schedule.
+        QFile file(fFileName);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                       QFile::ReadOwner | QFile::WriteOwner))
+            return fail(file.errorString());
+        QByteArray line = lineOf(Entry);
+        const qint64 size = file.size();
+        if (fLines < 0) {
+            const std::optional<QByteArray> all = readWhole(file);
+            if (!all)
+                return fail(file.errorString());
+            fLines = all->count('\n');
+        }
+        char last = '\n';
+        if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
+            return fail(file.errorString());
+        // A line cut short by a crash is closed first, so the new entry is a
+        // line of its own and not the unreadable tail of that one.
+        if (last != '\n')
+            line.prepend('\n');
+        // One write, straight to the file (O_APPEND): a crash leaves at worst
+        // this line cut short, which reading skips.
+        if (file.write(line) != line.size())
+            return fail(file.errorString());
+        file.close();
+        fLines += line.count('\n');
+        // Not at every bell: only once the file is a tenth over its bound.
+        if (fLines > qint64(fLimit) + std::max(fLimit / 10, 1))
+            Trim();
+        return true;
+    };
+    const bool written = write();
+    emit Appended(Entry);
+    return written;
+}
+
+QList<THistoryEntry> TBellHistory::Read() const
+{
+    QList<THistoryEntry> entries;
+    QFile file(fFileName);
+    if (!file.exists())
+        return entries; // no bell yet
+    std::optional<QByteArray> all;
+    if (!file.open(QIODevice::ReadOnly) || !(all = readWhole(file))) {
+        qCWarning(lcFile).noquote() << QStringLiteral("Could not read the bell history %1: %2")
+                                           .arg(fFileName, file.errorString());
+        return entries;
+    }
+    eachLineBackwards(*all, [&](QByteArrayView line) {
+        if (std::optional<THistoryEntry> e = entryOf(line))
+            entries.append(std::move(*e));
+        return entries.size() < fLimit;
+    });
+    return entries;
+}
+
+void TBellHistory::Trim()
+{
+    QFile file(fFileName);
+    std::optional<QByteArray> all;
+    if (!file.open(QIODevice::ReadOnly) || !(all = readWhole(file))) {
+        qCWarning(lcFile).noquote() << QStringLiteral("Could not shorten the bell history %1: %2")
+                                           .arg(fFileName, file.errorString());
+        return;
+    }
+    file.close();
+    QList<QByteArrayView> kept; // newest first
+    eachLineBackwards(*all, [&](QByteArrayView line) {
+        if (entryOf(line))
+            kept.append(line);
+        return kept.size() < fLimit;
+    });
+    QByteArray bytes;
+    bytes.reserve(all->size());
+    for (auto it = kept.crbegin(); it != kept.crend(); ++it)
+        bytes.append(*it).append('\n');
+    try {
+        WriteFileAtomically(fFileName, bytes);
+        fLines = kept.size();
+    } catch (const EFileError &error) {
+        // The file keeps growing until a later bell manages this; nothing is lost.
+        qCWarning(lcFile).noquote() << error.message();
+    }
+}

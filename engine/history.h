@@ -1,0 +1,67 @@
+#pragma once
+// The bell history: what rang, what failed and what was missed, kept for the
+// user in a plain text file. UI thread only.
+//
+// One line per bell, fields separated by tabs:
+//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Failed|Missed  reason
+// Tabs, line breaks and backslashes inside a field are written as \t, \n, \r
+// and \\, so every entry is one line and a torn write spoils only its own.
+
+#include "event_list.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+struct THistoryEntry {
+    QDateTime Due;
+    QString EventName;
+    QString AudioFile;
+    TBellOutcome Outcome = TBellOutcome::Rang;
+    QString Reason; // why it failed or was missed; for a bell that rang, a note or nothing
+
+    bool operator==(const THistoryEntry &) const = default;
+};
+
+// "Rang", "Failed" or "Missed", as the file and the history window have them.
+QString OutcomeText(TBellOutcome Outcome);
+
+class TBellHistory : public QObject {
+    Q_OBJECT
+public:
+    // The newest entries kept; older ones go.
+    static constexpr int kDefaultLimit = 10000;
+
+    // Nothing is read or created until it is needed.
+    explicit TBellHistory(QString FileName, int Limit = kDefaultLimit, QObject *parent = nullptr);
+
+    // history.log in the user's data folder for this program
+    // (~/.local/share/Kestrane/Tavolin/ once the application names are set);
+    // empty when the system names no such folder.
+    static QString DefaultFileName();
+
+    const QString &FileName() const { return fFileName; }
+    int Limit() const { return fLimit; }
+
+    // Adds the entry as one whole line, creating the folder and the file
+    // when missing. Never throws: a failure is logged and answered false.
+    // Appended is emitted either way, since the bell happened.
+    bool Append(const THistoryEntry &Entry);
+
+    // The entries on file, newest first, at most Limit of them. Lines that
+    // cannot be read (torn by a crash, edited by hand) are skipped; a missing
+    // or unreadable file is an empty history.
+    QList<THistoryEntry> Read() const;
+
+signals:
+    void Appended(const THistoryEntry &Entry);
+
+private:
+    // Rewrites the file with its newest Limit entries.
+    void Trim();
+
+    QString fFileName;
+    int fLimit;
+    qint64 fLines = -1; // lines in the file as last counted; -1 until the first Append
+};

@@ -1,0 +1,130 @@
+// What FFmpeg says while it reads a damaged file reaches our log under
+// tavolin.audio, one clean line per message, from the decoding thread; and
+// switching the category off silences it.
+
+#include "decoder.h"
+#include "fixtures.h"
+#include "sample_ring.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// Keeps what tavolin.audio logs, from any thread, while it lives.
+class AudioLog {
+public:
+    AudioLog() : fPrevious(qInstallMessageHandler(&AudioLog::handle)) { current() = this; }
+    ~AudioLog()
+    {
+        qInstallMessageHandler(fPrevious);
+        current() = nullptr;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker locked(&fLock);
+        return fLines;
+    }
+
+private:
+    static AudioLog *&current()
+    {
+        static AudioLog *c = nullptr;
+        return c;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "tavolin.audio") != 0)
+            return;
+        const char *kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
+        QMutexLocker locked(&current()->fLock);
+        current()->fLines << QLatin1String(kind) + u' ' + message;
+    }
+    QtMessageHandler fPrevious;
+    mutable QMutex fLock;
+    QStringList fLines;
+};
+
+class DecoderLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QString error;
+        const QString tone = testsupport::MakeTone(dir.path(), QStringLiteral("tone.mp3"), 440, 3, 44100, 1,
+                                                   {QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}, &error);
+        ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
+        QFile f(tone);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray mp3 = f.readAll();
+        // Its middle third overwritten with noise: frames FFmpeg complains of.
+        QByteArray noise(mp3.size() / 3, '\0');
+        uint32_t x = 12345;
+        for (char &c : noise) {
+            x = x * 1664525u + 1013904223u;
+            c = char(x >> 24);
+        }
+        damaged = testsupport::WriteBytes(dir.path(), QStringLiteral("damaged.mp3"),
+                                          mp3.left(mp3.size() / 3) + noise + mp3.mid(2 * mp3.size() / 3));
+        ASSERT_FALSE(damaged.isEmpty());
+    }
+    void TearDown() override { QLoggingCategory::setFilterRules(QString()); }
+
+    // Opens and decodes the file to its end on a thread of its own, as a
+    // stream's decoder runs.
+    void decodeOnAThread()
+    {
+        std::thread reader([this] {
+            Decoder decoder;
+            std::string error;
+            ASSERT_TRUE(decoder.open(damaged.toStdString(), AudioCreator::Plain, 48000, &error)) << error;
+            SampleRing ring(8192);
+            std::vector<float> out(ring.capacity());
+            for (int rounds = 0; rounds < 10000; ++rounds) {
+                const bool ended = decoder.fill(ring);
+                ring.mixInto(out.data(), ring.available());
+                if (ended)
+                    return;
+            }
+            ADD_FAILURE() << "never ended";
+        });
+        reader.join();
+    }
+
+    QTemporaryDir dir;
+    QString damaged;
+};
+
+TEST_F(DecoderLogTest, FfmpegsComplaintsArriveAsOurLinesFromTheDecodingThread)
+{
+    AudioLog log;
+    decodeOnAThread();
+    const QStringList lines = log.lines();
+    ASSERT_FALSE(lines.isEmpty()) << "FFmpeg said nothing of a damaged file";
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].toStdString());
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("warning [")) || lines[i].startsWith(QStringLiteral("info ")))
+            << "an error as a warning, naming the part of FFmpeg that spoke";
+        EXPECT_FALSE(lines[i].endsWith(u'\n') || lines[i].endsWith(u'\r')) << "one line, no empty ones after it";
+        EXPECT_FALSE(lines[i].contains(u'\n'));
+        if (i > 0) {
+            EXPECT_NE(lines[i], lines[i - 1]) << "a message said at every packet is said once and counted";
+        }
+    }
+}
+
+TEST_F(DecoderLogTest, SwitchedOffTheCategorySaysNothing)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tavolin.audio.warning=false\ntavolin.audio.info=false"));
+    AudioLog log;
+    decodeOnAThread();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+}
+
+} // namespace

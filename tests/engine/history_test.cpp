@@ -1,0 +1,242 @@
+// The bell history file: what goes in comes out, newest first, whatever the
+// names hold; damage spoils no more than its own line; the file stays bounded;
+// a file that cannot be written never stops a bell.
+
+#include "history.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::Truncate)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | mode));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::vector<std::string> names(const QList<THistoryEntry> &entries)
+{
+    std::vector<std::string> n;
+    for (const THistoryEntry &e : entries)
+        n.push_back(e.EventName.toStdString());
+    return n;
+}
+
+THistoryEntry bell(int n, TBellOutcome outcome = TBellOutcome::Rang, const QString &reason = {})
+{
+    return {QDateTime(QDate(2026, 12, 7), QTime(8, 0)).addSecs(60 * n), QStringLiteral("Bell %1").arg(n),
+            QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, reason};
+}
+
+// Keeps what our categories log while it lives.
+class LogCapture {
+public:
+    LogCapture() : fPrevious(qInstallMessageHandler(&LogCapture::handle)) { current() = this; }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(fPrevious);
+        current() = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static LogCapture *&current()
+    {
+        static LogCapture *c = nullptr;
+        return c;
+    }
+    // Ours only: Qt's own complaints about odd files are not what is tested.
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!QByteArrayView(context.category).startsWith("tavolin."))
+            return;
+        const char *kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
+        current()->lines << QStringLiteral("%1 %2: %3").arg(QLatin1String(kind), QLatin1String(context.category),
+                                                            message);
+    }
+    QtMessageHandler fPrevious;
+};
+
+class HistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.log"));
+};
+
+TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
+{
+    const QDateTime winter(QDate(2026, 12, 7), QTime(8, 0, 5), QTimeZone("Europe/Berlin"));
+    const QList<THistoryEntry> written = {
+        {QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0), QTimeZone::utc()), QStringLiteral("Morning"),
+         QStringLiteral("/s/bell.wav"), TBellOutcome::Rang, {}},
+        {winter, QStringLiteral("Tab\there, line\nthere, CR\rtoo"), QStringLiteral("C:\\Sounds\\x.wav"),
+         TBellOutcome::Failed, QStringLiteral("The file C:\\Sounds\\x.wav does not exist")},
+        // Text that looks like our escapes must come back as it was.
+        {winter.addSecs(1), QStringLiteral("\\t is not a tab, \\\\ not one backslash\\"),
+         QStringLiteral("/s/\u00e9t\u00e9 \u65e5\u672c \U0001F514.ogg"), TBellOutcome::Missed,
+         QStringLiteral("the clock went from 07:59 to 09:00\n")},
+        {QDateTime(QDate(2026, 10, 25), QTime(2, 30), QTimeZone("Europe/Berlin")).addSecs(3600),
+         QStringLiteral("Second 2:30 of the night the clocks go back"), QString(), TBellOutcome::Rang,
+         QStringLiteral("played on the default output: Speakers\tgone")},
+    };
+    {
+        TBellHistory history(path);
+        QSignalSpy announced(&history, &TBellHistory::Appended);
+        for (const THistoryEntry &e : written)
+            EXPECT_TRUE(history.Append(e));
+        EXPECT_EQ(announced.size(), written.size());
+    }
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(bytes.count('\n'), written.size()) << bytes.toStdString();
+    EXPECT_TRUE(bytes.startsWith("2026-12-07T08:00:00Z\tMorning\t/s/bell.wav\tRang\t\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("2026-12-07T08:00:05+01:00\t")) << "local times keep their offset";
+
+    TBellHistory again(path);
+    const QList<THistoryEntry> read = again.Read();
+    ASSERT_EQ(read.size(), written.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        const THistoryEntry &want = written[written.size() - 1 - i];
+        EXPECT_EQ(read[i].Due, want.Due) << read[i].Due.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(read[i].EventName, want.EventName);
+        EXPECT_EQ(read[i].AudioFile, want.AudioFile);
+        EXPECT_EQ(read[i].Outcome, want.Outcome);
+        EXPECT_EQ(read[i].Reason, want.Reason);
+    }
+}
+
+TEST_F(HistoryTest, NoFileIsAnEmptyHistory)
+{
+    TBellHistory history(path);
+    EXPECT_TRUE(history.Read().isEmpty());
+    EXPECT_FALSE(QFile::exists(path)) << "reading creates nothing";
+}
+
+// A crash or a power cut in the middle of a write, or a hand that edited
+// the file, spoils single lines: everything else still reads, and the next
+// entry is not glued to a line cut short.
+TEST_F(HistoryTest, DamagedLinesAreSkippedAndTheRestReads)
+{
+    TBellHistory history(path);
+    history.Append(bell(1));
+    const QByteArray foreign[] = {
+        "",
+        "not a line of ours",
+        "2026-12-07T08:02:00Z\tFour\tfields\tRang",
+        "2026-12-07T08:02:00Z\tSix\tfields\tRang\t\textra",
+        "2026-12-07T08:02:00Z\tUnknown\t/x.wav\tRung\t",
+        "yesterday\tBad time\t/x.wav\tRang\t",
+        "2026-12-07T08:02:00Z\tUnknown escape \\q\t/x.wav\tRang\t",
+        "2026-12-07T08:02:00Z\tTrailing backslash\t/x.wav\tRang\t\\",
+        "2026-12-07T08:02:00Z\tBad UTF-8 \xc3\x28\t/x.wav\tRang\t",
+        QByteArray("\0\0\0\0\0\0\0\0", 8), // what a power cut may leave in place of a block
+    };
+    for (const QByteArray &line : foreign)
+        writeAll(path, line + '\n', QIODevice::Append);
+    history.Append(bell(2, TBellOutcome::Failed, QStringLiteral("The file /sounds/bell2.wav does not exist")));
+    history.Append(bell(3));
+    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 3", "Bell 2", "Bell 1"}));
+
+    // The last line cut short, inside its name.
+    const QByteArray whole = readAll(path);
+    writeAll(path, whole.left(whole.size() - 30));
+    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 2", "Bell 1"}));
+    EXPECT_EQ(history.Read().at(0).Reason, QStringLiteral("The file /sounds/bell2.wav does not exist"));
+
+    EXPECT_TRUE(history.Append(bell(4)));
+    EXPECT_EQ(names(TBellHistory(path).Read()), (std::vector<std::string>{"Bell 4", "Bell 2", "Bell 1"}));
+}
+
+// Bounded, so years of bells do not fill the disk; cut back now and then,
+// not at every bell, so that writing one stays an append.
+TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
+{
+    constexpr int kLimit = 50;
+    constexpr int kBells = 200;
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    int rewrites = 0;
+    qsizetype mostLines = 0;
+    {
+        TBellHistory history(path, kLimit);
+        for (int n = 0; n < kBells / 2; ++n) {
+            const ino_t before = inode();
+            ASSERT_TRUE(history.Append(bell(n)));
+            rewrites += n > 0 && inode() != before;
+            mostLines = std::max(mostLines, readAll(path).count('\n'));
+        }
+    }
+    {
+        // A new start counts what is on file before it adds to it.
+        TBellHistory history(path, kLimit);
+        for (int n = kBells / 2; n < kBells; ++n) {
+            const ino_t before = inode();
+            ASSERT_TRUE(history.Append(bell(n)));
+            rewrites += inode() != before;
+            mostLines = std::max(mostLines, readAll(path).count('\n'));
+        }
+    }
+    EXPECT_LE(mostLines, kLimit + kLimit / 5) << "the file stays near its bound";
+    EXPECT_GT(rewrites, 0);
+    EXPECT_LE(rewrites, kBells / 5) << "cut back now and then, not at every bell";
+
+    const QList<THistoryEntry> read = TBellHistory(path, kLimit).Read();
+    ASSERT_EQ(read.size(), kLimit);
+    for (int i = 0; i < kLimit; ++i)
+        EXPECT_EQ(read[i], bell(kBells - 1 - i)) << i;
+    EXPECT_FALSE(readAll(path).contains("\tBell 149\t")) << "the oldest are gone from the file";
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(TBellHistory(path, kBells).Read().size(), bytes.count('\n')) << "every line on file reads";
+}
+
+// A history that cannot be written is said in the log, and the bell goes on:
+// nothing is thrown at the ticker.
+TEST_F(HistoryTest, AFileThatCannotBeWrittenIsLoggedAndNeverThrown)
+{
+    writeAll(dir.filePath(QStringLiteral("file")), "a file where a folder should be\n");
+    struct Case {
+        const char *what;
+        QString path;
+        QString says;
+    };
+    const Case cases[] = {
+        {"no folder can be made", dir.filePath(QStringLiteral("file/Tavolin/history.log")),
+         QStringLiteral("cannot be created")},
+        {"the disk is full", QStringLiteral("/dev/full"), QStringLiteral("No space left on device")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TBellHistory history(c.path);
+        QSignalSpy announced(&history, &TBellHistory::Appended);
+        LogCapture log;
+        bool written = true;
+        EXPECT_NO_THROW(written = history.Append(bell(1, TBellOutcome::Failed, QStringLiteral("why"))));
+        EXPECT_FALSE(written);
+        ASSERT_EQ(log.lines.size(), 1) << log.lines.join(u'\n').toStdString();
+        EXPECT_TRUE(log.lines[0].startsWith(QStringLiteral("warning tavolin.file: "))) << log.lines[0].toStdString();
+        EXPECT_TRUE(log.lines[0].contains(c.path)) << log.lines[0].toStdString();
+        EXPECT_TRUE(log.lines[0].contains(c.says)) << log.lines[0].toStdString();
+        EXPECT_EQ(announced.size(), 1) << "the bell is still announced to the window";
+        EXPECT_TRUE(history.Read().isEmpty());
+    }
+}
+
+} // namespace
