@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +112,7 @@ private:
     pa_context *context_ = nullptr;
     pa_time_event *quietTimer_ = nullptr;
     bool enumeratedOnce_ = false;
+    bool contextWasReady_ = false; // the last context reached the server
     bool listed_ = false; // the device list is current; false again when the server reports a change
     std::vector<std::unique_ptr<Device>> devices_; // [0] is device 1
     std::map<uint32_t, Entry> streams_;
@@ -188,12 +190,17 @@ void RealBackend::onContextState(pa_context *c, void *self)
     switch (pa_context_get_state(c)) {
     case PA_CONTEXT_READY:
         qCInfo(lcAudio) << "Connected to the sound server";
+        backend->contextWasReady_ = true;
         pa_operation_unref(pa_context_subscribe(
             c, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
         backend->openWantedOutputs();
         break;
     case PA_CONTEXT_FAILED:
-        qCWarning(lcAudio) << "Lost the sound server:" << pa_strerror(pa_context_errno(c));
+        // Said once when it goes; the tries to reach it again are no news.
+        if (std::exchange(backend->contextWasReady_, false))
+            qCWarning(lcAudio) << "Lost the sound server:" << pa_strerror(pa_context_errno(c));
+        else
+            qCDebug(lcAudio) << "Cannot reach the sound server:" << pa_strerror(pa_context_errno(c));
         break;
     default:
         break;

@@ -250,8 +250,10 @@ void TEventList::Report(const TEvent &e, TBellOutcome Outcome, const QDateTime &
     const QString when = Due.toString(Qt::ISODate);
     switch (Outcome) {
     case TBellOutcome::Rang:
-        qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile
-                                     << (Reason.isEmpty() ? QString() : QStringLiteral("- ") + Reason);
+        if (Reason.isEmpty())
+            qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile;
+        else
+            qCInfo(lcSchedule).noquote() << "Rang" << e.Name() << "due" << when << "-" << e.AudioFile << "-" << Reason;
         break;
     case TBellOutcome::Failed:
         qCWarning(lcSchedule).noquote() << "Could not ring" << e.Name() << "due" << when << "-" << Reason;
