@@ -1,5 +1,7 @@
 #include "clock_label.h"
 
+#include "schedule_grid.h"
+
 #include <QDateTime>
 
 TClockLabel::TClockLabel(QWidget *parent) : QLabel(parent)
@@ -12,8 +14,9 @@ TClockLabel::TClockLabel(QWidget *parent) : QLabel(parent)
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     setFont(f);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 pm")) + 8);
+    setMinimumWidth(fontMetrics().horizontalAdvance(TimeText(23 * 3600 + 58 * 60 + 58)) + 12);
     setAccessibleName(QStringLiteral("Clock"));
+    setAccessibleDescription(QStringLiteral("The time of day"));
     fTimer.setSingleShot(true);
     fTimer.setTimerType(Qt::PreciseTimer);
     connect(&fTimer, &QTimer::timeout, this, &TClockLabel::Tick);
@@ -23,6 +26,6 @@ TClockLabel::TClockLabel(QWidget *parent) : QLabel(parent)
 void TClockLabel::Tick()
 {
     const QTime now = QTime::currentTime();
-    setText(now.toString(QStringLiteral("hh:mm:ss ap")));
+    setText(TimeText(uint32_t(now.msecsSinceStartOfDay() / 1000)));
     fTimer.start(1000 - now.msec() + 2); // just after the next second begins
 }

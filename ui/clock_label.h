@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-// The toolbar's clock: hh:mm:ss am/pm, turning over just after each second.
+// The menu bar's clock: the time of day as the grid shows times (the user's
+// long time format, without a time zone), turning over just after each second.
 class TClockLabel : public QLabel {
     Q_OBJECT
 public:

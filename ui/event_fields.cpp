@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,6 +56,11 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     edTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     edTime->setWrapping(true);
     connect(edTime, &QTimeEdit::timeChanged, this, [this] { fTimeUntouched = false; });
+    // A click selects the part of the time under it, so typing replaces it.
+    edTime->installEventFilter(this);
+    for (QObject *child : edTime->children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
     edName = new QLineEdit(this);
     edName->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
@@ -143,6 +151,56 @@ void TEventFields::SetDays(const bool (&days)[7])
         edDay[i]->setChecked(days[i]);
 }
 
+bool TEventFields::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != edTime && watched->parent() != edTime)
+        return QWidget::eventFilter(watched, event);
+    // Once the click has put the cursor into a part of the time, that part
+    // is selected, so what is typed replaces it.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        fTypedDigits.clear();
+        QTimer::singleShot(0, edTime, [this] { edTime->setSelectedSection(edTime->currentSection()); });
+    } else if (event->type() == QEvent::FocusIn) {
+        fTypedDigits.clear();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text().size() == 1 && key->text()[0].isDigit() && !(key->modifiers() & ~Qt::KeypadModifier))
+            return TypeTimeDigit(key->text()[0].digitValue());
+        fTypedDigits.clear();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Digits fill the selected part of the time, and a part that can take no
+// more goes on to the next: "103000" typed from the hours is 10:30:00.
+bool TEventFields::TypeTimeDigit(int digit)
+{
+    const QDateTimeEdit::Section section = edTime->currentSection();
+    const int limit = section == QDateTimeEdit::HourSection ? 23 : 59;
+    if (section != QDateTimeEdit::HourSection && section != QDateTimeEdit::MinuteSection &&
+        section != QDateTimeEdit::SecondSection)
+        return false;
+    if (fTypedSection != section || fTypedDigits.size() >= 2)
+        fTypedDigits.clear();
+    fTypedSection = section;
+    fTypedDigits += QChar(u'0' + digit);
+    if (fTypedDigits.toInt() > limit)
+        fTypedDigits = QChar(u'0' + digit);
+    const int value = fTypedDigits.toInt();
+    const QTime t = edTime->time();
+    edTime->setTime(QTime(section == QDateTimeEdit::HourSection ? value : t.hour(),
+                          section == QDateTimeEdit::MinuteSection ? value : t.minute(),
+                          section == QDateTimeEdit::SecondSection ? value : t.second()));
+    const bool full = fTypedDigits.size() == 2 || value * 10 > limit;
+    const int index = edTime->currentSectionIndex();
+    if (full && index + 1 < edTime->sectionCount()) {
+        edTime->setCurrentSectionIndex(index + 1);
+        fTypedDigits.clear();
+    }
+    edTime->setSelectedSection(edTime->currentSection());
+    return true;
+}
+
 void TEventFields::BrowseForFile()
 {
     QString start = edAudioFile->text();
@@ -150,7 +208,9 @@ void TEventFields::BrowseForFile()
         start.chop(1);
     const QString chosen = QFileDialog::getOpenFileName(
         this, QStringLiteral("Choose audio file for this event"), start,
-        QStringLiteral("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4)"));
+        QStringLiteral("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4);;"
+                       "All playable files (*.wav *.mp3 *.wma *.flac *.mp4 *.ogg *.aiff);;"
+                       "All files (*)"));
     if (!chosen.isEmpty())
         edAudioFile->setText(chosen);
 }

@@ -40,6 +40,13 @@ public:
     QToolButton *btBrowse;
     QMenu *pmDaysOfWeek;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool TypeTimeDigit(int digit);
+
     bool fTimeUntouched = false; // loaded without a time of day, not changed since
+    QString fTypedDigits;        // typed into the current part of the time so far
+    int fTypedSection = 0;
 };

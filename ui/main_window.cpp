@@ -17,6 +17,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QPainter>
 #include <QLocale>
 #include <QStyle>
 #include <QToolBar>
@@ -41,7 +44,35 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     setCentralWidget(grSchedule);
     CreateActions();
 
+    grSchedule->SetEmptyHint(QStringLiteral(
+        "No events yet. Choose Event > New Event, or press Insert, to add the first one.\n"
+        "Events are added and edited while the schedule is paused."));
+    fPausedLine = new QLabel(this);
+    fPausedLine->setObjectName(QStringLiteral("PausedLine"));
+    statusBar()->addWidget(fPausedLine, 1);
+    statusBar()->setSizeGripEnabled(false);
+
     TrayIcon = new QSystemTrayIcon(TavolinAppIcon(), this);
+    auto *trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    mnShowHide = trayMenu->addAction(QStringLiteral("&Show Tavolin"), this, [this] {
+        if (isVisible() && !isMinimized())
+            HideToTray();
+        else
+            BringToFront();
+    });
+    trayMenu->addSeparator();
+    mnTrayPauseRun = trayMenu->addAction(actPauseSchedule->icon(), actPauseSchedule->text(), this, [this] {
+        (Schedule->Paused() ? actRunSchedule : actPauseSchedule)->trigger();
+    });
+    trayMenu->addAction(actStopAll);
+    trayMenu->addSeparator();
+    trayMenu->addAction(mnExit);
+    connect(trayMenu, &QMenu::aboutToShow, this, [this] {
+        mnShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("&Hide Tavolin")
+                                                          : QStringLiteral("&Show Tavolin"));
+    });
+    TrayIcon->setContextMenu(trayMenu);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
         if (why == QSystemTrayIcon::DoubleClick || why == QSystemTrayIcon::Trigger)
             TrayIconDblClick();
@@ -57,6 +88,9 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     fOutputs->OnNotice = [this](const QString &notice) { ShowOutputNotice(notice); };
     // Shown once everything runs: bells ring while the user reads them.
     // (The box is modal; the ticker goes on under it.)
+    // The commands' states hold from the start, also for a window that
+    // starts hidden in the tray and is not shown for a while.
+    UpdateControls();
     for (const QString &message : std::exchange(fOutputFailures, {}))
         QMessageBox::warning(this, kProduct, message);
 }
@@ -85,6 +119,17 @@ void TfmMain::CreateActions()
     mnExit = action(Img::Exit, "E&xit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     mnAbout = action(Img::About, "&About...");
+    actNewEvent->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    actEditEvent->setShortcut(QKeySequence(Qt::Key_F2));
+    actDeleteEvent->setShortcut(QKeySequence(QKeySequence::Delete));
+    actPauseSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actRunSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    actStopAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // Enter edits the current row too, but only in the grid: elsewhere it
+    // presses the button that has the focus.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), grSchedule, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, actEditEvent, &QAction::trigger);
 
     connect(actNewEvent, &QAction::triggered, this, &TfmMain::actNewEventExecute);
     connect(actEditEvent, &QAction::triggered, this, &TfmMain::actEditEventExecute);
@@ -104,6 +149,15 @@ void TfmMain::CreateActions()
     mnFile->addAction(mnSettings);
     mnFile->addSeparator();
     mnFile->addAction(mnExit);
+    QMenu *mnEvent = menuBar()->addMenu(QStringLiteral("&Event"));
+    mnEvent->addAction(actNewEvent);
+    mnEvent->addAction(actEditEvent);
+    mnEvent->addAction(actDeleteEvent);
+    QMenu *mnSchedule = menuBar()->addMenu(QStringLiteral("&Schedule"));
+    mnSchedule->addAction(actPauseSchedule);
+    mnSchedule->addAction(actRunSchedule);
+    mnSchedule->addSeparator();
+    mnSchedule->addAction(actStopAll);
     QMenu *mnView = menuBar()->addMenu(QStringLiteral("&View"));
     mnHistory = mnView->addAction(QStringLiteral("&History..."), this, &TfmMain::mnHistoryClick);
     mnHistory->setObjectName(QStringLiteral("mnHistory"));
@@ -124,6 +178,17 @@ void TfmMain::CreateActions()
     ToolBar1->addAction(actPauseSchedule);
     ToolBar1->addAction(actRunSchedule);
     ToolBar1->addAction(actStopAll);
+    // The buttons take the focus from Tab, after the grid (whose cells the
+    // arrow keys walk), in their order.
+    grSchedule->setTabKeyNavigation(false);
+    QWidget *previous = grSchedule;
+    for (QAction *a : {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll}) {
+        QWidget *button = ToolBar1->widgetForAction(a);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(a->text());
+        setTabOrder(previous, button);
+        previous = button;
+    }
     // The clock sits at the right end of the bar above the toolbar: with the
     // desktop's fonts the six buttons need the toolbar's whole width at the
     // minimum window size, and Stop All must never be pushed out of sight.
@@ -303,6 +368,48 @@ void TfmMain::UpdateControls()
     actRunSchedule->setEnabled(any && paused);
     actStopAll->setEnabled(!Schedule->Events.AllStopped());
     setWindowTitle(paused ? kProduct + QStringLiteral(" ( Paused )") : kProduct);
+
+    // A disabled command says why.
+    const QString pauseFirst = QStringLiteral("Pause the schedule to edit events");
+    const QString noEvent = QStringLiteral("There is no event yet");
+    auto explain = [](QAction *a, const QString &why) {
+        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        const QString name = QString(a->text()).remove(u'&');
+        a->setToolTip(why.isEmpty() ? (keys.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, keys)) : why);
+    };
+    explain(actNewEvent, paused ? QString() : pauseFirst);
+    explain(actEditEvent, !paused ? pauseFirst : any ? QString() : noEvent);
+    explain(actDeleteEvent, !paused ? pauseFirst : any ? QString() : noEvent);
+    explain(actPauseSchedule, paused ? QStringLiteral("The schedule is paused") : QString());
+    explain(actRunSchedule, !paused ? QStringLiteral("The schedule is running")
+                                    : any ? QString() : QStringLiteral("Add an event first"));
+    explain(actStopAll, actStopAll->isEnabled() ? QString() : QStringLiteral("Nothing is playing"));
+    // Pause and Run take one place in the tray's menu: whichever applies.
+    QAction *applies = paused ? actRunSchedule : actPauseSchedule;
+    mnTrayPauseRun->setText(applies->text());
+    mnTrayPauseRun->setIcon(applies->icon());
+    mnTrayPauseRun->setEnabled(applies->isEnabled());
+    fPausedLine->setText(paused ? QStringLiteral("Paused: no bell rings until Run Schedule is pressed.")
+                                : QString());
+    statusBar()->setVisible(paused);
+    TrayIcon->setIcon(paused ? PausedIcon() : TavolinAppIcon());
+    TrayIcon->setToolTip(windowTitle());
+}
+
+// The program's icon with the pause sign in its corner, for the tray.
+QIcon TfmMain::PausedIcon()
+{
+    if (fPausedIcon.isNull()) {
+        for (const int size : {16, 22, 24, 32, 48, 64}) {
+            QPixmap pixmap = TavolinAppIcon().pixmap(size, size);
+            QPainter painter(&pixmap);
+            const int badge = size * 5 / 8;
+            painter.drawPixmap(size - badge, size - badge, TavolinImage(Img::Pause).pixmap(badge, badge));
+            painter.end();
+            fPausedIcon.addPixmap(pixmap);
+        }
+    }
+    return fPausedIcon;
 }
 
 void TfmMain::Hook(TEvent &e)
@@ -420,12 +527,17 @@ void TfmMain::actStopAllExecute()
 
 void TfmMain::actDeleteEventExecute()
 {
-    if (QMessageBox::question(this, kProduct, QStringLiteral("Delete this event?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
     const int row = grSchedule->CurrentBodyRow();
     if (row < 1 || row > Schedule->Events.Count())
         return;
+    const TEvent &doomed = *Schedule->Events.Items(row - 1);
+    if (QMessageBox::question(this, kProduct,
+                              QStringLiteral("Delete the event \"%1\" at %2?")
+                                  .arg(doomed.Name(), TimeText(doomed.TimeSeconds)),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (row != grSchedule->CurrentBodyRow() || row > Schedule->Events.Count())
+        return; // the list changed while the question was open
     // Stopped first, so its marker and Stop All follow; the list then destroys
     // it, and a late end notice finds nothing.
     Schedule->Events.Items(row - 1)->Stop();

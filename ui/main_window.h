@@ -97,6 +97,7 @@ private:
     void ShowFailures();
     // Tells the user about the chosen output going or coming back, once.
     void ShowOutputNotice(const QString &Notice);
+    QIcon PausedIcon();
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
@@ -120,4 +121,7 @@ private:
     QToolBar *ToolBar1;
     TClockLabel *JvClock1;
     QSystemTrayIcon *TrayIcon;
+    QAction *mnShowHide, *mnTrayPauseRun; // the tray's menu
+    class QLabel *fPausedLine;
+    QIcon fPausedIcon;
 };

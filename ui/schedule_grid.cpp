@@ -1,5 +1,8 @@
 #include "schedule_grid.h"
 
+#include <QLabel>
+#include <QResizeEvent>
+
 #include "event_list.h"
 #include "global.h"
 #include "project_classes.h"
@@ -215,13 +218,43 @@ TScheduleGrid::TScheduleGrid(QWidget *parent) : QTableView(parent), fModel(new T
         setItemDelegateForColumn(c, check);
     setItemDelegateForColumn(colAct, new MarkerDelegate(this));
     setAccessibleName(QStringLiteral("Schedule"));
+    fEmptyHint = new QLabel(viewport());
+    fEmptyHint->setObjectName(QStringLiteral("EmptyHint"));
+    fEmptyHint->setWordWrap(true);
+    fEmptyHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fEmptyHint->setForegroundRole(QPalette::PlaceholderText);
+    fEmptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     Clear();
+}
+
+void TScheduleGrid::SetEmptyHint(const QString &text)
+{
+    fEmptyHint->setText(text);
+    fEmptyHint->setAccessibleName(text);
+    PlaceEmptyHint();
+}
+
+void TScheduleGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    PlaceEmptyHint();
+}
+
+// Under the empty row, across the visible width; only while nothing is shown.
+void TScheduleGrid::PlaceEmptyHint()
+{
+    const bool empty = !fModel->rows.empty() && !fModel->rows.front().filled;
+    fEmptyHint->setVisible(empty && !fEmptyHint->text().isEmpty());
+    const int top = rowHeight(0) + 16;
+    fEmptyHint->setGeometry(16, top, std::max(0, viewport()->width() - 32),
+                            std::max(0, viewport()->height() - top));
 }
 
 void TScheduleGrid::Clear()
 {
     fModel->reset(std::vector<GridRow>(1));
     SetCurrentCell(0, colTime);
+    PlaceEmptyHint();
 }
 
 void TScheduleGrid::ShowEvents(const TEventList &events)
@@ -239,6 +272,7 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
         r.file = e.AudioFile;
     }
     fModel->reset(std::move(rows));
+    PlaceEmptyHint();
 }
 
 void TScheduleGrid::SetMarker(int row, bool playing)
@@ -271,7 +305,14 @@ int TScheduleGrid::BodyRows() const
 
 void TScheduleGrid::SetCurrentCell(int row, int column)
 {
-    setCurrentIndex(fModel->index(row, column));
+    const QModelIndex cell = fModel->index(row, column);
+    if (cell.isValid() && !fModel->rows[size_t(row)].filled) {
+        // The empty row is a place for the keys, not a choice: never drawn selected.
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(cell);
 }
 
 QVariant TScheduleGrid::CellData(int row, int column, int role) const

@@ -47,11 +47,19 @@ public:
 
     void SetMarkerIcon(const QIcon &icon);
     void SetFailureIcon(const QIcon &icon);
+    // What an empty schedule shows under its empty row.
+    void SetEmptyHint(const QString &text);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // A cell was double-clicked (0-based row and column).
     void cellDoubleClicked(int row, int column);
 
 private:
+    void PlaceEmptyHint();
+
     TScheduleModel *fModel;
+    class QLabel *fEmptyHint;
 };

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -169,6 +170,46 @@ TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
         EXPECT_EQ(dialog.Item.TimeSeconds, 7u * 3600 + 45 * 60) << "a chosen time is stored";
         EXPECT_FALSE(dialog.Item.UnreadableTime.has_value());
     }
+}
+
+// A click into the hours selects them, so typing replaces the time part by
+// part as it is typed.
+TEST_F(EventPropertiesTest, TypingIntoTheClickedPartOfTheTimeReplacesIt)
+{
+    QTime typed;
+    run([&] {
+        auto *edit = dialog.edTime->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        QTest::qWait(50);
+        QTest::keyClicks(edit, QStringLiteral("103000"));
+        typed = dialog.edTime->time();
+        dialog.reject();
+    });
+    EXPECT_EQ(typed, QTime(10, 30, 0));
+}
+
+// The browse dialog offers what the program plays: the classic list first,
+// then every playable kind, then everything.
+TEST_F(EventPropertiesTest, TheBrowseDialogOffersEveryPlayableKindAndAllFiles)
+{
+    QStringList filters;
+    run([&] {
+        WhenModal browse([&](QWidget *m) {
+            auto *files = qobject_cast<QFileDialog *>(m);
+            ASSERT_NE(files, nullptr);
+            filters = files->nameFilters();
+            files->reject();
+        });
+        dialog.btBrowse->click();
+        dialog.reject();
+    });
+    ASSERT_EQ(filters.size(), 3) << filters.join(u'|').toStdString();
+    EXPECT_EQ(filters[0], QStringLiteral("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4)"));
+    for (const char *kind : {"*.ogg", "*.aiff", "*.wav", "*.flac"})
+        EXPECT_TRUE(filters[1].startsWith(QStringLiteral("All playable files")) && filters[1].contains(QLatin1String(kind)))
+            << kind;
+    EXPECT_EQ(filters[2], QStringLiteral("All files (*)"));
 }
 
 TEST_F(EventPropertiesTest, PresetsSetTheBoxesOnlyAndCancelKeepsTheItem)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -135,6 +136,28 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
     EXPECT_EQ(back.MainFormPos.Width, 700);
     EXPECT_EQ(back.MainFormPos.Height, 300);
     EXPECT_TRUE(readAll(file).contains("<Events />"));
+}
+
+// A first start: the empty row is not drawn as chosen, a line says how to
+// add the first event, and the clock shows times as the grid does.
+TEST_F(MainWindowTest, AnEmptyScheduleSaysWhatToDo)
+{
+    auto w = open();
+    EXPECT_TRUE(w->Grid()->selectionModel()->selectedIndexes().isEmpty());
+    auto *hint = w->Grid()->findChild<QLabel *>(QStringLiteral("EmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Insert"))) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("paused")));
+
+    QLabel *clock = nullptr;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->accessibleName() == QStringLiteral("Clock"))
+            clock = l;
+    ASSERT_NE(clock, nullptr);
+    const int now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+    EXPECT_TRUE(clock->text() == TimeText(uint32_t(now)) || clock->text() == TimeText(uint32_t(now - 1)))
+        << clock->text().toStdString();
 }
 
 TEST_F(MainWindowTest, ShowsEventsAndFollowsTheirSound)
@@ -326,7 +349,7 @@ TEST_F(MainWindowTest, PauseRunStopAllAndDelete)
     {
         MessageBoxAnswer no(QMessageBox::No);
         w->actDeleteEvent->trigger();
-        EXPECT_EQ(no.text(), QStringLiteral("Delete this event?"));
+        EXPECT_TRUE(no.text().startsWith(QStringLiteral("Delete the event \""))) << no.text().toStdString();
         EXPECT_EQ(w->Schedule->Events.Count(), 2);
     }
     for (int left : {1, 0}) {
@@ -430,7 +453,7 @@ TEST_F(MainWindowTest, TheHistoryShowsEveryBellAndKeepsItAcrossRestarts)
         QStringList menus;
         for (QAction *menu : w.menuBar()->actions())
             menus << menu->text();
-        EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
+        EXPECT_TRUE(menus.contains(QStringLiteral("&View"))) << menus.join(u' ').toStdString();
         QAction *open = nullptr;
         for (QAction *a : w.findChildren<QAction *>())
             if (a->text() == QStringLiteral("&History..."))
@@ -699,6 +722,125 @@ TEST_F(CommandsTest, DeleteStopsTheEventAndTheLastOneLeavesAnEmptyPausedGrid)
     EXPECT_EQ(w->Grid()->BodyRows(), 1);
     EXPECT_TRUE(w->Schedule->Paused());
     EXPECT_FALSE(w->actRunSchedule->isEnabled());
+}
+
+// Every command from the keyboard: the keys reach the real window, the menus
+// carry the commands with their keys, and their states follow the toolbar's.
+TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QStringList menus;
+    for (QAction *m : w->menuBar()->actions())
+        menus << m->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Event"), QStringLiteral("&Schedule"),
+                                  QStringLiteral("&View"), QStringLiteral("&Help")}));
+    auto menu = [&](const QString &title) {
+        for (QAction *m : w->menuBar()->actions())
+            if (m->text() == title)
+                return m->menu();
+        return static_cast<QMenu *>(nullptr);
+    };
+    ASSERT_NE(menu(QStringLiteral("&Event")), nullptr);
+    QStringList eventItems;
+    for (QAction *a : menu(QStringLiteral("&Event"))->actions())
+        eventItems << a->text() + u' ' + a->shortcut().toString();
+    EXPECT_EQ(eventItems, (QStringList{QStringLiteral("New Event Ins"), QStringLiteral("Edit Event F2"),
+                                       QStringLiteral("Delete Event Del")}));
+
+    // Each key goes to the grid of the active window, as after a click into it.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        w->activateWindow(); // back from the last dialog
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->Grid()->setFocus();
+        QTest::keyClick(w->Grid(), key, modifiers);
+    };
+    struct Key {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString name; // in the dialog that opens: the defaults' for New, the row's for Edit
+    } keys[] = {{"Insert", Qt::Key_Insert, {}, QStringLiteral("Fresh")},
+                {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, QStringLiteral("Fresh")},
+                {"F2", Qt::Key_F2, {}, QStringLiteral("A")},
+                {"Enter", Qt::Key_Return, {}, QStringLiteral("A")}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.what);
+        QString name;
+        WhenModal inside([&](QWidget *m) {
+            for (auto *edit : m->findChildren<QLineEdit *>())
+                if (edit->accessibleName() == QStringLiteral("Event Name"))
+                    name = edit->text();
+            static_cast<QDialog *>(m)->reject();
+        });
+        press(k.key, k.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inside.seen(); }, 2000));
+        EXPECT_EQ(name, k.name);
+    }
+    {
+        MessageBoxAnswer no(QMessageBox::No);
+        press(Qt::Key_Delete);
+        EXPECT_TRUE(no.text().startsWith(QStringLiteral("Delete the event \"A\" at "))) << no.text().toStdString();
+        EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    }
+
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(w->Schedule->Paused()) << "Ctrl+R runs the schedule";
+    EXPECT_FALSE(menu(QStringLiteral("&Event"))->actions()[0]->isEnabled());
+    EXPECT_EQ(w->actNewEvent->toolTip(), QStringLiteral("Pause the schedule to edit events"));
+    auto *pausedLine = w->findChild<QLabel *>(QStringLiteral("PausedLine"));
+    ASSERT_NE(pausedLine, nullptr);
+    EXPECT_FALSE(pausedLine->isVisible());
+    {
+        WhenModal none([](QWidget *m) { static_cast<QDialog *>(m)->reject(); });
+        press(Qt::Key_Insert);
+        QTest::qWait(100);
+        EXPECT_FALSE(none.seen()) << "no editing while the schedule runs";
+    }
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(w->Schedule->Paused()) << "Ctrl+P pauses it";
+    EXPECT_TRUE(pausedLine->isVisible());
+    EXPECT_TRUE(pausedLine->text().contains(QStringLiteral("no bell rings until Run"))) << pausedLine->text().toStdString();
+
+    // Tab goes from the grid along the toolbar.
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("New Event"));
+}
+
+// The tray's menu: show or hide, pause or run (whichever applies), stop all
+// and exit, with the same states as the window's commands.
+TEST_F(CommandsTest, TheTrayMenuCarriesTheScheduleCommands)
+{
+    QMenu *tray = w->Tray()->contextMenu();
+    ASSERT_NE(tray, nullptr);
+    auto items = [&] {
+        QStringList texts;
+        for (QAction *a : tray->actions())
+            if (!a->isSeparator())
+                texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        return texts;
+    };
+    emit tray->aboutToShow();
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("&Hide Tavolin"), QStringLiteral("Run Schedule"),
+                                    QStringLiteral("Stop All (off)"), QStringLiteral("E&xit")}));
+    QAction *pauseRun = tray->actions()[2];
+    pauseRun->trigger();
+    EXPECT_FALSE(w->Schedule->Paused());
+    EXPECT_EQ(pauseRun->text(), QStringLiteral("Pause Schedule"));
+    pauseRun->trigger();
+    EXPECT_TRUE(w->Schedule->Paused());
+
+    tray->actions()[0]->trigger(); // Hide
+    EXPECT_FALSE(w->isVisible());
+    emit tray->aboutToShow();
+    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Show Tavolin"));
+    tray->actions()[0]->trigger();
+    EXPECT_TRUE(w->isVisible());
+
+    tray->actions().last()->trigger(); // Exit: closes and saves
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/settings.xml")));
 }
 
 TEST_F(CommandsTest, ADoubleClickEditsOnlyWhilePaused)
