@@ -379,6 +379,30 @@ TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
     EXPECT_TRUE(first.waitForFinished(5000)) << "it ends when the system asks it to";
 }
 
+// A copy that crashed or lost its power leaves its lock behind; the next
+// start takes it over instead of taking it for a running copy.
+TEST_F(MainWindowTest, ALockLeftByACrashedCopyIsTakenOver)
+{
+    QProcess crashed, next;
+    for (QProcess *p : {&crashed, &next})
+        p->setProcessEnvironment(programEnvironment());
+    crashed.start(QStringLiteral(TAVOLIN_EXE), {});
+    ASSERT_TRUE(crashed.waitForStarted());
+    const QString lock = folder + QStringLiteral("/tavolin.lock");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 10000));
+    crashed.kill();
+    ASSERT_TRUE(crashed.waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(lock)) << "the lock is left behind";
+
+    next.start(QStringLiteral(TAVOLIN_EXE), {});
+    ASSERT_TRUE(next.waitForStarted());
+    EXPECT_FALSE(next.waitForFinished(3000)) << "it runs: " << next.readAllStandardError().toStdString();
+    EXPECT_EQ(readAll(lock).split('\n').value(0).toLongLong(), next.processId()) << "and holds the lock";
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(10000));
+    EXPECT_EQ(next.exitCode(), 0);
+}
+
 // A bell that cannot ring marks its row, saying why and when, and the next
 // bell of that event that rings takes the mark away.
 TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
