@@ -93,7 +93,10 @@ void TAudioOutputs::Resolve()
     const QString notice = fSchedule.ResolveAudioDevice(fDevices);
     if (notice.isEmpty())
         return;
-    qCWarning(lcSchedule).noquote() << notice;
+    if (fSchedule.PlayingDevice() == fSchedule.AudioDevice())
+        qCInfo(lcSchedule).noquote() << notice; // back again
+    else
+        qCWarning(lcSchedule).noquote() << notice;
     if (OnNotice)
         OnNotice(notice);
 }
