@@ -177,13 +177,15 @@ void TEventList::TickerTimer()
     // The date of the last skipped second (a time zone costs, so only then).
     const QDate skippedDay =
         skipped ? QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date() : QDate();
+    const bool todayOff = DayOff(now.date());
 
     for (const auto &item : fItems) {
         TEvent &e = *item;
         if (e.TimeSeconds >= kSecondsPerDay)
             continue; // no time of day: never rings
         if (e.TimeSeconds == second && DueOn(e, weekday)) {
-            Ring(e, now.addMSecs(-(msOfDay % 1000)));
+            if (!todayOff)
+                Ring(e, now.addMSecs(-(msOfDay % 1000)));
             continue;
         }
         if (skipped) {
@@ -193,7 +195,7 @@ void TEventList::TickerTimer()
             if (due.isValid() && due.toMSecsSinceEpoch() >= secondMs)
                 due = MomentOf(skippedDay.addDays(-1), e.TimeSeconds, now);
             if (due.isValid() && due.toMSecsSinceEpoch() > lastSecondMs && DueOn(e, due.date().dayOfWeek()) &&
-                e.fLastDue != MomentKey(due)) {
+                e.fLastDue != MomentKey(due) && !DayOff(due.date())) {
                 if (catchUp) {
                     Ring(e, due);
                 } else {
@@ -212,7 +214,7 @@ void TEventList::TickerTimer()
         if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
             const QDate day = second + ahead >= kSecondsPerDay ? now.date().addDays(1) : now.date();
             const QDateTime due = MomentOf(day, e.TimeSeconds, now);
-            if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due)) {
+            if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && !DayOff(day)) {
                 e.Prepare(due.toMSecsSinceEpoch(), fOpener);
                 continue;
             }
@@ -220,6 +222,37 @@ void TEventList::TickerTimer()
         if (e.Prepared())
             e.Unprepare(); // its moment went by unplayed, or it changed
     }
+}
+
+TNextBell TEventList::NextBell(const QDateTime &Now, int Days) const
+{
+    // Which of the coming days ring at all, worked out once.
+    std::vector<int> weekdays; // 0 for a day off
+    const QDate today = Now.date();
+    for (int k = 0; k <= Days; ++k) {
+        const QDate day = today.addDays(k);
+        weekdays.push_back(DayOff(day) ? 0 : day.dayOfWeek());
+    }
+    const uint32_t nowSecond = uint32_t(Now.time().msecsSinceStartOfDay() / 1000);
+    const TEvent *best = nullptr;
+    int bestDay = Days + 1;
+    for (const auto &item : fItems) {
+        const TEvent &e = *item;
+        if (e.TimeSeconds >= kSecondsPerDay)
+            continue;
+        for (int k = e.TimeSeconds > nowSecond ? 0 : 1; k <= std::min(bestDay, Days); ++k) {
+            if (!weekdays[size_t(k)] || !DueOn(e, weekdays[size_t(k)]))
+                continue;
+            if (k < bestDay || e.TimeSeconds < best->TimeSeconds) {
+                best = &e;
+                bestDay = k;
+            }
+            break;
+        }
+    }
+    if (!best)
+        return {};
+    return {best, MomentOf(today.addDays(bestDay), best->TimeSeconds, Now)};
 }
 
 void TEventList::Ring(TEvent &e, const QDateTime &Due)

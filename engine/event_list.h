@@ -2,6 +2,7 @@
 // The schedule's events in row order, with the ticker that plays them.
 
 #include "clock.h"
+#include "days_off.h"
 #include "project_classes.h"
 #include "stream_opener.h"
 
@@ -19,6 +20,13 @@ enum class TBellOutcome {
 };
 using TOnBellOutcome = std::function<void(const TEvent &Event, TBellOutcome Outcome, const QDateTime &Due,
                                           const QString &Reason)>;
+
+// The next bell that will ring: its event and moment; no event when none
+// rings in the days looked at.
+struct TNextBell {
+    const TEvent *Event = nullptr;
+    QDateTime When;
+};
 
 // -1, 0 or 1 as a's TimeSeconds is below, equal to or above b's.
 int32_t CompareEventTimes(const TEvent &a, const TEvent &b);
@@ -82,6 +90,14 @@ public:
     // Hears every bell that rang, failed or was missed; may be empty.
     TOnBellOutcome OnBellOutcome;
 
+    // The days on which the ticker rings nothing; none when null. The list
+    // must outlive this one.
+    void SetDaysOff(const TDaysOff *DaysOff) { fDaysOff = DaysOff; }
+    // The first bell after `Now`'s second, within `Days` days from Now's
+    // date on, by weekdays and days off; whether the ticker runs is for the
+    // caller to judge. Looks at each event once, not at every second.
+    TNextBell NextBell(const QDateTime &Now, int Days = 7) const;
+
 private:
     void ArmTicker();
     void Tick();
@@ -94,6 +110,9 @@ private:
     const Clock &fClock;
     StreamOpener &fOpener;
     QTimer fTicker;
+    bool DayOff(QDate Day) const { return fDaysOff && fDaysOff->Contains(Day); }
+
+    const TDaysOff *fDaysOff = nullptr;
     QString fOutputNote;
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
 };

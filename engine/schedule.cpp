@@ -2,7 +2,10 @@
 
 #include "log.h"
 
-TSchedule::TSchedule(const Clock *clock, StreamOpener *opener) : Events(clock, opener) {}
+TSchedule::TSchedule(const Clock *clock, StreamOpener *opener) : Events(clock, opener)
+{
+    Events.SetDaysOff(&DaysOff);
+}
 
 void TSchedule::SetPaused(bool Value)
 {

@@ -67,6 +67,7 @@ public:
     QString FileName;
     TFormPos MainFormPos;
     TEventList Events;
+    TDaysOff DaysOff;
     TEvent Defaults; // the template for new events; never played
     bool MinimiseToTray = false;
     bool StartMinimised = false;

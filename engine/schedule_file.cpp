@@ -180,6 +180,7 @@ void TSchedule::ReadFromXML(pugi::xml_node Root)
     }
     Events.ReadFromXML(Root);
     Events.UpdateAudioDevice(fPlayingDevice);
+    DaysOff.ReadFromXML(Root);
 }
 
 void TSchedule::LoadFromBytes(const QByteArray &bytes, const QString &source)
@@ -268,6 +269,7 @@ QByteArray TSchedule::ToBytes() const
     WriteBoolElement(settings, "StartMinimised", StartMinimised);
     Defaults.WriteToXML(settings.append_child("Defaults"));
     Events.WriteToXML(root);
+    DaysOff.WriteToXML(root);
 
     ByteWriter writer;
     doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);

@@ -29,6 +29,30 @@ namespace {
 
 const QString kProduct = QLatin1String(kProductName);
 
+// "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
+// when it is not today, and the last minute counts in seconds.
+QString NextBellText(const TNextBell &Next, const QDateTime &Now)
+{
+    if (!Next.Event || !Next.When.isValid())
+        return QStringLiteral("No bell in the next 7 days");
+    const TEvent &e = *Next.Event;
+    const QString name = e.Name().isEmpty() ? FileNameOf(e.AudioFile) : e.Name();
+    const qint64 seconds = std::max<qint64>(1, (Now.msecsTo(Next.When) + 999) / 1000);
+    QString in;
+    if (seconds < 60)
+        in = QStringLiteral("%1 s").arg(seconds);
+    else if (seconds < 3600)
+        in = QStringLiteral("%1 min").arg(seconds / 60);
+    else if (seconds < 48 * 3600)
+        in = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+    else
+        in = QStringLiteral("%1 d %2 h").arg(seconds / 86400).arg(seconds % 86400 / 3600);
+    QString at = TimeText(e.TimeSeconds);
+    if (Next.When.date() != Now.date())
+        at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
+    return QStringLiteral("Next: %1 at %2, in %3").arg(name, at, in);
+}
+
 } // namespace
 
 TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fClock(clock)
@@ -50,7 +74,14 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     fPausedLine = new QLabel(this);
     fPausedLine->setObjectName(QStringLiteral("PausedLine"));
     statusBar()->addWidget(fPausedLine, 1);
+    fNextLine = new QLabel(this);
+    fNextLine->setObjectName(QStringLiteral("NextBell"));
+    statusBar()->addWidget(fNextLine, 1);
     statusBar()->setSizeGripEnabled(false);
+    // The next bell's countdown, just after each second turns.
+    fNextTimer.setTimerType(Qt::PreciseTimer);
+    connect(&fNextTimer, &QTimer::timeout, this, &TfmMain::ShowNextBell);
+    fNextTimer.start(1000);
 
     TrayIcon = new QSystemTrayIcon(TavolinAppIcon(), this);
     auto *trayMenu = new QMenu(this);
@@ -389,11 +420,27 @@ void TfmMain::UpdateControls()
     mnTrayPauseRun->setText(applies->text());
     mnTrayPauseRun->setIcon(applies->icon());
     mnTrayPauseRun->setEnabled(applies->isEnabled());
-    fPausedLine->setText(paused ? QStringLiteral("Paused: no bell rings until Run Schedule is pressed.")
-                                : QString());
-    statusBar()->setVisible(paused);
+    fPausedLine->setText(QStringLiteral("Paused: no bell rings until Run Schedule is pressed."));
+    fPausedLine->setVisible(paused);
     TrayIcon->setIcon(paused ? PausedIcon() : TavolinAppIcon());
-    TrayIcon->setToolTip(windowTitle());
+    ShowNextBell();
+}
+
+void TfmMain::ShowNextBell()
+{
+    if (!Schedule)
+        return;
+    const QDateTime now = (fClock ? *fClock : static_cast<const Clock &>(SystemClock::instance())).now();
+    QStringList lines;
+    if (const TDayOff *off = Schedule->DaysOff.On(now.date()))
+        lines << QStringLiteral("Today is a day off: %1").arg(off->Name);
+    // While paused, the line above the status says so already.
+    if (!Schedule->Paused())
+        lines << NextBellText(Schedule->Events.NextBell(now), now);
+    const QString text = lines.join(QStringLiteral(". "));
+    fNextLine->setText(text);
+    fNextLine->setVisible(!text.isEmpty());
+    TrayIcon->setToolTip(text.isEmpty() ? windowTitle() : windowTitle() + u'\n' + text);
 }
 
 // The program's icon with the pause sign in its corner, for the tray.
@@ -489,7 +536,6 @@ void TfmMain::changeEvent(QEvent *event)
 
 void TfmMain::HideToTray()
 {
-    TrayIcon->setToolTip(windowTitle());
     TrayIcon->show();
     hide();
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -98,6 +99,9 @@ private:
     // Tells the user about the chosen output going or coming back, once.
     void ShowOutputNotice(const QString &Notice);
     QIcon PausedIcon();
+    // The next bell that will ring, or why none will, under the grid and
+    // in the tray's tooltip; every second.
+    void ShowNextBell();
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
@@ -122,6 +126,7 @@ private:
     TClockLabel *JvClock1;
     QSystemTrayIcon *TrayIcon;
     QAction *mnShowHide, *mnTrayPauseRun; // the tray's menu
-    class QLabel *fPausedLine;
+    class QLabel *fPausedLine, *fNextLine;
+    QTimer fNextTimer;
     QIcon fPausedIcon;
 };

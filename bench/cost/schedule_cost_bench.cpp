@@ -60,6 +60,37 @@ void Tick(benchmark::State &state, bool due)
     }
 }
 
+// The next bell over 10,000 events and 1,000 days off. The events ring on
+// Sundays only and it is Monday noon, so each one is followed through the
+// whole week; the days off are single days spread over the years before and
+// after, none in this week, so every one is looked at for each day.
+void NextBell(benchmark::State &state)
+{
+    const QDateTime monday(QDate(2024, 5, 13), QTime(12, 0, 0));
+    ManualClock clock(monday);
+    TDaysOff daysOff;
+    for (int i = 0; i < 1000; ++i) {
+        const QDate day = monday.date().addDays(i < 500 ? -10 - i * 3 : 10 + i * 3);
+        daysOff.Items.push_back(DayOffFromAttributes({{"From", day.toString(Qt::ISODate)},
+                                                      {"To", day.toString(Qt::ISODate)},
+                                                      {"Name", QStringLiteral("Holiday")}}));
+    }
+    TEventList list(&clock);
+    list.SetTickerEnabled(false);
+    list.SetDaysOff(&daysOff);
+    for (int i = 0; i < kEvents; ++i) {
+        auto e = MakeEvent(uint32_t(i * 8) % 86400, QStringLiteral("/nonexistent/tavolin-bench/bell.wav"));
+        e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = false;
+        list.Add(std::move(e));
+    }
+    for (auto _ : state) {
+        const TNextBell next = list.NextBell(monday);
+        if (!next.Event)
+            state.SkipWithError("no next bell found");
+        benchmark::DoNotOptimize(next.When);
+    }
+}
+
 struct ScheduleFile {
     QTemporaryDir dir;
     QString path;
@@ -123,6 +154,7 @@ BENCHMARK(LoadAndSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)
 BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ToBytesOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(NextBell)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Tick, none_due, false)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Tick, one_due_file_missing, true)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
@@ -163,5 +195,7 @@ int main(int argc, char **argv)
     cost::ReportGoal("one tick, 10,000 events, none due (median)", median("Tick/none_due") * 1e6, "us", 100);
     cost::ReportGoal("one tick, 10,000 events, one due, file missing", median("Tick/one_due_file_missing") * 1e6,
                      "us", 100);
+    cost::ReportGoal("the next bell, 10,000 events and 1,000 days off (median)", median("NextBell") * 1e6, "us",
+                     100);
     return 0;
 }

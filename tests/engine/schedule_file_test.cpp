@@ -235,6 +235,68 @@ TEST_F(ScheduleFileTest, TimesThatAreNoNumberAreKeptAndNeverRing)
     }
 }
 
+// Which days a <DayOff> keeps quiet, and what it says when it cannot be read.
+TEST(DaysOffTest, EachEntryCoversItsDaysOrSaysWhyItCannot)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<QByteArray, QString>> attributes;
+        std::vector<QDate> quiet, ringing;
+        const char *error; // empty when readable
+    } cases[] = {
+        {"inside a range, on both ends, not a day after",
+         {{"From", QStringLiteral("2026-12-24")}, {"To", QStringLiteral("2027-01-06")}, {"Name", QStringLiteral("Winter break")}},
+         {QDate(2026, 12, 24), QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2027, 1, 6)},
+         {QDate(2026, 12, 23), QDate(2027, 1, 7)}, ""},
+        {"a single day", {{"From", QStringLiteral("2027-03-15")}, {"To", QStringLiteral("2027-03-15")}},
+         {QDate(2027, 3, 15)}, {QDate(2027, 3, 14), QDate(2027, 3, 16)}, ""},
+        {"a range given backwards", {{"From", QStringLiteral("2027-01-06")}, {"To", QStringLiteral("2026-12-24")}},
+         {}, {QDate(2026, 12, 30)}, "it ends before it starts"},
+        {"a bad date", {{"From", QStringLiteral("2026-02-30")}, {"To", QStringLiteral("2026-03-02")}},
+         {}, {QDate(2026, 3, 1)}, "\"2026-02-30\" is not a date written YYYY-MM-DD"},
+        {"no dates at all", {{"Name", QStringLiteral("Someday")}}, {}, {QDate(2026, 3, 1)}, "it has no From date"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TDaysOff days;
+        days.Items.push_back(DayOffFromAttributes(c.attributes));
+        EXPECT_EQ(days.Items[0].Error, QString::fromUtf8(c.error));
+        for (const QDate &d : c.quiet)
+            EXPECT_TRUE(days.Contains(d)) << d.toString(Qt::ISODate).toStdString();
+        for (const QDate &d : c.ringing)
+            EXPECT_FALSE(days.Contains(d)) << d.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// Days off go after the events in the file's own layout, unreadable ones
+// exactly as they were; a schedule without any writes no element.
+TEST_F(ScheduleFileTest, DaysOffSurviveASaveAndLoadUntouched)
+{
+    const QByteArray daysOff =
+        "  <DaysOff>\r\n"
+        "    <DayOff From=\"2026-12-24\" To=\"2027-01-06\" Name=\"Winter break\" />\r\n"
+        "    <DayOff From=\"2027-02-30\" To=\"2027-03-01\" Name=\"Typo\" Note=\"kept\" />\r\n"
+        "    <DayOff To=\"2027-03-15\" From=\"2027-03-15\" Name=\"Teacher training day\" />\r\n"
+        "  </DaysOff>\r\n";
+    TSchedule first(&clock);
+    first.LoadFromBytes("<Schedule><Events/><DaysOff>"
+                        "<DayOff From=\"2026-12-24\" To=\"2027-01-06\" Name=\"Winter break\"/>"
+                        "<DayOff From=\"2027-02-30\" To=\"2027-03-01\" Name=\"Typo\" Note=\"kept\"/>"
+                        "<DayOff To=\"2027-03-15\" From=\"2027-03-15\" Name=\"Teacher training day\"/>"
+                        "</DaysOff></Schedule>",
+                        QStringLiteral("test"));
+    ASSERT_EQ(first.DaysOff.Items.size(), 3u);
+    EXPECT_FALSE(first.DaysOff.Items[1].Readable());
+    EXPECT_EQ(first.DaysOff.Items[2].Name, QStringLiteral("Teacher training day"));
+    const QByteArray written = first.ToBytes();
+    EXPECT_TRUE(written.contains("  <Events />\r\n" + daysOff + "</Schedule>\r\n")) << written.toStdString();
+
+    TSchedule second(&clock);
+    second.LoadFromBytes(written, QStringLiteral("test"));
+    EXPECT_EQ(second.ToBytes(), written) << "a second round changes nothing";
+    EXPECT_FALSE(TSchedule(&clock).ToBytes().contains("DaysOff"));
+}
+
 TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
 {
     TSchedule s(&clock);

@@ -606,6 +606,64 @@ TEST_F(ScheduleTest, AnOutputThatCannotOpenGivesWayToTheDefaultWithANote)
     EXPECT_FALSE(e.Play());
 }
 
+// No bell rings on a day off, whatever its weekdays; the day after, they ring again.
+TEST_F(ScheduleTest, ADayOffRingsNothing)
+{
+    TSchedule s(&clock, &opener);
+    TEvent *e = add(s.Events, 8 * 3600, "MTWTFSS");
+    s.DaysOff.Items.push_back(DayOffFromAttributes({{"From", QStringLiteral("2026-12-07")},
+                                                   {"To", QStringLiteral("2026-12-07")},
+                                                   {"Name", QStringLiteral("Teacher training day")}}));
+    for (const QDateTime &t : {at(kMonday, 7, 59, 55), at(kMonday, 8, 0, 0, 2), at(kMonday, 8, 0, 0, 502)}) {
+        clock.set(t);
+        s.Events.TickerTimer();
+    }
+    EXPECT_TRUE(opened().empty()) << "not even opened ahead";
+    EXPECT_EQ(e->Status(), csStopped);
+
+    clock.set(at(kMonday.addDays(1), 8, 0, 0, 2));
+    s.Events.TickerTimer();
+    EXPECT_EQ(opened(), Calls{"bell.wav"}) << "Tuesday rings";
+}
+
+// The next bell that will really ring, found from the events and days off.
+TEST_F(ScheduleTest, TheNextBellTakesWeekdaysAndDaysOffIntoAccount)
+{
+    struct Case {
+        const char *what;
+        QDateTime now;
+        std::vector<std::pair<const char *, const char *>> daysOff; // From, To
+        QDateTime expected; // invalid: none
+        const char *name;
+    } cases[] = {
+        {"later today", at(kMonday, 9, 0, 0), {}, at(kMonday, 12, 30, 0), "Lunch"},
+        {"the second itself is past", at(kMonday, 12, 30, 0, 400), {}, at(kMonday.addDays(1), 8, 0, 0), "Morning"},
+        {"tomorrow's weekday", at(kMonday.addDays(4), 13, 0, 0), {}, at(kMonday.addDays(5), 10, 0, 0), "Saturday"},
+        {"after a range of days off", at(kMonday, 13, 0, 0), {{"2026-12-08", "2026-12-11"}},
+         at(kMonday.addDays(5), 10, 0, 0), "Saturday"},
+        {"none in 7 days", at(kMonday, 13, 0, 0), {{"2026-12-08", "2026-12-31"}}, QDateTime(), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TSchedule s(&clock, &opener);
+        add(s.Events, 8 * 3600, "MTWTF--", "Morning");
+        add(s.Events, 12 * 3600 + 1800, "M------", "Lunch");
+        add(s.Events, 10 * 3600, "-----S-", "Saturday");
+        add(s.Events, 86400, "MTWTFSS", "Never"); // no time of day
+        for (const auto &[from, to] : c.daysOff)
+            s.DaysOff.Items.push_back(DayOffFromAttributes({{"From", QString::fromLatin1(from)},
+                                                           {"To", QString::fromLatin1(to)}}));
+        const TNextBell next = s.Events.NextBell(c.now);
+        if (!c.name) {
+            EXPECT_EQ(next.Event, nullptr);
+            continue;
+        }
+        ASSERT_NE(next.Event, nullptr);
+        EXPECT_EQ(next.Event->Name(), QString::fromLatin1(c.name));
+        EXPECT_EQ(next.When, c.expected);
+    }
+}
+
 TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
 {
     audio.devices = {{"Speakers", true}, {"Headset", false}, {"Hall", true}};

@@ -379,6 +379,36 @@ TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
     EXPECT_TRUE(first.waitForFinished(5000)) << "it ends when the system asks it to";
 }
 
+// The window and the tray say which bell rings next, and that today is a day off.
+TEST_F(MainWindowTest, TheNextBellAndTodaysDayOffAreInSight)
+{
+    writeSettings("<Schedule><Events>"
+                  "<Event TimeSeconds=\"45000\" Name=\"Lunch\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\"/>"
+                  "</Events><DaysOff><DayOff From=\"2026-12-08\" To=\"2026-12-08\" Name=\"Winter fair\"/></DaysOff>"
+                  "</Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(11, 17, 48))); // a Monday
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *line = w.findChild<QLabel *>(QStringLiteral("NextBell"));
+    ASSERT_NE(line, nullptr);
+    auto shown = [&] {
+        QTest::qWait(1100); // the line follows the clock every second
+        return line->text();
+    };
+    EXPECT_EQ(shown(), QStringLiteral("Next: Lunch at 12:30:00 PM, in 1 h 12 min"));
+    EXPECT_EQ(w.Tray()->toolTip(), QStringLiteral("Tavolin\nNext: Lunch at 12:30:00 PM, in 1 h 12 min"));
+    clock.set(QDateTime(QDate(2026, 12, 7), QTime(12, 29, 15, 500)));
+    EXPECT_EQ(shown(), QStringLiteral("Next: Lunch at 12:30:00 PM, in 45 s")) << "the last minute in seconds";
+
+    clock.set(QDateTime(QDate(2026, 12, 8), QTime(9, 0, 0))); // the day off
+    EXPECT_EQ(shown(), QStringLiteral("Today is a day off: Winter fair. Next: Lunch at Wed 12:30:00 PM, in 27 h 30 min"));
+
+    w.actPauseSchedule->trigger();
+    EXPECT_EQ(shown(), QStringLiteral("Today is a day off: Winter fair"));
+    EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("PausedLine"))->isVisible());
+}
+
 // A copy that crashed or lost its power leaves its lock behind; the next
 // start takes it over instead of taking it for a running copy.
 TEST_F(MainWindowTest, ALockLeftByACrashedCopyIsTakenOver)
