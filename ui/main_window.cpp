@@ -3,6 +3,7 @@
 #include "about.h"
 #include "clock_label.h"
 #include "error_guard.h"
+#include "days_off_window.h"
 #include "event_properties.h"
 #include "history_window.h"
 #include "icons.h"
@@ -146,6 +147,13 @@ void TfmMain::CreateActions()
     actPauseSchedule = action(Img::Pause, "Pause Schedule");
     actRunSchedule = action(Img::Play, "Run Schedule");
     actStopAll = action(Img::StopAll, "Stop All");
+    actDaysOff = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
+                                              style()->standardIcon(QStyle::SP_FileDialogContentsView)),
+                             QStringLiteral("Days Off..."), this);
+    actDaysOff->setObjectName(QStringLiteral("actDaysOff"));
+    actDaysOff->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    actDaysOff->setToolTip(QStringLiteral("Days on which no bell rings (Ctrl+D)"));
+    connect(actDaysOff, &QAction::triggered, this, &TfmMain::actDaysOffExecute);
     mnSettings = action(Img::Settings, "Settings...");
     mnExit = action(Img::Exit, "E&xit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -189,6 +197,8 @@ void TfmMain::CreateActions()
     mnSchedule->addAction(actRunSchedule);
     mnSchedule->addSeparator();
     mnSchedule->addAction(actStopAll);
+    mnSchedule->addSeparator();
+    mnSchedule->addAction(actDaysOff);
     QMenu *mnView = menuBar()->addMenu(QStringLiteral("&View"));
     mnHistory = mnView->addAction(QStringLiteral("&History..."), this, &TfmMain::mnHistoryClick);
     mnHistory->setObjectName(QStringLiteral("mnHistory"));
@@ -209,11 +219,14 @@ void TfmMain::CreateActions()
     ToolBar1->addAction(actPauseSchedule);
     ToolBar1->addAction(actRunSchedule);
     ToolBar1->addAction(actStopAll);
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(actDaysOff);
     // The buttons take the focus from Tab, after the grid (whose cells the
     // arrow keys walk), in their order.
     grSchedule->setTabKeyNavigation(false);
     QWidget *previous = grSchedule;
-    for (QAction *a : {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll}) {
+    for (QAction *a :
+         {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll, actDaysOff}) {
         QWidget *button = ToolBar1->widgetForAction(a);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(a->text());
@@ -648,6 +661,20 @@ void TfmMain::mnSettingsClick()
         Schedule->ResolveAudioDevice(devices);
     }
     SaveChange();
+}
+
+void TfmMain::actDaysOffExecute()
+{
+    if (!fmDaysOff) {
+        fmDaysOff = new TfmDaysOff(Schedule->DaysOff, [this] {
+            return (fClock ? *fClock : static_cast<const Clock &>(SystemClock::instance())).now().date();
+        }, this);
+        connect(fmDaysOff, &TfmDaysOff::Changed, this, [this] {
+            SaveChange();
+            ShowNextBell();
+        });
+    }
+    fmDaysOff->exec();
 }
 
 void TfmMain::mnAboutClick()

@@ -89,6 +89,7 @@ private:
     void mnExitClick();
     void mnSettingsClick();
     void mnAboutClick();
+    void actDaysOffExecute();
     void mnHistoryClick();
     void Hook(TEvent &e);
     // A bell rang, failed or was missed: its line in the history, the row's
@@ -120,6 +121,8 @@ private:
     TBellHistory fHistory{TBellHistory::DefaultFileName()}; // every bell, for View > History
     TfmHistory *fmHistory = nullptr; // made at its first showing
     QAction *mnHistory;
+    QAction *actDaysOff;
+    class TfmDaysOff *fmDaysOff = nullptr;
 
     TScheduleGrid *grSchedule;
     QToolBar *ToolBar1;

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QTreeWidget>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +409,73 @@ TEST_F(MainWindowTest, TheNextBellAndTodaysDayOffAreInSight)
     w.actPauseSchedule->trigger();
     EXPECT_EQ(shown(), QStringLiteral("Today is a day off: Winter fair"));
     EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("PausedLine"))->isVisible());
+}
+
+// The Days Off window: the list by date (past ones greyed, unreadable ones
+// with their reason), add with the date fields, "No bells today", delete;
+// each change saved at once.
+TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
+{
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"45000\" Name=\"Lunch\"/></Events><DaysOff>"
+                  "<DayOff From=\"2026-12-24\" To=\"2027-01-06\" Name=\"Winter break\"/>"
+                  "<DayOff From=\"2026-10-26\" To=\"2026-10-30\" Name=\"Autumn break\"/>"
+                  "<DayOff From=\"2026-02-30\" Name=\"Typo\"/>"
+                  "</DaysOff></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(9, 0, 0))); // a Monday
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString file = folder + QStringLiteral("/settings.xml");
+    auto rows = [](QTreeWidget *list) {
+        QStringList r;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            r << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1) + u'|' +
+                     list->topLevelItem(i)->text(2);
+        return r;
+    };
+    bool seen = false;
+    WhenModal inside([&](QWidget *m) {
+        seen = true;
+        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("DaysOffList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(rows(list), (QStringList{QStringLiteral("10/26/26|10/30/26|Autumn break"),
+                                           QStringLiteral("12/24/26|1/6/27|Winter break"),
+                                           QStringLiteral("||Not understood: \"2026-02-30\" is not a date written YYYY-MM-DD")}));
+        EXPECT_EQ(list->topLevelItem(0)->foreground(0).color(), m->palette().color(QPalette::Disabled, QPalette::Text))
+            << "a past one is greyed";
+
+        auto *today = m->findChild<QPushButton *>(QStringLiteral("btNoBellsToday"));
+        today->click();
+        EXPECT_FALSE(today->isEnabled()) << "today is off now";
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("12/7/26|12/7/26|No bells today")));
+        EXPECT_TRUE(readAll(file).contains("<DayOff From=\"2026-12-07\" To=\"2026-12-07\" Name=\"No bells today\" />"))
+            << "saved at once";
+
+        WhenModal add([&](QWidget *d) {
+            for (auto *date : d->findChildren<QDateEdit *>())
+                date->setDate(date->accessibleName() == QStringLiteral("From") ? QDate(2027, 3, 15) : QDate(2027, 3, 16));
+            for (auto *edit : d->findChildren<QLineEdit *>())
+                if (edit->accessibleName() == QStringLiteral("Name"))
+                    edit->setText(QStringLiteral("Training"));
+            static_cast<QDialog *>(d)->accept();
+        });
+        m->findChild<QPushButton *>(QStringLiteral("btAdd"))->click();
+        EXPECT_TRUE(add.seen());
+        EXPECT_EQ(rows(list)[3], QStringLiteral("3/15/27|3/16/27|Training")) << "in date order";
+
+        list->setCurrentItem(list->topLevelItem(1)); // No bells today
+        MessageBoxAnswer yes(QMessageBox::Yes);
+        m->findChild<QPushButton *>(QStringLiteral("btDelete"))->click();
+        EXPECT_EQ(yes.text(), QStringLiteral("Delete the day off \"No bells today\"?"));
+        EXPECT_TRUE(today->isEnabled()) << "undone by deleting it";
+        m->findChild<QPushButton *>(QStringLiteral("btClose"))->click();
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(seen);
+    const QByteArray saved = readAll(file);
+    EXPECT_TRUE(saved.contains("<DayOff From=\"2027-03-15\" To=\"2027-03-16\" Name=\"Training\" />")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("No bells today"));
+    EXPECT_TRUE(saved.contains("<DayOff From=\"2026-02-30\" Name=\"Typo\" />")) << "kept as it was";
 }
 
 // A copy that crashed or lost its power leaves its lock behind; the next
