@@ -439,11 +439,16 @@ void TfmMain::UpdateControls()
     ShowNextBell();
 }
 
+QDateTime TfmMain::Now() const
+{
+    return fClock ? fClock->now() : QDateTime::currentDateTime();
+}
+
 void TfmMain::ShowNextBell()
 {
     if (!Schedule)
         return;
-    const QDateTime now = (fClock ? *fClock : static_cast<const Clock &>(SystemClock::instance())).now();
+    const QDateTime now = Now();
     QStringList lines;
     if (const TDayOff *off = Schedule->DaysOff.On(now.date()))
         lines << QStringLiteral("Today is a day off: %1").arg(off->Name);
@@ -667,7 +672,7 @@ void TfmMain::actDaysOffExecute()
 {
     if (!fmDaysOff) {
         fmDaysOff = new TfmDaysOff(Schedule->DaysOff, [this] {
-            return (fClock ? *fClock : static_cast<const Clock &>(SystemClock::instance())).now().date();
+            return Now().date();
         }, this);
         connect(fmDaysOff, &TfmDaysOff::Changed, this, [this] {
             SaveChange();

@@ -103,6 +103,8 @@ private:
     // The next bell that will ring, or why none will, under the grid and
     // in the tray's tooltip; every second.
     void ShowNextBell();
+    // The schedule's clock: the one given, or the system's.
+    QDateTime Now() const;
     // Saves at once after a confirmed change, so that nothing is lost to a
     // crash or a power cut; a failure is shown and the change stays.
     void SaveChange();
