@@ -36,12 +36,13 @@ tsan: deps-test
 	ctest --test-dir $(TSAN) --output-on-failure -R '^($(subst $(space),|,$(TSAN_TESTS)))$$'
 
 # A minute of libFuzzer on each target, from scratch copies of the seeds so
-# the committed ones stay as they are: the schedule file loader, then opening
-# and decoding any audio file. A crash, leak or hang fails the run and leaves
-# the input in $(FUZZING)/. No clip needs half a gigabyte in one allocation.
+# the committed ones stay as they are: the schedule file loader, opening and
+# decoding any audio file, then importing days off from any calendar file. A
+# crash, leak or hang fails the run and leaves the input in $(FUZZING)/. No
+# clip needs half a gigabyte in one allocation.
 fuzz: deps-test
 	cmake -S . -B $(FUZZING) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVOLIN_FUZZ=ON -DTAVOLIN_TESTS=OFF
-	cmake --build $(FUZZING) -j $(JOBS) --target load_schedule_fuzz open_audio_fuzz
+	cmake --build $(FUZZING) -j $(JOBS) --target load_schedule_fuzz open_audio_fuzz import_ics_fuzz
 	rm -rf $(FUZZING)/corpus && cp -r tests/fuzz/corpus $(FUZZING)/corpus
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	$(FUZZING)/tests/fuzz/load_schedule_fuzz $(FUZZING)/corpus -dict=tests/fuzz/schedule.dict \
@@ -52,6 +53,11 @@ fuzz: deps-test
 	$(FUZZING)/tests/fuzz/open_audio_fuzz $(FUZZING)/audio_corpus \
 	    -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZING)/audio-
+	rm -rf $(FUZZING)/ics_corpus && cp -r tests/fuzz/ics_corpus $(FUZZING)/ics_corpus
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	$(FUZZING)/tests/fuzz/import_ics_fuzz $(FUZZING)/ics_corpus -dict=tests/fuzz/ics.dict \
+	    -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZING)/ics-
 
 bench: deps-test
 	cmake -S . -B $(BENCHING) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_TESTS=OFF -DTAVOLIN_BENCH=ON
