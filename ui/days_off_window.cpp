@@ -1,9 +1,12 @@
 #include "days_off_window.h"
 
 #include "days_off.h"
+#include "days_off_ics.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,12 +105,15 @@ TfmDaysOff::TfmDaysOff(TDaysOff &DaysOff, std::function<QDate()> Today, QWidget 
     btEdit = button(QStringLiteral("&Edit..."), QStringLiteral("btEdit"));
     btDelete = button(QStringLiteral("&Delete"), QStringLiteral("btDelete"));
     btToday = button(QStringLiteral("No &bells today"), QStringLiteral("btNoBellsToday"));
+    btImport = button(QStringLiteral("&Import..."), QStringLiteral("btImport"));
+    btImport->setToolTip(QStringLiteral("Adds the all-day events of an iCalendar file (.ics) as days off"));
     btClose = button(QStringLiteral("Close"), QStringLiteral("btClose"));
     btClose->setDefault(true);
     connect(btAdd, &QPushButton::clicked, this, &TfmDaysOff::AddDayOff);
     connect(btEdit, &QPushButton::clicked, this, &TfmDaysOff::EditDayOff);
     connect(btDelete, &QPushButton::clicked, this, &TfmDaysOff::DeleteDayOff);
     connect(btToday, &QPushButton::clicked, this, &TfmDaysOff::NoBellsToday);
+    connect(btImport, &QPushButton::clicked, this, &TfmDaysOff::ImportCalendar);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QVBoxLayout;
@@ -115,6 +121,7 @@ TfmDaysOff::TfmDaysOff(TDaysOff &DaysOff, std::function<QDate()> Today, QWidget 
         buttons->addWidget(b);
     buttons->addSpacing(12);
     buttons->addWidget(btToday);
+    buttons->addWidget(btImport);
     buttons->addStretch(1);
     buttons->addWidget(btClose);
     auto *layout = new QHBoxLayout(this);
@@ -231,6 +238,33 @@ void TfmDaysOff::DeleteDayOff()
     fDaysOff.Items.erase(fDaysOff.Items.begin() + i);
     Refresh();
     emit Changed();
+}
+
+void TfmDaysOff::ImportCalendar()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import days off from a calendar"), QString(),
+                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const TIcsImport found = ImportDaysOffFromIcsFile(path, fDaysOff, fToday());
+    const QString name = QFileInfo(path).fileName();
+    if (!found.Error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cannot import %1: %2.").arg(name, found.Error));
+        return;
+    }
+    fDaysOff.Items.insert(fDaysOff.Items.end(), found.Added.begin(), found.Added.end());
+    QStringList said{found.Added.size() == 1
+                         ? QStringLiteral("Imported 1 day off from %1.").arg(name)
+                         : QStringLiteral("Imported %1 days off from %2.").arg(found.Added.size()).arg(name)};
+    if (found.AlreadyThere)
+        said << QStringLiteral("%1 already in the list.").arg(found.AlreadyThere);
+    if (found.Timed)
+        said << QStringLiteral("%1 with a time of day skipped: only all-day events become days off.")
+                    .arg(found.Timed);
+    Refresh();
+    if (!found.Added.empty())
+        emit Changed();
+    QMessageBox::information(this, windowTitle(), said.join(u' '));
 }
 
 void TfmDaysOff::NoBellsToday()

@@ -36,10 +36,11 @@ private:
     void EditDayOff();
     void DeleteDayOff();
     void NoBellsToday();
+    void ImportCalendar();
     void UpdateButtons();
 
     TDaysOff &fDaysOff;
     std::function<QDate()> fToday;
     QTreeWidget *lvDaysOff;
-    QPushButton *btAdd, *btEdit, *btDelete, *btToday, *btClose;
+    QPushButton *btAdd, *btEdit, *btDelete, *btToday, *btImport, *btClose;
 };

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QTreeWidget>
 #include <QDateEdit>
 #include <QFile>
@@ -476,6 +477,60 @@ TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
     EXPECT_TRUE(saved.contains("<DayOff From=\"2027-03-15\" To=\"2027-03-16\" Name=\"Training\" />")) << saved.toStdString();
     EXPECT_FALSE(saved.contains("No bells today"));
     EXPECT_TRUE(saved.contains("<DayOff From=\"2026-02-30\" Name=\"Typo\" />")) << "kept as it was";
+}
+
+// A calendar file's all-day events come in as days off; what it cannot use
+// is counted in the message, and a damaged file changes nothing.
+TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
+{
+    writeSettings("<Schedule><Events/></Schedule>");
+    const QString ics = home.filePath(QStringLiteral("holidays.ics"));
+    const QString damaged = home.filePath(QStringLiteral("damaged.ics"));
+    {
+        QFile f(ics);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20270215\r\n"
+                "DTEND;VALUE=DATE:20270218\r\nSUMMARY:Half term\r\nEND:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20270301T180000Z\r\n"
+                "DTEND:20270301T200000Z\r\nSUMMARY:Parents' evening\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        QFile g(damaged);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2027");
+    }
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(9, 0, 0)));
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList said;
+    QStringList names;
+    WhenModal inside([&](QWidget *m) {
+        for (const QString &path : {damaged, ics}) {
+            MessageBoxSequence ok({QMessageBox::Ok});
+            WhenModal choose([&](QWidget *d) {
+                auto *files = qobject_cast<QFileDialog *>(d);
+                ASSERT_NE(files, nullptr);
+                files->selectFile(path);
+                static_cast<QDialog *>(files)->accept();
+            });
+            m->findChild<QPushButton *>(QStringLiteral("btImport"))->click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ok.texts().isEmpty(); }, 3000));
+            said << ok.texts();
+        }
+        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("DaysOffList"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            names << list->topLevelItem(i)->text(2);
+        static_cast<QDialog *>(m)->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Cannot import damaged.ics: "))) << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Imported 1 day off from holidays.ics. 1 with a time of day skipped")))
+        << said[1].toStdString();
+    EXPECT_EQ(names, QStringList{QStringLiteral("Half term")});
+    EXPECT_TRUE(readAll(folder + QStringLiteral("/settings.xml"))
+                    .contains("<DayOff From=\"2027-02-15\" To=\"2027-02-17\" Name=\"Half term\" />"))
+        << "the end date is the last day, not the day after";
 }
 
 // A copy that crashed or lost its power leaves its lock behind; the next
