@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "autostart.h"
 #include "schedule.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -33,6 +35,10 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     outputLabel->setBuddy(edAudioOutput);
     cbMinimiseToTray = new QCheckBox(QStringLiteral("Minimise To Tray"), this);
     cbStartMinimised = new QCheckBox(QStringLiteral("Start Minimised"), this);
+    cbStartAtLogin = new QCheckBox(QStringLiteral("Start Tavolin when I log in"), this);
+    cbStartAtLogin->setObjectName(QStringLiteral("cbStartAtLogin"));
+    cbStartAtLogin->setToolTip(QStringLiteral("Adds Tavolin to the programs your desktop starts at login; "
+                                              "Start Minimised then decides whether its window shows"));
     btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     btOK->setDefault(true);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,6 +60,7 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     options->setSpacing(2);
     options->addWidget(cbMinimiseToTray);
     options->addWidget(cbStartMinimised);
+    options->addWidget(cbStartAtLogin);
     bottom->addLayout(options);
     bottom->addStretch(1);
     bottom->addWidget(btOK, 0, Qt::AlignBottom);
@@ -64,7 +71,8 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     setTabOrder(Fields->Last(), edAudioOutput);
     setTabOrder(edAudioOutput, cbMinimiseToTray);
     setTabOrder(cbMinimiseToTray, cbStartMinimised);
-    setTabOrder(cbStartMinimised, btOK);
+    setTabOrder(cbStartMinimised, cbStartAtLogin);
+    setTabOrder(cbStartAtLogin, btOK);
     btCancel->setFocus();
 }
 
@@ -93,6 +101,7 @@ void TfmSettings::ScheduleToControls()
     edAudioOutput->setCurrentIndex(int(fDevices.PositionOf(fSchedule.AudioDevice())));
     cbMinimiseToTray->setChecked(fSchedule.MinimiseToTray);
     cbStartMinimised->setChecked(fSchedule.StartMinimised);
+    cbStartAtLogin->setChecked(StartsAtLogin());
 }
 
 void TfmSettings::ControlsToSchedule()
@@ -100,4 +109,10 @@ void TfmSettings::ControlsToSchedule()
     Fields->Store(fSchedule.Defaults);
     fSchedule.MinimiseToTray = cbMinimiseToTray->isChecked();
     fSchedule.StartMinimised = cbStartMinimised->isChecked();
+    // Not in settings.xml: the desktop's autostart entry is the setting.
+    if (cbStartAtLogin->isChecked() != StartsAtLogin()) {
+        const QString error = SetStartsAtLogin(cbStartAtLogin->isChecked());
+        if (!error.isEmpty())
+            QMessageBox::warning(this, windowTitle(), error);
+    }
 }

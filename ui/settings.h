@@ -25,7 +25,7 @@ public:
 
     TEventFields *Fields;
     QComboBox *edAudioOutput;
-    QCheckBox *cbMinimiseToTray, *cbStartMinimised;
+    QCheckBox *cbMinimiseToTray, *cbStartMinimised, *cbStartAtLogin;
     QPushButton *btCancel, *btOK;
 
 protected:

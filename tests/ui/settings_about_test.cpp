@@ -7,10 +7,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -86,6 +90,52 @@ TEST_F(SettingsTest, AnOutputOutsideTheListShowsNoneAndGivesMinusOne)
         });
         EXPECT_EQ(dialog.SelectedAudioDevice(), -1) << index;
     }
+}
+
+// "Start Tavolin when I log in" is the desktop's autostart entry for this
+// user: the box shows whether it is there, OK writes or removes it, and a
+// failure to write it is told.
+TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry)
+{
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString entry = home.filePath(QStringLiteral("autostart/tavolin.desktop"));
+    auto box = [&] { return dialog.findChild<QCheckBox *>(QStringLiteral("cbStartAtLogin")); };
+
+    run([&] {
+        ASSERT_NE(box(), nullptr);
+        EXPECT_FALSE(box()->isChecked());
+        box()->setChecked(true);
+        dialog.btOK->click();
+    });
+    QFile written(entry);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the entry is written";
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() + u'"'))
+        << "it starts this very program";
+    EXPECT_EQ(schedule.ToBytes().contains("autostart"), false) << "settings.xml knows nothing of it";
+
+    run([&] {
+        EXPECT_TRUE(box()->isChecked()) << "the box shows the entry";
+        box()->setChecked(false);
+        dialog.btOK->click();
+    });
+    EXPECT_FALSE(QFile::exists(entry));
+
+    QDir(home.filePath(QStringLiteral("autostart"))).removeRecursively();
+    QFile blocker(home.filePath(QStringLiteral("autostart"))); // a file where the folder goes
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MessageBoxSequence told({QMessageBox::Ok});
+    run([&] {
+        box()->setChecked(true);
+        dialog.btOK->click();
+    });
+    ASSERT_EQ(told.texts().size(), 1);
+    EXPECT_TRUE(told.texts()[0].startsWith(QStringLiteral("Tavolin cannot start at login"))) << told.texts()[0].toStdString();
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 TEST_F(SettingsTest, PresetsThenCancelChangeNothing)

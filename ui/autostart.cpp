@@ -1,0 +1,72 @@
+#include "autostart.h"
+
+#include "log.h"
+#include "safe_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// A program path as the desktop entry rules want it in Exec: quoted, with
+// ", `, $ and \ escaped by a backslash.
+QString ExecQuoted(const QString &path)
+{
+    QString out;
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return u'"' + out + u'"';
+}
+
+} // namespace
+
+QString AutostartFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/tavolin.desktop");
+}
+
+bool StartsAtLogin()
+{
+    return QFileInfo(AutostartFile()).isFile();
+}
+
+QString SetStartsAtLogin(bool Start)
+{
+    const QString file = AutostartFile();
+    QString error;
+    if (!Start) {
+        QFile entry(file);
+        if (entry.exists() && !entry.remove())
+            error = QStringLiteral("Could not remove %1: %2.").arg(file, entry.errorString());
+    } else {
+        const QByteArray text = QStringLiteral("[Desktop Entry]\n"
+                                               "Type=Application\n"
+                                               "Name=Tavolin\n"
+                                               "Comment=Rings the bells of the schedule\n"
+                                               "Exec=%1\n"
+                                               "Icon=tavolin\n"
+                                               "Terminal=false\n"
+                                               "X-GNOME-Autostart-enabled=true\n")
+                                    .arg(ExecQuoted(QCoreApplication::applicationFilePath()))
+                                    .toUtf8();
+        try {
+            if (!QDir().mkpath(QFileInfo(file).path()))
+                throw EFileError(QStringLiteral("Could not make the folder %1.").arg(QFileInfo(file).path()));
+            WriteFileAtomically(file, text);
+        } catch (const EFileError &e) {
+            error = QStringLiteral("Tavolin cannot start at login: %1").arg(e.message());
+        }
+    }
+    if (!error.isEmpty())
+        qCWarning(lcFile).noquote() << error;
+    else
+        qCInfo(lcFile).noquote() << (Start ? "Starts at login:" : "No longer starts at login:") << file;
+    return error;
+}
