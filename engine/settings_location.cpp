@@ -3,6 +3,7 @@
 #include "product.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString SettingsPath()
@@ -16,4 +17,22 @@ QString SettingsPath()
                          QLatin1String(kProductName) + u'/';
     QDir().mkpath(path);
     return path;
+}
+
+namespace {
+QString &chosenFile()
+{
+    static QString file;
+    return file;
+}
+} // namespace
+
+QString SettingsFile()
+{
+    return chosenFile().isEmpty() ? SettingsPath() + QStringLiteral("settings.xml") : chosenFile();
+}
+
+void UseSettingsFile(const QString &File)
+{
+    chosenFile() = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
 }

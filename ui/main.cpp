@@ -1,5 +1,7 @@
 #include "error_guard.h"
+#include "headless.h"
 #include "icons.h"
+#include "log.h"
 #include "main_window.h"
 #include "product.h"
 #include "settings_location.h"
@@ -7,7 +9,63 @@
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSessionManager>
+
+namespace {
+
+// Whether the command line asks for no window; known before any application
+// object exists, since that is what needs a display.
+bool Headless(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--headless") == 0)
+            return true;
+    return false;
+}
+
+// --help, --version and --config, for both ways of running.
+void ReadCommandLine(const QCoreApplication &app)
+{
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Plays audio files at fixed times of day."));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Runs the schedule in <file> instead of the user's settings.xml."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption headless(QStringLiteral("headless"),
+                                      QStringLiteral("Runs the schedule without a window or a display, and never "
+                                                     "writes its file."));
+    options.addOption(config);
+    options.addOption(headless);
+    options.process(app); // --help and --version answer and end here; a wrong option is told
+    if (options.isSet(config))
+        UseSettingsFile(options.value(config));
+}
+
+int RunHeadless(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
+    QCoreApplication::setApplicationName(QLatin1String(kProductName));
+    QCoreApplication::setApplicationVersion(QLatin1String(kProductVersion));
+    ReadCommandLine(app);
+
+    TSingleInstance instance(SettingsPath());
+    bool reached = false;
+    if (!instance.Claim(&reached)) {
+        qCCritical(lcSchedule) << "Tavolin is already running; this copy ends so that no bell rings twice.";
+        return 1;
+    }
+    THeadless schedule(SettingsFile());
+    TShutdownSignals shutdown;
+    QObject::connect(&shutdown, &TShutdownSignals::Requested, &app, &QCoreApplication::quit);
+    schedule.Start();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -15,12 +73,16 @@ int main(int argc, char *argv[])
     // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
     if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
         qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
+    if (Headless(argc, argv))
+        return RunHeadless(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(kCompanyName));
     QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setApplicationVersion(QLatin1String(kProductVersion));
     QApplication::setWindowIcon(TavolinAppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    ReadCommandLine(app);
 
     TSingleInstance instance(SettingsPath());
     bool reached = false;

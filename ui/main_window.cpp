@@ -14,6 +14,7 @@
 #include "settings_location.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -243,8 +244,8 @@ void TfmMain::CreateActions()
 void TfmMain::FormCreate()
 {
     Schedule = std::make_unique<TSchedule>(fClock);
-    fSettingsPath = ::SettingsPath();
-    Schedule->FileName = fSettingsPath + QStringLiteral("settings.xml");
+    Schedule->FileName = ::SettingsFile();
+    fSettingsPath = QFileInfo(Schedule->FileName).absolutePath() + u'/';
     const bool loaded = RunGuarded(this, [this] {
         try {
             Schedule->LoadFromFile();

@@ -533,6 +533,96 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
         << "the end date is the last day, not the day after";
 }
 
+// The command line follows the conventions: --help, --version, and
+// --config FILE to run another schedule file, which is the one saved.
+TEST_F(MainWindowTest, TheCommandLineAnswersHelpVersionAndConfig)
+{
+    auto run = [&](const QStringList &args, bool waitToEnd = true) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(programEnvironment());
+        p->start(QStringLiteral(TAVOLIN_EXE), args);
+        EXPECT_TRUE(p->waitForStarted());
+        if (waitToEnd) {
+            EXPECT_TRUE(p->waitForFinished(10000));
+        }
+        return p;
+    };
+    auto version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version->exitCode(), 0);
+    EXPECT_TRUE(version->readAllStandardOutput().startsWith("Tavolin "));
+    auto help = run({QStringLiteral("--help")});
+    const QByteArray helpText = help->readAllStandardOutput();
+    EXPECT_TRUE(helpText.contains("--config <file>")) << helpText.toStdString();
+    auto wrong = run({QStringLiteral("--no-such-option")});
+    EXPECT_NE(wrong->exitCode(), 0);
+    EXPECT_TRUE(wrong->readAllStandardError().contains("no-such-option"));
+
+    const QString other = home.filePath(QStringLiteral("hall.xml"));
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"Hall\"/></Events></Schedule>");
+    }
+    auto program = run({QStringLiteral("--config"), other}, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
+    QTest::qWait(1000);
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(10000));
+    EXPECT_TRUE(readAll(other).startsWith("<?xml")) << "saved into the file given";
+    EXPECT_TRUE(readAll(other).contains("Name=\"Hall\""));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/settings.xml"))) << "the user's own file is left alone";
+}
+
+// Without a window or a display: the same schedule, a changed file picked up
+// by itself, a damaged one leaving the running schedule alone, the file
+// never written, one copy at a time, and SIGTERM ends it.
+TEST_F(MainWindowTest, HeadlessRunsTheScheduleAndFollowsItsFile)
+{
+    const QString file = home.filePath(QStringLiteral("hall.xml"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("<Schedule><Events><Event TimeSeconds=\"1\" Name=\"A\"/></Events></Schedule>");
+    QProcessEnvironment env = programEnvironment();
+    for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(display)); // no display of any kind
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray log;
+    auto logged = [&](const char *text) {
+        return QTest::qWaitFor([&] {
+            log += program.readAll();
+            return log.contains(text);
+        }, 10000);
+    };
+    program.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_TRUE(logged("Running 1 events from")) << log.toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1) << "one copy rings at a time";
+    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+
+    write("<Schedule><Events><Event TimeSeconds=\"1\" Name=\"A\"/><Event TimeSeconds=\"2\" Name=\"B\"/></Events></Schedule>");
+    EXPECT_TRUE(logged("Running 2 events from")) << "a changed file is read again: " << log.toStdString();
+    const QByteArray damaged = "<Schedule><Events>";
+    write(damaged);
+    EXPECT_TRUE(logged("the schedule read before keeps running")) << log.toStdString();
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(readAll(file), damaged) << "the file is never written";
+}
+
 // A copy that crashed or lost its power leaves its lock behind; the next
 // start takes it over instead of taking it for a running copy.
 TEST_F(MainWindowTest, ALockLeftByACrashedCopyIsTakenOver)
