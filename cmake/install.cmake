@@ -12,3 +12,11 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ui/icons/tavolin.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The systemd user unit that runs the schedule without a window. Written at
+# install time, so that it names the program where --prefix put it.
+install(CODE "
+    file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/ui/icons/tavolin.service.in\" unit)
+    string(REPLACE \"@BINDIR@\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\" unit \"\${unit}\")
+    file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/tavolin.service\" \"\${unit}\")
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/tavolin.service\")
+")

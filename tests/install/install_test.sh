@@ -29,4 +29,9 @@ for size in 16 32 48 64 128 256; do
         || fail "no ${size}x$size icon named $icon.png"
 done
 [ -f "$hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon.svg"
+unit=$prefix/lib/systemd/user/tavolin.service
+[ -f "$unit" ] || fail "lib/systemd/user/tavolin.service is missing"
+[ "$(sed -n 's/^ExecStart=//p' "$unit")" = "$prefix/bin/tavolin --headless" ] \
+    || fail "the unit does not run $prefix/bin/tavolin --headless"
+grep -qx 'WantedBy=default.target' "$unit" || fail "the unit is not wanted by default.target"
 echo "install under a scratch prefix: ok"
