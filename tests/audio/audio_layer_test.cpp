@@ -146,6 +146,23 @@ protected:
         std::this_thread::sleep_for(3s); // past the idle sink's long blocks
     }
 
+    // Plays `file` to its end on device B while both sinks are recorded;
+    // `heard` gets what B's monitor heard.
+    void playWholeOnB(const std::string &file, std::vector<int16_t> *heard)
+    {
+        record();
+        const uint32_t h = open(file, deviceB);
+        ASSERT_NE(h, 0u) << AudioLastError();
+        std::atomic<int> done{0};
+        BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &done);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        ASSERT_TRUE(waitFor(done, 1, 5s));
+        std::this_thread::sleep_for(300ms);
+        *heard = onB.stop();
+        onA.stop();
+        EXPECT_TRUE(BASS_StreamFree(h));
+    }
+
     static inline QTemporaryDir *media = nullptr;
     static inline uint32_t deviceB = 0;
     MonitorRecorder onA, onB;
@@ -517,18 +534,9 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
     ASSERT_TRUE(BASS_GetDeviceInfo(deviceB, &info));
     EXPECT_TRUE(info.flags & kAudioDeviceEnabled);
 
-    record();
-    const uint32_t h = open(path("tone1000.wav"), deviceB);
-    ASSERT_NE(h, 0u) << AudioLastError();
-    std::atomic<int> done{0};
-    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &done);
-    ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    ASSERT_TRUE(waitFor(done, 1, 5s));
-    std::this_thread::sleep_for(300ms);
-    const auto b = onB.stop();
-    onA.stop();
+    std::vector<int16_t> b;
+    ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
     EXPECT_GT(ToneLevel(b, 1000), 0.02) << "heard on the output that came back";
-    EXPECT_TRUE(BASS_StreamFree(h));
 }
 
 // The sound server restarted (an update, a crash, a login that starts it
@@ -554,18 +562,9 @@ TEST_F(AudioLayerTest, ASoundServerStartedAgainIsUsedAgain)
     EXPECT_EQ(QString::fromUtf8(info.name), server.descriptionB()) << "the same number, the same output";
     BASS_StreamFree(h);
 
-    record();
-    h = open(path("tone1000.wav"), deviceB);
-    ASSERT_NE(h, 0u) << AudioLastError();
-    std::atomic<int> done{0};
-    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &done);
-    ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    ASSERT_TRUE(waitFor(done, 1, 5s));
-    std::this_thread::sleep_for(300ms);
-    const auto b = onB.stop();
-    onA.stop();
+    std::vector<int16_t> b;
+    ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
     EXPECT_GT(ToneLevel(b, 1000), 0.02);
-    EXPECT_TRUE(BASS_StreamFree(h));
 }
 
 TEST_F(AudioLayerTest, AStreamMayBeFreedFromItsOwnEndSync)
