@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QSessionManager>
 
 namespace {
@@ -52,12 +53,15 @@ int RunHeadless(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QLatin1String(kProductVersion));
     ReadCommandLine(app);
 
-    TSingleInstance instance(SettingsPath());
-    bool reached = false;
-    if (!instance.Claim(&reached)) {
+    TSingleInstance instance(SettingsPath(), TSingleInstance::TKind::Headless);
+    TSingleInstance::TOtherCopy other;
+    if (!instance.Claim(&other)) {
         qCCritical(lcSchedule) << "Tavolin is already running; this copy ends so that no bell rings twice.";
         return 1;
     }
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, &app, [] {
+        qCInfo(lcSchedule) << "The window was asked for and told that Tavolin runs here without one.";
+    });
     THeadless schedule(SettingsFile());
     TShutdownSignals shutdown;
     QObject::connect(&shutdown, &TShutdownSignals::Requested, &app, &QCoreApplication::quit);
@@ -85,10 +89,18 @@ int main(int argc, char *argv[])
     ReadCommandLine(app);
 
     TSingleInstance instance(SettingsPath());
-    bool reached = false;
-    if (!instance.Claim(&reached)) {
-        if (!reached)
+    TSingleInstance::TOtherCopy other;
+    if (!instance.Claim(&other)) {
+        if (other.kind == TSingleInstance::TKind::Headless) {
+            // A window now would ring every bell a second time.
+            const QString message = QStringLiteral(
+                "Tavolin is already running without a window (as a service) and rings this schedule's bells.\n\n"
+                "To edit the schedule here, stop it first, for example with: systemctl --user stop tavolin");
+            qCWarning(lcSchedule).noquote() << message;
+            QMessageBox::information(nullptr, QLatin1String(kProductName), message);
+        } else if (!other.reached) {
             ShowError(nullptr, QStringLiteral("Tavolin is already running."));
+        }
         return 0;
     }
 

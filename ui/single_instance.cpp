@@ -5,8 +5,14 @@
 #include <QCryptographicHash>
 #include <QLocalSocket>
 
-TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), fLockPath(folder + QStringLiteral("tavolin.lock")), fLock(fLockPath)
+namespace {
+// What a running copy answers a later start with.
+const QByteArray kWindowAnswer = "window\n";
+const QByteArray kHeadlessAnswer = "headless\n";
+}
+
+TSingleInstance::TSingleInstance(const QString &folder, TKind kind, QObject *parent)
+    : QObject(parent), fKind(kind), fLockPath(folder + QStringLiteral("tavolin.lock")), fLock(fLockPath)
 {
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     fName = QStringLiteral("tavolin-") + QString::fromLatin1(hash);
@@ -15,7 +21,7 @@ TSingleInstance::TSingleInstance(const QString &folder, QObject *parent)
     fLock.setStaleLockTime(0);
 }
 
-bool TSingleInstance::Claim(bool *reached)
+bool TSingleInstance::Claim(TOtherCopy *other)
 {
     const bool locked = fLock.tryLock(0);
     if (!locked && fLock.error() != QLockFile::LockFailedError) {
@@ -34,6 +40,7 @@ bool TSingleInstance::Claim(bool *reached)
         connect(&fServer, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket *peer = fServer.nextPendingConnection()) {
                 connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+                peer->write(fKind == TKind::Headless ? kHeadlessAnswer : kWindowAnswer);
                 emit ActivationRequested();
             }
         });
@@ -41,10 +48,12 @@ bool TSingleInstance::Claim(bool *reached)
     }
     QLocalSocket socket;
     socket.connectToServer(fName);
-    *reached = socket.waitForConnected(2000);
-    if (*reached) {
+    other->reached = socket.waitForConnected(2000);
+    if (other->reached) {
         socket.write("show\n");
         socket.waitForBytesWritten(1000);
+        if (socket.waitForReadyRead(1000) && socket.readLine() == kHeadlessAnswer)
+            other->kind = TKind::Headless;
         socket.disconnectFromServer();
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // One running copy per schedule file: a second start hands over to the
-// first, which comes to the front, and ends.
+// first, which comes to the front, and ends. A copy running without a window
+// cannot come forward; it answers so, and the second start tells the user.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -11,19 +12,27 @@
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `folder` holds the schedule file; the lock lives beside it.
-    explicit TSingleInstance(const QString &folder, QObject *parent = nullptr);
+    enum class TKind { Window, Headless };
+    struct TOtherCopy {
+        bool reached = false; // it took the request to come forward
+        TKind kind = TKind::Window;
+    };
+
+    // `folder` holds the schedule file; the lock lives beside it. `kind` is
+    // what this copy answers to later starts.
+    explicit TSingleInstance(const QString &folder, TKind kind = TKind::Window, QObject *parent = nullptr);
 
     // True when this is the only copy, or when the lock cannot be taken for
     // another reason than a running copy (then it says so in the log); it
     // then listens for later ones. Otherwise it asks the running copy to come
-    // forward: `reached` tells whether that copy answered.
-    bool Claim(bool *reached);
+    // forward and tells what it learnt of it in `other`.
+    bool Claim(TOtherCopy *other);
 
 signals:
     void ActivationRequested();
 
 private:
+    TKind fKind;
     QString fName;
     QString fLockPath;
     QLockFile fLock;

@@ -573,56 +573,6 @@ TEST_F(MainWindowTest, TheCommandLineAnswersHelpVersionAndConfig)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/settings.xml"))) << "the user's own file is left alone";
 }
 
-// Without a window or a display: the same schedule, a changed file picked up
-// by itself, a damaged one leaving the running schedule alone, the file
-// never written, one copy at a time, and SIGTERM ends it.
-TEST_F(MainWindowTest, HeadlessRunsTheScheduleAndFollowsItsFile)
-{
-    const QString file = home.filePath(QStringLiteral("hall.xml"));
-    auto write = [&](const QByteArray &bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
-    write("<Schedule><Events><Event TimeSeconds=\"1\" Name=\"A\"/></Events></Schedule>");
-    QProcessEnvironment env = programEnvironment();
-    for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QString::fromLatin1(display)); // no display of any kind
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    QByteArray log;
-    auto logged = [&](const char *text) {
-        return QTest::qWaitFor([&] {
-            log += program.readAll();
-            return log.contains(text);
-        }, 10000);
-    };
-    program.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--headless"), QStringLiteral("--config"), file});
-    ASSERT_TRUE(program.waitForStarted());
-    EXPECT_TRUE(logged("Running 1 events from")) << log.toStdString();
-
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--headless"), QStringLiteral("--config"), file});
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitCode(), 1) << "one copy rings at a time";
-    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
-
-    write("<Schedule><Events><Event TimeSeconds=\"1\" Name=\"A\"/><Event TimeSeconds=\"2\" Name=\"B\"/></Events></Schedule>");
-    EXPECT_TRUE(logged("Running 2 events from")) << "a changed file is read again: " << log.toStdString();
-    const QByteArray damaged = "<Schedule><Events>";
-    write(damaged);
-    EXPECT_TRUE(logged("the schedule read before keeps running")) << log.toStdString();
-
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_EQ(readAll(file), damaged) << "the file is never written";
-}
-
 // A copy that crashed or lost its power leaves its lock behind; the next
 // start takes it over instead of taking it for a running copy.
 TEST_F(MainWindowTest, ALockLeftByACrashedCopyIsTakenOver)

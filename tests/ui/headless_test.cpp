@@ -1,0 +1,194 @@
+// The program run without a window or a display (`tavolin --headless`), as a
+// service runs it: the real binary against the private sound server.
+
+#include "event_list.h"
+#include "fixtures.h"
+#include "monitor_recorder.h"
+#include "sound_server.h"
+#include "tone.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+auto *const soundEnvironment = testsupport::UseSoundServer();
+
+// A running program whose standard error is read as it comes.
+class Program {
+public:
+    explicit Program(const QProcessEnvironment &env)
+    {
+        fProcess.setProcessEnvironment(env);
+        fProcess.setProcessChannelMode(QProcess::MergedChannels);
+        testsupport::TieToParent(fProcess);
+    }
+    ~Program()
+    {
+        if (fProcess.state() != QProcess::NotRunning) {
+            fProcess.kill();
+            fProcess.waitForFinished(5000);
+        }
+    }
+    void start(const QStringList &arguments) { fProcess.start(QStringLiteral(TAVOLIN_EXE), arguments); }
+    // Whether `text` shows up in the log within the time.
+    bool logged(const QByteArray &text, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([&] {
+            fLog += fProcess.readAll();
+            return fLog.contains(text);
+        }, timeoutMs);
+    }
+    std::string log() { return (fLog += fProcess.readAll()).toStdString(); }
+    QProcess &process() { return fProcess; }
+
+private:
+    QProcess fProcess;
+    QByteArray fLog;
+};
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        file = home.filePath(QStringLiteral("hall.xml"));
+    }
+
+    // The user's session without any display: no X, no Wayland, no platform.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the private sound server's
+        for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(display));
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        return env;
+    }
+    void write(const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile() const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+    QString file;
+};
+
+// An event of every weekday at `due`, playing `audio`.
+QByteArray EventXml(const char *name, const QDateTime &due, const QString &audio)
+{
+    return QByteArray("<Event TimeSeconds=\"") + QByteArray::number(due.time().msecsSinceStartOfDay() / 1000) +
+           "\" Name=\"" + name +
+           "\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"" +
+           audio.toUtf8() + "\"/>";
+}
+
+// A whole second far enough ahead for the schedule to prepare its sound.
+QDateTime SecondAhead(int seconds)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch((now / 1000 + seconds) * 1000);
+}
+
+// Each bell is heard on the default output on its second, the one that
+// replaced the first by a change of the file too, and a damaged change leaves
+// the running schedule ringing. The file is never written, and SIGTERM ends
+// the program at once.
+TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
+{
+    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 60) // no bell may wrap past midnight
+        QTest::qWait(70000);
+    QString error;
+    const std::pair<const char *, double> tones[] = {{"a.wav", 440}, {"b.wav", 660}, {"c.wav", 880}};
+    QStringList audio;
+    for (const auto &[name, hz] : tones) {
+        audio << testsupport::MakeTone(home.path(), QString::fromLatin1(name), hz, 1.0, 48000, 1, {}, &error);
+        ASSERT_FALSE(audio.back().isEmpty()) << error.toStdString();
+    }
+    testsupport::MonitorRecorder recorder;
+    ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
+    ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
+
+    const int ahead = TEventList::kPrepareAheadSeconds + 3;
+    const QDateTime dueA = SecondAhead(ahead);
+    write("<Schedule><Events>" + EventXml("A", dueA, audio[0]) + "</Events></Schedule>");
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Running 1 events from")) << program.log();
+    ASSERT_TRUE(program.logged("Rang A", 20000)) << program.log();
+
+    const QDateTime dueB = SecondAhead(ahead), dueC = dueB.addSecs(ahead);
+    write("<Schedule><Events>" + EventXml("B", dueB, audio[1]) + EventXml("C", dueC, audio[2]) +
+          "</Events></Schedule>");
+    ASSERT_TRUE(program.logged("Running 2 events from")) << "a changed file is read again: " << program.log();
+    ASSERT_TRUE(program.logged("Rang B", 20000)) << program.log();
+    const QByteArray damaged = "<Schedule><Events><Event TimeSeconds=";
+    write(damaged);
+    ASSERT_TRUE(program.logged("the schedule read before keeps running")) << program.log();
+    ASSERT_TRUE(program.logged("Rang C", 20000)) << program.log();
+    QTest::qWait(1300);
+    const auto samples = recorder.stop();
+
+    // Each due second opens its own tone, within the engine's timing.
+    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
+    const std::pair<QDateTime, double> bells[] = {{dueA, 440}, {dueB, 660}, {dueC, 880}};
+    for (const auto &[due, hz] : bells) {
+        const qint64 at = (due.toMSecsSinceEpoch() - startMs) * testsupport::MonitorRecorder::kRate / 1000;
+        ASSERT_GT(at, 0);
+        ASSERT_LT(size_t(at + testsupport::MonitorRecorder::kRate), samples.size());
+        const auto second = std::span(samples).subspan(size_t(at) + 2400, testsupport::MonitorRecorder::kRate / 2);
+        EXPECT_GT(testsupport::ToneLevel(second, hz), 0.05) << hz << " Hz is heard after its second";
+        const auto before = std::span(samples).subspan(size_t(at) - 7200, 4800); // 150..50 ms before
+        EXPECT_LT(testsupport::RmsLevel(before), 0.01) << hz << " Hz is not heard early";
+    }
+
+    QElapsedTimer stopping;
+    stopping.start();
+    program.process().terminate();
+    ASSERT_TRUE(program.process().waitForFinished(5000));
+    EXPECT_LT(stopping.elapsed(), 1000) << "SIGTERM ends it within a second";
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0);
+    EXPECT_EQ(readFile(), damaged) << "the file is never written";
+}
+
+// The service and the window share one lock: a second service ends with an
+// error (systemd does not restart it), and a window is told why it does not open.
+TEST_F(HeadlessTest, OneCopyRingsAtATime)
+{
+    write("<Schedule><Events/></Schedule>");
+    const QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--config"), file};
+    Program service(environment());
+    service.start(arguments);
+    ASSERT_TRUE(service.logged("Running 0 events from")) << service.log();
+
+    Program second(environment());
+    second.start(arguments);
+    ASSERT_TRUE(second.process().waitForFinished(10000));
+    EXPECT_EQ(second.process().exitCode(), 1);
+    EXPECT_TRUE(second.logged("already running")) << second.log();
+
+    QProcessEnvironment withDisplay = environment();
+    withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Program window(withDisplay);
+    window.start({QStringLiteral("--config"), file});
+    EXPECT_TRUE(window.logged("already running without a window")) << window.log();
+    EXPECT_TRUE(service.logged("The window was asked for")) << service.log();
+    EXPECT_EQ(service.process().state(), QProcess::Running);
+}
+
+} // namespace
