@@ -9,7 +9,7 @@ TSAN := build/tsan
 TSAN_TESTS := audio_layer_test event_test event_playback_test schedule_test
 space := $() $()
 
-.PHONY: run test fuzz tsan bench build clean deps deps-test
+.PHONY: run test fuzz tsan bench build package clean deps deps-test
 
 run: deps build
 	./$(RELEASE)/ui/tavolin
@@ -17,6 +17,13 @@ run: deps build
 build:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
+
+# The Debian package, in $(RELEASE)/package/, its contents listed and checked.
+package:
+	scripts/install-deps --package
+	$(MAKE) --no-print-directory build
+	cd $(RELEASE) && cpack
+	sh tests/install/package_check.sh $$(ls -t $(RELEASE)/package/tavolin_*.deb | head -n 1)
 
 # Tests build with AddressSanitizer and UndefinedBehaviorSanitizer; the audio
 # tests start their own private sound server and leave the user's alone.
@@ -26,6 +33,7 @@ test: deps-test
 	ctest --test-dir $(TESTING) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory tsan
+	$(MAKE) --no-print-directory package
 
 # The threaded tests again under ThreadSanitizer; any report fails them. One
 # at a time: TSan slows the audio tests, whose timing checks want the CPU.

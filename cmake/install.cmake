@@ -20,3 +20,7 @@ install(CODE "
     file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/tavolin.service\" \"\${unit}\")
     message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/tavolin.service\")
 ")
+# What software centres show about the program.
+configure_file(ui/icons/com.kestrane.tavolin.metainfo.xml.in com.kestrane.tavolin.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/com.kestrane.tavolin.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

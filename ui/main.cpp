@@ -16,12 +16,14 @@
 namespace {
 
 // Whether the command line asks for no window; known before any application
-// object exists, since that is what needs a display.
-bool Headless(int argc, char *argv[])
+// object exists, since that is what needs a display. --help and --version
+// answer on a machine without one too.
+bool WithoutWindow(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--headless") == 0)
-            return true;
+        for (const char *option : {"--headless", "--help", "-h", "--help-all", "--version", "-v"})
+            if (qstrcmp(argv[i], option) == 0)
+                return true;
     return false;
 }
 
@@ -77,7 +79,7 @@ int main(int argc, char *argv[])
     // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
     if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
         qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
-    if (Headless(argc, argv))
+    if (WithoutWindow(argc, argv))
         return RunHeadless(argc, argv);
 
     QApplication app(argc, argv);

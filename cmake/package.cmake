@@ -1,0 +1,25 @@
+# `make package`: a Debian package of what `cmake --install` puts in place,
+# under /usr, depending on the libraries the program links as dpkg-shlibdeps
+# finds them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavolin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR ${TAVOLIN_COMPANY})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plays audio files at fixed times of day")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tavolin rings school bells, shift changes and announcements: it keeps a list of\n"
+    "events, each with a time to the second, its weekdays and an audio file, and\n"
+    "plays every event that is due on the chosen output device. It runs in the\n"
+    "desktop's tray or without a window as a systemd user service.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_CONTACT "${TAVOLIN_COMPANY} <tavolin@kestrane.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Sound reaches the speakers through a sound server: PipeWire's, as on
+# Debian 12's desktops, or PulseAudio.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+include(CPack)
