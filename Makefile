@@ -1,21 +1,21 @@
-# The two commands a new user needs: `make run` and `make test`.
+# The two commands a new user needs: `make run` and `make test`; `make check`
+# is the quicker everyday subset.
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/test
 BENCHING := build/bench
 FUZZING := build/fuzz
 TSAN := build/tsan
-# The threaded tests of the audio layer and the engine.
-TSAN_TESTS := audio_layer_test event_test event_playback_test schedule_test
-space := $() $()
+# On for what CI builds (`make test`): a new warning fails it.
+WERROR ?= OFF
 
-.PHONY: run test fuzz tsan bench build package clean deps deps-test
+.PHONY: run check test fuzz tsan bench build package clean deps deps-test
 
 run: deps build
 	./$(RELEASE)/ui/tavolin
 
 build:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TESTS=OFF
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TESTS=OFF -DTAVOLIN_WERROR=$(WERROR)
 	cmake --build $(RELEASE) -j $(JOBS)
 
 # The Debian package, in $(RELEASE)/package/, its contents listed and checked.
@@ -25,23 +25,30 @@ package:
 	cd $(RELEASE) && cpack
 	sh tests/install/package_check.sh $$(ls -t $(RELEASE)/package/tavolin_*.deb | head -n 1)
 
-# Tests build with AddressSanitizer and UndefinedBehaviorSanitizer; the audio
-# tests start their own private sound server and leave the user's alone.
-test: deps-test
-	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON
+# The everyday tests: the main test build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, every ctest test. The audio tests start their
+# own private sound server and leave the user's alone. One test:
+# `ctest --test-dir build/test -R <name>`.
+check: deps-test
+	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_WERROR=ON
 	cmake --build $(TESTING) -j $(JOBS)
 	ctest --test-dir $(TESTING) --output-on-failure -j $(JOBS)
+
+# What CI runs: the everyday tests, the fuzzers, the threaded tests under
+# ThreadSanitizer and the package, every build with warnings as errors.
+test: check
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory tsan
-	$(MAKE) --no-print-directory package
+	$(MAKE) --no-print-directory package WERROR=ON
 
-# The threaded tests again under ThreadSanitizer; any report fails them. One
-# at a time: TSan slows the audio tests, whose timing checks want the CPU.
+# The tests labelled "threaded" again under ThreadSanitizer; any report fails
+# them. One at a time: TSan slows the audio tests, whose timing checks want
+# the CPU.
 tsan: deps-test
-	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TSAN=ON
-	cmake --build $(TSAN) -j $(JOBS) --target $(TSAN_TESTS)
+	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TSAN=ON -DTAVOLIN_WERROR=ON
+	cmake --build $(TSAN) -j $(JOBS) --target threaded_tests
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan/tsan.supp" \
-	ctest --test-dir $(TSAN) --output-on-failure -R '^($(subst $(space),|,$(TSAN_TESTS)))$$'
+	ctest --test-dir $(TSAN) --output-on-failure -L threaded
 
 # A minute of libFuzzer on each target, from scratch copies of the seeds so
 # the committed ones stay as they are: the schedule file loader, opening and
@@ -49,7 +56,7 @@ tsan: deps-test
 # crash, leak or hang fails the run and leaves the input in $(FUZZING)/. No
 # clip needs half a gigabyte in one allocation.
 fuzz: deps-test
-	cmake -S . -B $(FUZZING) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVOLIN_FUZZ=ON -DTAVOLIN_TESTS=OFF
+	cmake -S . -B $(FUZZING) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVOLIN_FUZZ=ON -DTAVOLIN_TESTS=OFF -DTAVOLIN_WERROR=ON
 	cmake --build $(FUZZING) -j $(JOBS) --target load_schedule_fuzz open_audio_fuzz import_ics_fuzz
 	rm -rf $(FUZZING)/corpus && cp -r tests/fuzz/corpus $(FUZZING)/corpus
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -31,7 +31,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/com.kestrane.tavolin.me
     || fail "the unit does not run /usr/bin/tavolin --headless"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6widgets6 libpulse0 libavformat libical3 libpugixml; do
+for lib in qt6-qpa-plugins libqt6core6 libqt6widgets6 libpulse0 libavformat libical3 libpugixml; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 version=$(dpkg-deb --field "$deb" Version)

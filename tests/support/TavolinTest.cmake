@@ -4,6 +4,10 @@
 # QCoreApplication otherwise) and the test support library, and registers it
 # with CTest. XTRAY (implies GUI) runs the program on a private Xvfb display
 # with a tray host, through xcb instead of offscreen; see x_display.h.
+# The label "threaded" marks the tests whose threads ThreadSanitizer checks
+# (`make tsan`); the target threaded_tests builds just those.
+add_custom_target(threaded_tests)
+
 function(tavolin_add_test)
     cmake_parse_arguments(PARSE_ARGV 0 arg "GUI;XTRAY" "NAME" "SOURCES;LIBS;LABELS")
     if(NOT arg_NAME OR NOT arg_SOURCES)
@@ -27,6 +31,9 @@ function(tavolin_add_test)
     add_executable(${arg_NAME} ${arg_SOURCES})
     target_link_libraries(${arg_NAME} PRIVATE ${main} tavolin_test_support tavolin_options ${arg_LIBS})
     add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
+    if("threaded" IN_LIST arg_LABELS)
+        add_dependencies(threaded_tests ${arg_NAME})
+    endif()
     set_tests_properties(${arg_NAME} PROPERTIES
         LABELS "${arg_LABELS}"
         ENVIRONMENT "${platform}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
