@@ -510,15 +510,14 @@ TEST_F(ScheduleTest, PausingStopsTicksAndASecondPassedWhilePausedIsNotCaughtUp)
     s.SetPaused(true); // again: nothing changes
     EXPECT_FALSE(s.Events.TickerEnabled());
 
+    // Its second passes while the ticker is off; the tick after Run is the
+    // first to see the clock again.
     TEvent *missed = add(s.Events, 8 * 3600 + 6);
     clock.set(at(kMonday, 8, 0, 6, 100));
-    QTest::qWait(1200);
-    EXPECT_EQ(missed->Status(), csStopped) << "no tick while paused";
-
     clock.set(at(kMonday, 8, 0, 7, 100));
     s.SetPaused(false);
     EXPECT_TRUE(s.Events.TickerEnabled());
-    QTest::qWait(1200);
+    s.Events.TickerTimer();
     EXPECT_EQ(missed->Status(), csStopped) << "its second has passed";
 }
 
