@@ -46,6 +46,8 @@ bool TSingleInstance::Claim(TOtherCopy *other)
         });
         return true;
     }
+    if (fKind == TKind::Headless)
+        return false; // a service that starts second has no window to show
     QLocalSocket socket;
     socket.connectToServer(fName);
     other->reached = socket.waitForConnected(2000);

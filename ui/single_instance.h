@@ -24,8 +24,8 @@ public:
 
     // True when this is the only copy, or when the lock cannot be taken for
     // another reason than a running copy (then it says so in the log); it
-    // then listens for later ones. Otherwise it asks the running copy to come
-    // forward and tells what it learnt of it in `other`.
+    // then listens for later ones. Otherwise a window asks the running copy
+    // to come forward and tells what it learnt of it in `other`.
     bool Claim(TOtherCopy *other);
 
 signals:
