@@ -1,7 +1,7 @@
 #pragma once
 // The audio library as the rest of Tavolin sees it: twelve calls, each with
-// the contract the engine relies on, and one more that starts a sound at a
-// given moment. Which backend answers them is chosen with SetAudioBackend (see
+// the contract the engine relies on, and two more: one that starts a sound at
+// a given moment, one that says why a call failed. Which backend answers them is chosen with SetAudioBackend (see
 // audio_backend.h); by default it is the real one, which decodes with FFmpeg
 // and plays through the sound server (libpulse).
 //

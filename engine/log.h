@@ -1,5 +1,6 @@
 #pragma once
-// The program's log, one category per layer; it goes to standard error and
+// The program's log, one category per layer: the schedule, its files, and
+// the sound (tavolin.audio, in audio/audio_log.h). It goes to standard error and
 // so, under a desktop session or systemd, to the journal.
 
 #include <QLoggingCategory>

@@ -1,4 +1,5 @@
-// settings.xml: the whole schedule, read once at start-up and written whole.
+// settings.xml: the whole schedule, read whole (at start-up, and again when
+// a copy without a window sees the file change) and written whole.
 
 #include "schedule.h"
 #include "xml_functions.h"

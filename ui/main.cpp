@@ -93,14 +93,14 @@ int main(int argc, char *argv[])
     TSingleInstance instance(SettingsPath());
     TSingleInstance::TOtherCopy other;
     if (!instance.Claim(&other)) {
-        if (other.kind == TSingleInstance::TKind::Headless) {
+        if (other.Kind == TSingleInstance::TKind::Headless) {
             // A window now would ring every bell a second time.
             const QString message = QStringLiteral(
                 "Tavolin is already running without a window (as a service) and rings this schedule's bells.\n\n"
                 "To edit the schedule here, stop it first, for example with: systemctl --user stop tavolin");
             qCWarning(lcSchedule).noquote() << message;
             QMessageBox::information(nullptr, QLatin1String(kProductName), message);
-        } else if (!other.reached) {
+        } else if (!other.Reached) {
             ShowError(nullptr, QStringLiteral("Tavolin is already running."));
         }
         return 0;

@@ -50,12 +50,12 @@ bool TSingleInstance::Claim(TOtherCopy *other)
         return false; // a service that starts second has no window to show
     QLocalSocket socket;
     socket.connectToServer(fName);
-    other->reached = socket.waitForConnected(2000);
-    if (other->reached) {
+    other->Reached = socket.waitForConnected(2000);
+    if (other->Reached) {
         socket.write("show\n");
         socket.waitForBytesWritten(1000);
         if (socket.waitForReadyRead(1000) && socket.readLine() == kHeadlessAnswer)
-            other->kind = TKind::Headless;
+            other->Kind = TKind::Headless;
         socket.disconnectFromServer();
     }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
-// One running copy per schedule file: a second start hands over to the
-// first, which comes to the front, and ends. A copy running without a window
+// One running copy per user (the lock lives in the user's settings folder,
+// whichever file --config names): a second start hands over to the first, which comes to the front, and ends. A copy running without a window
 // cannot come forward; it answers so, and the second start tells the user.
 
 #include <QLocalServer>
@@ -14,8 +14,8 @@ class TSingleInstance : public QObject {
 public:
     enum class TKind { Window, Headless };
     struct TOtherCopy {
-        bool reached = false; // it took the request to come forward
-        TKind kind = TKind::Window;
+        bool Reached = false; // it took the request to come forward
+        TKind Kind = TKind::Window;
     };
 
     // `folder` holds the schedule file; the lock lives beside it. `kind` is
