@@ -33,17 +33,22 @@ TVersionInfo TVersionInfo::Program()
 
 TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(std::move(info))
 {
+    setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     RTFLabel1 = new QLabel(banner(QLatin1String(kCompanyName)), this);
+    RTFLabel1->setObjectName(QStringLiteral("RTFLabel1"));
     RTFLabel1->setTextFormat(Qt::RichText);
     RTFLabel1->setWordWrap(false);
     RTFLabel1->setAlignment(Qt::AlignCenter);
     laProgramName = new QLabel(QStringLiteral("Program Name"), this);
     laProgramVersion = new QLabel(QStringLiteral("Program Version"), this);
     Label1 = new QLabel(QStringLiteral("\u00A9 2026 %1. All rights reserved.").arg(QLatin1String(kCompanyName)), this);
+    laProgramName->setObjectName(QStringLiteral("laProgramName"));
+    laProgramVersion->setObjectName(QStringLiteral("laProgramVersion"));
+    Label1->setObjectName(QStringLiteral("Label1"));
     for (QLabel *l : {laProgramName, laProgramVersion, Label1}) {
         QFont f = l->font();
         f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -51,6 +56,7 @@ TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -23,12 +23,11 @@ public:
     // Enter and Escape both mean OK.
     void reject() override { accept(); }
 
-    QLabel *RTFLabel1, *laProgramName, *laProgramVersion, *Label1;
-    QPushButton *btOK;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *RTFLabel1, *laProgramName, *laProgramVersion, *Label1;
+    QPushButton *btOK;
     TVersionInfo fInfo;
 };

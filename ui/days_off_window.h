@@ -19,9 +19,6 @@ public:
     // `Today` tells the date, so that tests can choose it.
     TfmDaysOff(TDaysOff &DaysOff, std::function<QDate()> Today, QWidget *parent = nullptr);
 
-    // Shows the list afresh (the days off may have changed meanwhile).
-    void Refresh();
-
 signals:
     // A day off was added, changed or deleted.
     void Changed();
@@ -30,6 +27,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Shows the list afresh (the days off may have changed meanwhile).
+    void Refresh();
     // The position in the list of the chosen row; -1 for none.
     int Chosen() const;
     void AddDayOff();

@@ -53,6 +53,7 @@ const Preset kPresets[] = {
 TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
 {
     edTime = new QTimeEdit(this);
+    edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     edTime->setWrapping(true);
     connect(edTime, &QTimeEdit::timeChanged, this, [this] { fTimeUntouched = false; });
@@ -62,17 +63,21 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
         if (child->isWidgetType())
             child->installEventFilter(this);
     edName = new QLineEdit(this);
+    edName->setObjectName(QStringLiteral("edName"));
     edName->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
     edDaysOfWeek = new QGroupBox(QStringLiteral("Event Days"), this);
+    edDaysOfWeek->setObjectName(QStringLiteral("edDaysOfWeek"));
     edDaysOfWeek->setAccessibleName(QStringLiteral("Event Days"));
     auto *days = new QHBoxLayout(edDaysOfWeek);
     static const char *const names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int i = 0; i < 7; ++i) {
         edDay[i] = new QCheckBox(QString::fromLatin1(names[i]), edDaysOfWeek);
+        edDay[i]->setObjectName(QStringLiteral("edDay") + QLatin1String(names[i]));
         days->addWidget(edDay[i]);
     }
     pmDaysOfWeek = new QMenu(this);
+    pmDaysOfWeek->setObjectName(QStringLiteral("pmDaysOfWeek"));
     for (const Preset &p : kPresets)
         connect(pmDaysOfWeek->addAction(QString::fromLatin1(p.caption)), &QAction::triggered, this,
                 [this, &p] { SetDays(p.days); });
@@ -81,7 +86,10 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
             [this](const QPoint &at) { pmDaysOfWeek->popup(edDaysOfWeek->mapToGlobal(at)); });
 
     edAudioFile = new QLineEdit(this);
+    edAudioFile->setObjectName(QStringLiteral("edAudioFile"));
+    connect(edAudioFile, &QLineEdit::textChanged, this, &TEventFields::AudioFileChanged);
     btBrowse = new QToolButton(this);
+    btBrowse->setObjectName(QStringLiteral("btBrowse"));
     btBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     btBrowse->setToolTip(QStringLiteral("Choose audio file for this event"));
     btBrowse->setAccessibleName(QStringLiteral("Browse"));

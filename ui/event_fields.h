@@ -25,12 +25,23 @@ public:
     void Load(const TEvent &e);
     // Whole seconds; the name through its trimming setter; the path as typed.
     void Store(TEvent &e) const;
+
+    // The first and the last control in the Tab order.
+    QWidget *First() const;
+    QWidget *Last() const;
+
+signals:
+    // The audio file's path changed, typed or chosen or loaded.
+    void AudioFileChanged(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     void SetDays(const bool (&days)[7]);
     // The file-open dialog; the chosen path goes into the edit.
     void BrowseForFile();
-
-    QWidget *First() const;
-    QWidget *Last() const;
+    bool TypeTimeDigit(int digit);
 
     QTimeEdit *edTime;
     QLineEdit *edName;
@@ -39,12 +50,6 @@ public:
     QLineEdit *edAudioFile;
     QToolButton *btBrowse;
     QMenu *pmDaysOfWeek;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool TypeTimeDigit(int digit);
 
     bool fTimeUntouched = false; // loaded without a time of day, not changed since
     QString fTypedDigits;        // typed into the current part of the time so far

@@ -12,6 +12,7 @@
 TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent)
     : QDialog(parent), Fields(new TEventFields(this)), fListener(std::move(listener))
 {
+    setObjectName(QStringLiteral("EventProperties"));
     setWindowTitle(QStringLiteral("Event Properties"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -21,24 +22,28 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     btPreview = new QPushButton(TavolinImage(Img::Play), QStringLiteral("Preview"), this);
     btStop = new QPushButton(TavolinImage(Img::StopPreview), QStringLiteral("Stop"), this);
     btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btPreview->setObjectName(QStringLiteral("btPreview"));
+    btStop->setObjectName(QStringLiteral("btStop"));
+    btOK->setObjectName(QStringLiteral("btOK"));
     for (QPushButton *b : {btCancel, btPreview, btStop})
         b->setAutoDefault(false);
     btOK->setDefault(true);
 
-    connect(edAudioFile, &QLineEdit::textChanged, this, [this](const QString &text) {
-        Item.AudioFile = text; // the preview always plays what the edit names
+    connect(Fields, &TEventFields::AudioFileChanged, this, [this](const QString &text) {
+        fItem.AudioFile = text; // the preview always plays what the edit names
         UpdateButtons();
     });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btOK, &QPushButton::clicked, this, [this] {
-        Fields->Store(Item);
+        Fields->Store(fItem);
         accept();
     });
     connect(btPreview, &QPushButton::clicked, this, [this] {
-        Item.SetOnStatusChange(fListener);
-        Item.Play();
+        fItem.SetOnStatusChange(fListener);
+        fItem.Play();
     });
-    connect(btStop, &QPushButton::clicked, this, [this] { Item.Stop(); });
+    connect(btStop, &QPushButton::clicked, this, [this] { fItem.Stop(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
@@ -58,21 +63,28 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     btCancel->setFocus();
 }
 
+void TfmEventProperties::SetItem(const TEvent &e, std::optional<int32_t> Device)
+{
+    fItem.Assign(e);
+    if (Device)
+        fItem.AudioDevice = *Device;
+}
+
 void TfmEventProperties::showEvent(QShowEvent *event)
 {
-    Fields->Load(Item);
+    Fields->Load(fItem);
     UpdateButtons();
     QDialog::showEvent(event);
 }
 
 void TfmEventProperties::UpdateButtons()
 {
-    btPreview->setEnabled(Item.Status() == csStopped && QFileInfo(Item.AudioFile).isFile());
-    btStop->setEnabled(Item.Status() == csPlaying);
+    btPreview->setEnabled(fItem.Status() == csStopped && QFileInfo(fItem.AudioFile).isFile());
+    btStop->setEnabled(fItem.Status() == csPlaying);
 }
 
 void TfmEventProperties::done(int result)
 {
-    Item.Stop();
+    fItem.Stop();
     QDialog::done(result);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The dialog that sets up one event: time, name, weekdays and audio file,
-// with a preview of the sound. It edits its own event, Item; the caller
-// copies Item back only when the dialog ends with OK.
+// with a preview of the sound. It edits its own copy of the event; the
+// caller takes Item() back only when the dialog ends with OK.
 
 #include "event_fields.h"
 #include "project_classes.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QPushButton;
 
@@ -16,28 +18,25 @@ public:
     // `listener` hears the preview's status changes (with UID -1).
     explicit TfmEventProperties(TOnStatusChange listener, QWidget *parent = nullptr);
 
-    TEvent Item;
+    // The event to show at the next showing; `Device`, when given, is the
+    // output it plays on instead of e's own.
+    void SetItem(const TEvent &e, std::optional<int32_t> Device = std::nullopt);
+    // The event as the dialog holds it: after OK, what the user chose.
+    const TEvent &Item() const { return fItem; }
 
     // Preview only for a stopped item whose file exists; Stop while it plays.
+    // The listener calls it as the preview starts and ends.
     void UpdateButtons();
 
     // Every way of closing comes here: no preview outlives the dialog.
     void done(int result) override;
 
-    TEventFields *Fields;
-    QPushButton *btCancel, *btPreview, *btStop, *btOK;
-    // The fields' controls, by their own names.
-    QTimeEdit *const &edTime = Fields->edTime;
-    QLineEdit *const &edName = Fields->edName;
-    QGroupBox *const &edDaysOfWeek = Fields->edDaysOfWeek;
-    QCheckBox *const (&edDay)[7] = Fields->edDay;
-    QLineEdit *const &edAudioFile = Fields->edAudioFile;
-    QToolButton *const &btBrowse = Fields->btBrowse;
-    QMenu *const &pmDaysOfWeek = Fields->pmDaysOfWeek;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    TEvent fItem;
+    TEventFields *Fields;
+    QPushButton *btCancel, *btPreview, *btStop, *btOK;
     TOnStatusChange fListener;
 };

@@ -14,7 +14,6 @@
 #include "settings_location.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -65,6 +64,7 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     resize(700, 300);
 
     grSchedule = new TScheduleGrid(this);
+    grSchedule->setObjectName(QStringLiteral("grSchedule"));
     grSchedule->SetMarkerIcon(TavolinImage(Img::Play));
     grSchedule->SetFailureIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     setCentralWidget(grSchedule);
@@ -86,6 +86,7 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     fNextTimer.start(1000);
 
     TrayIcon = new QSystemTrayIcon(TavolinAppIcon(), this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     auto *trayMenu = new QMenu(this);
     trayMenu->setObjectName(QStringLiteral("TrayMenu"));
     mnShowHide = trayMenu->addAction(QStringLiteral("&Show Tavolin"), this, [this] {
@@ -138,16 +139,17 @@ TfmMain::~TfmMain()
 
 void TfmMain::CreateActions()
 {
-    auto action = [this](Img image, const char *caption) {
+    auto action = [this](Img image, const char *caption, const char *name) {
         auto *a = new QAction(TavolinImage(image), QString::fromLatin1(caption), this);
+        a->setObjectName(QLatin1String(name));
         return a;
     };
-    actNewEvent = action(Img::NewEvent, "New Event");
-    actDeleteEvent = action(Img::DeleteEvent, "Delete Event");
-    actEditEvent = action(Img::EditEvent, "Edit Event");
-    actPauseSchedule = action(Img::Pause, "Pause Schedule");
-    actRunSchedule = action(Img::Play, "Run Schedule");
-    actStopAll = action(Img::StopAll, "Stop All");
+    actNewEvent = action(Img::NewEvent, "New Event", "actNewEvent");
+    actDeleteEvent = action(Img::DeleteEvent, "Delete Event", "actDeleteEvent");
+    actEditEvent = action(Img::EditEvent, "Edit Event", "actEditEvent");
+    actPauseSchedule = action(Img::Pause, "Pause Schedule", "actPauseSchedule");
+    actRunSchedule = action(Img::Play, "Run Schedule", "actRunSchedule");
+    actStopAll = action(Img::StopAll, "Stop All", "actStopAll");
     actDaysOff = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
                                               style()->standardIcon(QStyle::SP_FileDialogContentsView)),
                              QStringLiteral("Days Off..."), this);
@@ -155,10 +157,10 @@ void TfmMain::CreateActions()
     actDaysOff->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     actDaysOff->setToolTip(QStringLiteral("Days on which no bell rings (Ctrl+D)"));
     connect(actDaysOff, &QAction::triggered, this, &TfmMain::actDaysOffExecute);
-    mnSettings = action(Img::Settings, "Settings...");
-    mnExit = action(Img::Exit, "E&xit");
+    mnSettings = action(Img::Settings, "Settings...", "mnSettings");
+    mnExit = action(Img::Exit, "E&xit", "mnExit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    mnAbout = action(Img::About, "&About...");
+    mnAbout = action(Img::About, "&About...", "mnAbout");
     actNewEvent->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     actEditEvent->setShortcut(QKeySequence(Qt::Key_F2));
     actDeleteEvent->setShortcut(QKeySequence(QKeySequence::Delete));
@@ -245,7 +247,6 @@ void TfmMain::FormCreate()
 {
     Schedule = std::make_unique<TSchedule>(fClock);
     Schedule->FileName = ::SettingsFile();
-    fSettingsPath = QFileInfo(Schedule->FileName).absolutePath() + u'/';
     const bool loaded = RunGuarded(this, [this] {
         try {
             Schedule->LoadFromFile();
@@ -615,13 +616,11 @@ void TfmMain::actDeleteEventExecute()
 
 void TfmMain::actNewEventExecute()
 {
-    TEvent &item = fmEventProperties->Item;
-    item.Assign(Schedule->Defaults);
-    item.AudioDevice = Schedule->PlayingDevice();
+    fmEventProperties->SetItem(Schedule->Defaults, Schedule->PlayingDevice());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     auto e = std::make_unique<TEvent>();
-    e->Assign(item);
+    e->Assign(fmEventProperties->Item());
     Hook(*e);
     Schedule->Events.Add(std::move(e));
     Schedule->Events.SortByTime();
@@ -634,7 +633,7 @@ void TfmMain::actEditEventExecute()
     int row = grSchedule->CurrentBodyRow();
     if (row < 1 || row > Schedule->Events.Count())
         return;
-    fmEventProperties->Item.Assign(*Schedule->Events.Items(row - 1));
+    fmEventProperties->SetItem(*Schedule->Events.Items(row - 1));
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     row = grSchedule->CurrentBodyRow();
@@ -643,7 +642,7 @@ void TfmMain::actEditEventExecute()
     TEvent *e = Schedule->Events.Items(row - 1);
     // Stopped first: once the copy marks it stopped, nothing could stop its sound.
     e->Stop();
-    e->Assign(fmEventProperties->Item);
+    e->Assign(fmEventProperties->Item());
     Schedule->Events.SortByTime();
     RunGuarded(this, [this] { RefreshGrid(); });
     SaveChange();

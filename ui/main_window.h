@@ -31,10 +31,6 @@ public:
     explicit TfmMain(const Clock *clock = nullptr, QWidget *parent = nullptr);
     ~TfmMain() override;
 
-    // Where the status changes of the schedule's events, and of the event
-    // dialog's own event (UID below 0), arrive.
-    void OnStatusChange(int32_t UID, TCueStatus Status);
-
     // True when the window starts hidden in the tray: then nobody calls show().
     bool StartsInTray() const { return fStartsInTray; }
     // Brings the window back from the tray, the taskbar or behind others.
@@ -46,24 +42,9 @@ public:
     // session ends the program; a failed save is logged and the program ends.
     void EndSession();
 
-    std::unique_ptr<TSchedule> Schedule;
-
-    // For the dialogs and the tests.
-    const TAudioDeviceList &AudioDevices() const { return fOutputs->Devices(); }
-    const QString &SettingsPath() const { return fSettingsPath; }
-    TScheduleGrid *Grid() const { return grSchedule; }
-    QSystemTrayIcon *Tray() const { return TrayIcon; }
-    TfmEventProperties *fmEventProperties;
-    TfmAbout *fmAbout;
-    TfmSettings *fmSettings;
-
 signals:
     // The window has closed and its schedule is saved: the program may end.
     void Closed();
-
-public:
-    QAction *actNewEvent, *actDeleteEvent, *actEditEvent, *actPauseSchedule, *actRunSchedule,
-        *actStopAll, *mnSettings, *mnExit, *mnAbout;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,6 +52,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Where the status changes of the schedule's events, and of the event
+    // dialog's own event (UID below 0), arrive.
+    void OnStatusChange(int32_t UID, TCueStatus Status);
+
     void FormCreate();
     void FormShow();
     bool FormClose();
@@ -111,8 +96,14 @@ private:
     // Stores the window's place and saves; answers the error, empty when saved.
     QString Save();
 
+    std::unique_ptr<TSchedule> Schedule;
+    TfmEventProperties *fmEventProperties;
+    TfmAbout *fmAbout;
+    TfmSettings *fmSettings;
+    QAction *actNewEvent, *actDeleteEvent, *actEditEvent, *actPauseSchedule, *actRunSchedule,
+        *actStopAll, *mnSettings, *mnExit, *mnAbout;
+
     const Clock *fClock;
-    QString fSettingsPath;
     bool AppLoaded = false;
     bool fStartsInTray = false;
     bool fEnding = false;

@@ -15,12 +15,14 @@
 
 TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent), fSchedule(schedule)
 {
+    setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
     btCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setAutoDefault(false);
     auto *group = new QGroupBox(QStringLiteral("Default Properties (Used For New Events)"), this);
     Fields = new TEventFields(group);
@@ -28,18 +30,22 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     groupLayout->addWidget(Fields);
 
     edAudioOutput = new QComboBox(this);
+    edAudioOutput->setObjectName(QStringLiteral("edAudioOutput"));
     edAudioOutput->setEditable(false);
     edAudioOutput->setToolTip(QStringLiteral("Select which audio output to play the sounds events though"));
     edAudioOutput->setAccessibleName(QStringLiteral("Audio Output"));
     auto *outputLabel = new QLabel(QStringLiteral("Audio &Output"), this);
     outputLabel->setBuddy(edAudioOutput);
     cbMinimiseToTray = new QCheckBox(QStringLiteral("Minimise To Tray"), this);
+    cbMinimiseToTray->setObjectName(QStringLiteral("cbMinimiseToTray"));
     cbStartMinimised = new QCheckBox(QStringLiteral("Start Minimised"), this);
+    cbStartMinimised->setObjectName(QStringLiteral("cbStartMinimised"));
     cbStartAtLogin = new QCheckBox(QStringLiteral("Start Tavolin when I log in"), this);
     cbStartAtLogin->setObjectName(QStringLiteral("cbStartAtLogin"));
     cbStartAtLogin->setToolTip(QStringLiteral("Adds Tavolin to the programs your desktop starts at login; "
                                               "Start Minimised then decides whether its window shows"));
     btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btOK, &QPushButton::clicked, this, [this] {

@@ -23,17 +23,17 @@ public:
     // The output device index chosen; -1 when none is.
     int32_t SelectedAudioDevice() const;
 
-    TEventFields *Fields;
-    QComboBox *edAudioOutput;
-    QCheckBox *cbMinimiseToTray, *cbStartMinimised, *cbStartAtLogin;
-    QPushButton *btCancel, *btOK;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void ScheduleToControls();
     void ControlsToSchedule();
+
+    TEventFields *Fields;
+    QComboBox *edAudioOutput;
+    QCheckBox *cbMinimiseToTray, *cbStartMinimised, *cbStartAtLogin;
+    QPushButton *btCancel, *btOK;
 
     TSchedule &fSchedule;
     TAudioDeviceList fDevices;

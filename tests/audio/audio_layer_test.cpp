@@ -635,9 +635,7 @@ TEST_F(AudioLayerTest, AFileWhoseFormatChangesPlaysToItsEnd)
             const QString made = testsupport::MakeTone(media->path(), name, freq, kToneSeconds, part.rate,
                                                        part.channels, {QStringLiteral("-c:a"), QString::fromLatin1(c.codec)}, &error);
             ASSERT_FALSE(made.isEmpty()) << error.toStdString();
-            QFile f(made);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            joined += f.readAll();
+            joined += testsupport::ReadFile(made);
         }
         const std::string file =
             testsupport::WriteBytes(media->path(), QString::fromLatin1(c.file), joined).toStdString();
@@ -662,11 +660,7 @@ TEST_F(AudioLayerTest, AFileWhoseFormatChangesPlaysToItsEnd)
 // crash or a hang.
 TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
 {
-    auto bytes = [](const char *name) {
-        QFile f(media->filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    };
+    auto bytes = [](const char *name) { return testsupport::ReadFile(media->filePath(QString::fromLatin1(name))); };
     QByteArray noise(64 * 1024, '\0');
     uint32_t x = 12345;
     for (char &c : noise) {

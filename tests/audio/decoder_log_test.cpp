@@ -6,9 +6,7 @@
 #include "fixtures.h"
 #include "sample_ring.h"
 
-#include <QFile>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,40 +14,6 @@
 #include <thread>
 
 namespace {
-
-// Keeps what tavolin.audio logs, from any thread, while it lives.
-class AudioLog {
-public:
-    AudioLog() : fPrevious(qInstallMessageHandler(&AudioLog::handle)) { current() = this; }
-    ~AudioLog()
-    {
-        qInstallMessageHandler(fPrevious);
-        current() = nullptr;
-    }
-    QStringList lines() const
-    {
-        QMutexLocker locked(&fLock);
-        return fLines;
-    }
-
-private:
-    static AudioLog *&current()
-    {
-        static AudioLog *c = nullptr;
-        return c;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (qstrcmp(context.category, "tavolin.audio") != 0)
-            return;
-        const char *kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
-        QMutexLocker locked(&current()->fLock);
-        current()->fLines << QLatin1String(kind) + u' ' + message;
-    }
-    QtMessageHandler fPrevious;
-    mutable QMutex fLock;
-    QStringList fLines;
-};
 
 class DecoderLogTest : public ::testing::Test {
 protected:
@@ -60,9 +24,8 @@ protected:
         const QString tone = testsupport::MakeTone(dir.path(), QStringLiteral("tone.mp3"), 440, 3, 44100, 1,
                                                    {QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}, &error);
         ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
-        QFile f(tone);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray mp3 = f.readAll();
+        const QByteArray mp3 = testsupport::ReadFile(tone);
+        ASSERT_FALSE(mp3.isEmpty());
         // Its middle third overwritten with noise: frames FFmpeg complains of.
         QByteArray noise(mp3.size() / 3, '\0');
         uint32_t x = 12345;
@@ -103,9 +66,9 @@ protected:
 
 TEST_F(DecoderLogTest, FfmpegsComplaintsArriveAsOurLinesFromTheDecodingThread)
 {
-    AudioLog log;
+    testsupport::LogCapture log;
     decodeOnAThread();
-    const QStringList lines = log.lines();
+    const QStringList lines = log.lines("tavolin.audio");
     ASSERT_FALSE(lines.isEmpty()) << "FFmpeg said nothing of a damaged file";
     for (qsizetype i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i].toStdString());
@@ -122,9 +85,9 @@ TEST_F(DecoderLogTest, FfmpegsComplaintsArriveAsOurLinesFromTheDecodingThread)
 TEST_F(DecoderLogTest, SwitchedOffTheCategorySaysNothing)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tavolin.audio.warning=false\ntavolin.audio.info=false"));
-    AudioLog log;
+    testsupport::LogCapture log;
     decodeOnAThread();
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines("tavolin.audio").isEmpty()) << log.lines("tavolin.audio").join(u'\n').toStdString();
 }
 
 } // namespace

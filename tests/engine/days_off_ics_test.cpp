@@ -4,6 +4,7 @@
 // says why.
 
 #include "days_off_ics.h"
+#include "fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,13 +58,6 @@ TDaysOff existing(const std::vector<std::vector<std::pair<QByteArray, QString>>>
     for (const auto &attributes : entries)
         days.Items.push_back(DayOffFromAttributes(attributes));
     return days;
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -434,10 +428,10 @@ TEST(DaysOffIcsTest, AFileThatCannotBeTakenSaysWhy)
     QByteArray overLimit = atLimit;
     overLimit.insert(overLimit.size() - end.size() - 2, 'z');
 
-    writeAll(dir.filePath(QStringLiteral("good.ics")), good);
-    writeAll(dir.filePath(QStringLiteral("empty.ics")), {});
-    writeAll(dir.filePath(QStringLiteral("at-limit.ics")), atLimit);
-    writeAll(dir.filePath(QStringLiteral("over-limit.ics")), overLimit);
+    testsupport::WriteFile(dir.filePath(QStringLiteral("good.ics")), good);
+    testsupport::WriteFile(dir.filePath(QStringLiteral("empty.ics")), {});
+    testsupport::WriteFile(dir.filePath(QStringLiteral("at-limit.ics")), atLimit);
+    testsupport::WriteFile(dir.filePath(QStringLiteral("over-limit.ics")), overLimit);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ics")));
 
     struct Case {

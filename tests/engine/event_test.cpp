@@ -1,5 +1,6 @@
 // TEvent and stream opening against the recording audio double.
 
+#include "fixtures.h"
 #include "project_classes.h"
 #include "recording_backend.h"
 
@@ -30,13 +31,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     // An existing file; the double never reads it.
-    QString file(const QString &name)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
+    QString file(const QString &name) { return testsupport::WriteBytes(dir.path(), name, {}); }
 
     void listen(TEvent &e)
     {

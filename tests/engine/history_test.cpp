@@ -2,6 +2,7 @@
 // names hold; damage spoils no more than its own line; the file stays bounded;
 // a file that cannot be written never stops a bell.
 
+#include "fixtures.h"
 #include "history.h"
 
 #include <QFile>
@@ -15,19 +16,9 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::Truncate)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | mode));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testsupport::LogCapture;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 std::vector<std::string> names(const QList<THistoryEntry> &entries)
 {
@@ -42,35 +33,6 @@ THistoryEntry bell(int n, TBellOutcome outcome = TBellOutcome::Rang, const QStri
     return {QDateTime(QDate(2026, 12, 7), QTime(8, 0)).addSecs(60 * n), QStringLiteral("Bell %1").arg(n),
             QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, reason};
 }
-
-// Keeps what our categories log while it lives.
-class LogCapture {
-public:
-    LogCapture() : fPrevious(qInstallMessageHandler(&LogCapture::handle)) { current() = this; }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(fPrevious);
-        current() = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static LogCapture *&current()
-    {
-        static LogCapture *c = nullptr;
-        return c;
-    }
-    // Ours only: Qt's own complaints about odd files are not what is tested.
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (!QByteArrayView(context.category).startsWith("tavolin."))
-            return;
-        const char *kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
-        current()->lines << QStringLiteral("%1 %2: %3").arg(QLatin1String(kind), QLatin1String(context.category),
-                                                            message);
-    }
-    QtMessageHandler fPrevious;
-};
 
 class HistoryTest : public ::testing::Test {
 protected:
@@ -102,7 +64,7 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
             EXPECT_TRUE(history.Append(e));
         EXPECT_EQ(announced.size(), written.size());
     }
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(bytes.count('\n'), written.size()) << bytes.toStdString();
     EXPECT_TRUE(bytes.startsWith("2026-12-07T08:00:00Z\tMorning\t/s/bell.wav\tRang\t\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("2026-12-07T08:00:05+01:00\t")) << "local times keep their offset";
@@ -148,14 +110,14 @@ TEST_F(HistoryTest, DamagedLinesAreSkippedAndTheRestReads)
         QByteArray("\0\0\0\0\0\0\0\0", 8), // what a power cut may leave in place of a block
     };
     for (const QByteArray &line : foreign)
-        writeAll(path, line + '\n', QIODevice::Append);
+        WriteFile(path, line + '\n', QIODevice::Append);
     history.Append(bell(2, TBellOutcome::Failed, QStringLiteral("The file /sounds/bell2.wav does not exist")));
     history.Append(bell(3));
     EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 3", "Bell 2", "Bell 1"}));
 
     // The last line cut short, inside its name.
-    const QByteArray whole = readAll(path);
-    writeAll(path, whole.left(whole.size() - 30));
+    const QByteArray whole = ReadFile(path);
+    WriteFile(path, whole.left(whole.size() - 30));
     EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 2", "Bell 1"}));
     EXPECT_EQ(history.Read().at(0).Reason, QStringLiteral("The file /sounds/bell2.wav does not exist"));
 
@@ -181,7 +143,7 @@ TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
             const ino_t before = inode();
             ASSERT_TRUE(history.Append(bell(n)));
             rewrites += n > 0 && inode() != before;
-            mostLines = std::max(mostLines, readAll(path).count('\n'));
+            mostLines = std::max(mostLines, ReadFile(path).count('\n'));
         }
     }
     {
@@ -191,7 +153,7 @@ TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
             const ino_t before = inode();
             ASSERT_TRUE(history.Append(bell(n)));
             rewrites += inode() != before;
-            mostLines = std::max(mostLines, readAll(path).count('\n'));
+            mostLines = std::max(mostLines, ReadFile(path).count('\n'));
         }
     }
     EXPECT_LE(mostLines, kLimit + kLimit / 5) << "the file stays near its bound";
@@ -202,8 +164,8 @@ TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
     ASSERT_EQ(read.size(), kLimit);
     for (int i = 0; i < kLimit; ++i)
         EXPECT_EQ(read[i], bell(kBells - 1 - i)) << i;
-    EXPECT_FALSE(readAll(path).contains("\tBell 149\t")) << "the oldest are gone from the file";
-    const QByteArray bytes = readAll(path);
+    EXPECT_FALSE(ReadFile(path).contains("\tBell 149\t")) << "the oldest are gone from the file";
+    const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(TBellHistory(path, kBells).Read().size(), bytes.count('\n')) << "every line on file reads";
 }
 
@@ -211,7 +173,7 @@ TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
 // nothing is thrown at the ticker.
 TEST_F(HistoryTest, AFileThatCannotBeWrittenIsLoggedAndNeverThrown)
 {
-    writeAll(dir.filePath(QStringLiteral("file")), "a file where a folder should be\n");
+    WriteFile(dir.filePath(QStringLiteral("file")), "a file where a folder should be\n");
     struct Case {
         const char *what;
         QString path;
@@ -230,10 +192,10 @@ TEST_F(HistoryTest, AFileThatCannotBeWrittenIsLoggedAndNeverThrown)
         bool written = true;
         EXPECT_NO_THROW(written = history.Append(bell(1, TBellOutcome::Failed, QStringLiteral("why"))));
         EXPECT_FALSE(written);
-        ASSERT_EQ(log.lines.size(), 1) << log.lines.join(u'\n').toStdString();
-        EXPECT_TRUE(log.lines[0].startsWith(QStringLiteral("warning tavolin.file: "))) << log.lines[0].toStdString();
-        EXPECT_TRUE(log.lines[0].contains(c.path)) << log.lines[0].toStdString();
-        EXPECT_TRUE(log.lines[0].contains(c.says)) << log.lines[0].toStdString();
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("warning tavolin.file: "))) << log.lines()[0].toStdString();
+        EXPECT_TRUE(log.lines()[0].contains(c.path)) << log.lines()[0].toStdString();
+        EXPECT_TRUE(log.lines()[0].contains(c.says)) << log.lines()[0].toStdString();
         EXPECT_EQ(announced.size(), 1) << "the bell is still announced to the window";
         EXPECT_TRUE(history.Read().isEmpty());
     }

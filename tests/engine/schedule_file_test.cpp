@@ -1,5 +1,6 @@
 // settings.xml: saving, loading, the layout, defaults, and never losing it.
 
+#include "fixtures.h"
 #include "recording_backend.h"
 #include "schedule.h"
 #include "settings_location.h"
@@ -16,23 +17,12 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 QByteArray golden()
 {
-    return readAll(QStringLiteral(TAVOLIN_TEST_DATA "/settings.xml"));
+    return ReadFile(QStringLiteral(TAVOLIN_TEST_DATA "/settings.xml"));
 }
 
 // What a schedule holds, in one comparable value.
@@ -99,7 +89,7 @@ protected:
 
     std::unique_ptr<TSchedule> loaded(const QByteArray &bytes)
     {
-        writeAll(path, bytes);
+        WriteFile(path, bytes);
         auto s = std::make_unique<TSchedule>(&clock);
         s->FileName = path;
         s->LoadFromFile();
@@ -135,7 +125,7 @@ TEST_F(ScheduleFileTest, TheWrittenFileHasItsExactLayout)
     fill(s);
     s.FileName = path;
     s.SaveToFile();
-    EXPECT_EQ(readAll(path), golden());
+    EXPECT_EQ(ReadFile(path), golden());
 
     TSchedule fresh(&clock);
     EXPECT_TRUE(fresh.ToBytes().contains("  <Events />\r\n</Schedule>\r\n"));
@@ -305,7 +295,7 @@ TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
     EXPECT_EQ(s.Events.Count(), 0);
     EXPECT_FALSE(QFile::exists(s.FileName));
 
-    writeAll(path, "<Schedule><Events><Event TimeSeconds=\"9\"/></Events></Schedule>");
+    WriteFile(path, "<Schedule><Events><Event TimeSeconds=\"9\"/></Events></Schedule>");
     s.FileName = path;
     s.SetAudioDevice(5); // no Settings: the schedule's device reaches the new events
     s.LoadFromFile();
@@ -335,7 +325,7 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
         SCOPED_TRACE(c.what);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        writeAll(path, c.bytes);
+        WriteFile(path, c.bytes);
         TSchedule s(&clock);
         s.FileName = path;
         QString message;
@@ -351,7 +341,7 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("settings.unreadable-*.xml")});
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(message.contains(aside[0])) << "the message says where it went";
-        EXPECT_EQ(readAll(dir.filePath(aside[0])), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(ReadFile(dir.filePath(aside[0])), c.bytes) << "kept byte for byte";
     }
 }
 
@@ -381,7 +371,7 @@ TEST_F(ScheduleFileTest, HostileDocumentsNeitherCrashNorHang)
 
 TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
 {
-    writeAll(path, golden());
+    WriteFile(path, golden());
     TSchedule s(&clock);
     s.FileName = path;
 
@@ -404,7 +394,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("unchanged"))) << message.toStdString();
-    EXPECT_EQ(readAll(path), golden());
+    EXPECT_EQ(ReadFile(path), golden());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing left behind";
 
     s.FileName = dir.filePath(QStringLiteral("gone/settings.xml"));
@@ -413,7 +403,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
 
 TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
 {
-    writeAll(path, golden());
+    WriteFile(path, golden());
     TSchedule s(&clock);
     s.FileName = path;
     // The process dies once the new file is complete, before it replaces the
@@ -425,19 +415,19 @@ TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
             s.SaveToFile();
         },
         "");
-    EXPECT_EQ(readAll(path), golden());
+    EXPECT_EQ(ReadFile(path), golden());
 }
 
 TEST_F(ScheduleFileTest, SavingThroughALinkReplacesItsTarget)
 {
     const QString target = dir.filePath(QStringLiteral("real.xml"));
-    writeAll(target, "old");
+    WriteFile(target, "old");
     ASSERT_TRUE(QFile::link(target, path));
     TSchedule s(&clock);
     s.FileName = path;
     s.SaveToFile();
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(readAll(target), s.ToBytes());
+    EXPECT_EQ(ReadFile(target), s.ToBytes());
 }
 
 TEST_F(ScheduleFileTest, TheSettingsFolderIsMadeUnderTheUsersConfigFolder)

@@ -2,6 +2,7 @@
 // simulated clock with the recording audio double.
 
 #include "audio_devices.h"
+#include "fixtures.h"
 #include "recording_backend.h"
 #include "schedule.h"
 
@@ -48,13 +49,8 @@ protected:
         return raw;
     }
 
-    QString file(const QString &name)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
+    // An existing file; the double never reads it.
+    QString file(const QString &name) { return testsupport::WriteBytes(dir.path(), name, {}); }
 
     // Which files were opened, in order.
     std::vector<std::string> opened() const

@@ -2,6 +2,7 @@
 // ticker would, twice a second: each event plays at its second on its days
 // and never otherwise, and can play again on its next day.
 
+#include "fixtures.h"
 #include "recording_backend.h"
 #include "schedule.h"
 
@@ -24,11 +25,8 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("bell.wav"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const QString file = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
+    ASSERT_FALSE(file.isEmpty());
 
     RecordingAudioBackend audio;
     // UTC, so that no change of summer time shifts the simulated week.

@@ -5,8 +5,6 @@
 #include "days_off_ics.h"
 #include "schedule.h"
 
-#include <QCoreApplication>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,18 +36,6 @@ const TDaysOff &existing()
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // A schedule's event list ticks on a QTimer, which wants an application.
-    // Never destroyed, and kept away from libFuzzer's own arguments.
-    static int argc = 1;
-    static char name[] = "import_ics_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *app = new QCoreApplication(argc, argv);
-    (void)app;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

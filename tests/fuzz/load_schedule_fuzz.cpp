@@ -3,23 +3,9 @@
 
 #include "schedule.h"
 
-#include <QCoreApplication>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // The event list's ticker is a QTimer, which wants an application. Never
-    // destroyed, and kept away from libFuzzer's own arguments.
-    static int argc = 1;
-    static char name[] = "load_schedule_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *app = new QCoreApplication(argc, argv);
-    (void)app;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,9 @@
 // The event dialog on its own, offscreen, with the recording audio double.
 
 #include "event_properties.h"
+#include "fixtures.h"
 #include "modal.h"
+#include "named.h"
 #include "recording_backend.h"
 
 #include <QCheckBox>
@@ -21,6 +23,8 @@
 
 namespace {
 
+using testsupport::Named;
+
 class EventPropertiesTest : public ::testing::Test {
 protected:
     EventPropertiesTest()
@@ -34,9 +38,30 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        bell = dir.filePath(QStringLiteral("bell.wav"));
-        QFile f(bell);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        bell = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
+        ASSERT_FALSE(bell.isEmpty());
+    }
+    // Sets the dialog up for an event playing `file` on `device`.
+    void load(const QString &file, int32_t device = 0)
+    {
+        TEvent e;
+        e.AudioFile = file;
+        e.AudioDevice = device;
+        dialog.SetItem(e);
+    }
+    template <class T>
+    T *control(const char *name)
+    {
+        return Named<T>(dialog, name);
+    }
+    QPushButton *button(const char *name) { return control<QPushButton>(name); }
+    // The seven day boxes, Monday first.
+    std::vector<QCheckBox *> days()
+    {
+        std::vector<QCheckBox *> boxes;
+        for (const char *day : {"edDayMon", "edDayTue", "edDayWed", "edDayThu", "edDayFri", "edDaySat", "edDaySun"})
+            boxes.push_back(control<QCheckBox>(day));
+        return boxes;
     }
     // Shows the dialog modally and runs `act` inside; answers the result.
     int run(const std::function<void()> &act)
@@ -44,7 +69,7 @@ protected:
         WhenModal inside([&](QWidget *) { act(); });
         return dialog.exec();
     }
-    std::pair<bool, bool> buttons() const { return {dialog.btPreview->isEnabled(), dialog.btStop->isEnabled()}; }
+    std::pair<bool, bool> buttons() { return {button("btPreview")->isEnabled(), button("btStop")->isEnabled()}; }
 
     RecordingAudioBackend audio;
     QTemporaryDir dir;
@@ -56,7 +81,7 @@ protected:
 TEST_F(EventPropertiesTest, PreviewOnlyForAFileThatExists)
 {
     for (const QString &file : {bell, QString(), dir.filePath(QStringLiteral("missing.wav")), dir.path()}) {
-        dialog.Item.AudioFile = file;
+        load(file);
         std::pair<bool, bool> shown;
         run([&] {
             shown = buttons();
@@ -70,11 +95,12 @@ TEST_F(EventPropertiesTest, PreviewFollowsTheTextAsItIsTyped)
 {
     const QString typed = bell + QStringLiteral("x");
     run([&] {
-        dialog.edAudioFile->clear();
+        auto *file = control<QLineEdit>("edAudioFile");
+        file->clear();
         for (qsizetype n = 1; n <= typed.size(); ++n) {
-            QTest::keyClick(dialog.edAudioFile, typed.at(n - 1).toLatin1());
-            EXPECT_EQ(dialog.btPreview->isEnabled(), typed.left(n) == bell) << typed.left(n).toStdString();
-            EXPECT_EQ(dialog.Item.AudioFile, typed.left(n));
+            QTest::keyClick(file, typed.at(n - 1).toLatin1());
+            EXPECT_EQ(button("btPreview")->isEnabled(), typed.left(n) == bell) << typed.left(n).toStdString();
+            EXPECT_EQ(dialog.Item().AudioFile, typed.left(n));
         }
         dialog.reject();
     });
@@ -82,18 +108,17 @@ TEST_F(EventPropertiesTest, PreviewFollowsTheTextAsItIsTyped)
 
 TEST_F(EventPropertiesTest, PreviewStopAndTheEndSwitchTheButtons)
 {
-    dialog.Item.AudioFile = bell;
-    dialog.Item.AudioDevice = 2;
+    load(bell, 2);
     run([&] {
-        dialog.btPreview->click();
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
         EXPECT_EQ(buttons(), std::make_pair(false, true));
-        EXPECT_EQ(audio.deviceOf(dialog.Item.Stream()), 3u) << "plays on the item's device";
-        dialog.btStop->click();
+        EXPECT_EQ(audio.deviceOf(dialog.Item().Stream()), 3u) << "plays on the item's device";
+        QTest::mouseClick(button("btStop"), Qt::LeftButton);
         EXPECT_EQ(buttons(), std::make_pair(true, false));
 
-        dialog.btPreview->click();
-        audio.setActive(dialog.Item.Stream(), kAudioInactive);
-        audio.runEndSyncs(dialog.Item.Stream());
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        audio.setActive(dialog.Item().Stream(), kAudioInactive);
+        audio.runEndSyncs(dialog.Item().Stream());
         QCoreApplication::processEvents();
         EXPECT_EQ(buttons(), std::make_pair(true, false)) << "the sound ended by itself";
         dialog.reject();
@@ -107,38 +132,40 @@ TEST_F(EventPropertiesTest, EveryWayOfClosingSilencesThePreview)
 {
     using Close = std::function<void()>;
     const std::pair<const char *, Close> ways[] = {
-        {"Cancel", [&] { dialog.btCancel->click(); }},
+        {"Cancel", [&] { QTest::mouseClick(button("btCancel"), Qt::LeftButton); }},
         {"Escape", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
         {"close button", [&] { dialog.close(); }},
-        {"OK", [&] { dialog.btOK->click(); }},
+        {"OK", [&] { QTest::mouseClick(button("btOK"), Qt::LeftButton); }},
     };
     for (const auto &[what, close] : ways) {
-        dialog.Item.Assign(TEvent());
-        dialog.Item.AudioFile = bell;
+        load(bell);
         const int result = run([&] {
-            dialog.btPreview->click();
-            ASSERT_EQ(dialog.Item.Status(), csPlaying);
+            QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+            ASSERT_EQ(dialog.Item().Status(), csPlaying);
             close();
         });
         EXPECT_EQ(result, std::string(what) == "OK" ? QDialog::Accepted : QDialog::Rejected) << what;
-        EXPECT_EQ(dialog.Item.Status(), csStopped) << what;
-        EXPECT_EQ(audio.calls().back(), "BASS_ChannelStop(" + std::to_string(dialog.Item.Stream()) + ")") << what;
+        EXPECT_EQ(dialog.Item().Status(), csStopped) << what;
+        EXPECT_EQ(audio.calls().back(), "BASS_ChannelStop(" + std::to_string(dialog.Item().Stream()) + ")") << what;
     }
 }
 
 TEST_F(EventPropertiesTest, OkStoresTheControls)
 {
-    dialog.Item.SetName(QStringLiteral("Old"));
+    TEvent old;
+    old.SetName(QStringLiteral("Old"));
+    dialog.SetItem(old);
     const int result = run([&] {
-        dialog.edTime->setTime(QTime(8, 30, 15, 700));
-        dialog.edName->setText(QStringLiteral("  Second  bell \t"));
+        control<QTimeEdit>("edTime")->setTime(QTime(8, 30, 15, 700));
+        control<QLineEdit>("edName")->setText(QStringLiteral("  Second  bell \t"));
+        const std::vector<QCheckBox *> boxes = days();
         for (int i = 0; i < 7; ++i)
-            dialog.edDay[i]->setChecked(i == 1 || i == 6);
-        dialog.edAudioFile->setText(QStringLiteral(" /sounds/x.wav "));
-        dialog.btOK->click();
+            boxes[size_t(i)]->setChecked(i == 1 || i == 6);
+        control<QLineEdit>("edAudioFile")->setText(QStringLiteral(" /sounds/x.wav "));
+        QTest::mouseClick(button("btOK"), Qt::LeftButton);
     });
     ASSERT_EQ(result, QDialog::Accepted);
-    const TEvent &i = dialog.Item;
+    const TEvent &i = dialog.Item();
     EXPECT_EQ(i.TimeSeconds, 30615u) << "the whole second";
     EXPECT_EQ(i.Name(), QStringLiteral("Second  bell"));
     EXPECT_TRUE(!i.Mon && i.Tue && !i.Wed && !i.Thu && !i.Fri && !i.Sat && i.Sun);
@@ -158,17 +185,17 @@ TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
         TEvent odd;
         odd.TimeSeconds = c.stored;
         odd.UnreadableTime = c.text;
-        dialog.Item.Assign(odd);
-        ASSERT_EQ(run([&] { dialog.btOK->click(); }), QDialog::Accepted);
-        EXPECT_EQ(dialog.Item.TimeSeconds, c.stored) << "OK alone keeps it";
-        EXPECT_EQ(dialog.Item.UnreadableTime, c.text);
+        dialog.SetItem(odd);
+        ASSERT_EQ(run([&] { QTest::mouseClick(button("btOK"), Qt::LeftButton); }), QDialog::Accepted);
+        EXPECT_EQ(dialog.Item().TimeSeconds, c.stored) << "OK alone keeps it";
+        EXPECT_EQ(dialog.Item().UnreadableTime, c.text);
         ASSERT_EQ(run([&] {
-                      dialog.edTime->setTime(QTime(7, 45));
-                      dialog.btOK->click();
+                      control<QTimeEdit>("edTime")->setTime(QTime(7, 45));
+                      QTest::mouseClick(button("btOK"), Qt::LeftButton);
                   }),
                   QDialog::Accepted);
-        EXPECT_EQ(dialog.Item.TimeSeconds, 7u * 3600 + 45 * 60) << "a chosen time is stored";
-        EXPECT_FALSE(dialog.Item.UnreadableTime.has_value());
+        EXPECT_EQ(dialog.Item().TimeSeconds, 7u * 3600 + 45 * 60) << "a chosen time is stored";
+        EXPECT_FALSE(dialog.Item().UnreadableTime.has_value());
     }
 }
 
@@ -178,12 +205,13 @@ TEST_F(EventPropertiesTest, TypingIntoTheClickedPartOfTheTimeReplacesIt)
 {
     QTime typed;
     run([&] {
-        auto *edit = dialog.edTime->findChild<QLineEdit *>();
+        auto *time = control<QTimeEdit>("edTime");
+        auto *edit = time->findChild<QLineEdit *>();
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
         QTest::qWait(50);
         QTest::keyClicks(edit, QStringLiteral("103000"));
-        typed = dialog.edTime->time();
+        typed = time->time();
         dialog.reject();
     });
     EXPECT_EQ(typed, QTime(10, 30, 0));
@@ -201,7 +229,7 @@ TEST_F(EventPropertiesTest, TheBrowseDialogOffersEveryPlayableKindAndAllFiles)
             filters = files->nameFilters();
             files->reject();
         });
-        dialog.btBrowse->click();
+        QTest::mouseClick(control<QToolButton>("btBrowse"), Qt::LeftButton);
         dialog.reject();
     });
     ASSERT_EQ(filters.size(), 3) << filters.join(u'|').toStdString();
@@ -214,36 +242,38 @@ TEST_F(EventPropertiesTest, TheBrowseDialogOffersEveryPlayableKindAndAllFiles)
 
 TEST_F(EventPropertiesTest, PresetsSetTheBoxesOnlyAndCancelKeepsTheItem)
 {
-    dialog.Item.Mon = dialog.Item.Sat = true;
+    TEvent monAndSat;
+    monAndSat.Mon = monAndSat.Sat = true;
+    dialog.SetItem(monAndSat);
     const QString presets[] = {QStringLiteral("Clear"), QStringLiteral("Every Day"),
                                QStringLiteral("Week Days"), QStringLiteral("Weekend")};
     const char *expected[] = {"-------", "xxxxxxx", "xxxxx--", "-----xx"};
     run([&] {
-        const QList<QAction *> items = dialog.pmDaysOfWeek->actions();
+        const QList<QAction *> items = control<QMenu>("pmDaysOfWeek")->actions();
         ASSERT_EQ(items.size(), 4);
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(items[p]->text(), presets[p]);
             items[p]->trigger();
             std::string boxes;
-            for (QCheckBox *b : dialog.edDay)
+            for (QCheckBox *b : days())
                 boxes += b->isChecked() ? 'x' : '-';
             EXPECT_EQ(boxes, expected[p]);
         }
-        dialog.btCancel->click();
+        QTest::mouseClick(button("btCancel"), Qt::LeftButton);
     });
-    EXPECT_TRUE(dialog.Item.Mon && !dialog.Item.Tue && dialog.Item.Sat && !dialog.Item.Sun);
+    EXPECT_TRUE(dialog.Item().Mon && !dialog.Item().Tue && dialog.Item().Sat && !dialog.Item().Sun);
 }
 
 TEST_F(EventPropertiesTest, LabelsNameTheirControlsAndCancelComesFirst)
 {
-    EXPECT_EQ(dialog.edTime->accessibleName(), QStringLiteral("Event Time"));
-    EXPECT_EQ(dialog.edName->accessibleName(), QStringLiteral("Event Name"));
-    EXPECT_EQ(dialog.edAudioFile->accessibleName(), QStringLiteral("Audio File"));
-    EXPECT_EQ(dialog.edDaysOfWeek->title(), QStringLiteral("Event Days"));
+    EXPECT_EQ(control<QTimeEdit>("edTime")->accessibleName(), QStringLiteral("Event Time"));
+    EXPECT_EQ(control<QLineEdit>("edName")->accessibleName(), QStringLiteral("Event Name"));
+    EXPECT_EQ(control<QLineEdit>("edAudioFile")->accessibleName(), QStringLiteral("Audio File"));
+    EXPECT_EQ(control<QGroupBox>("edDaysOfWeek")->title(), QStringLiteral("Event Days"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Event Properties"));
-    dialog.Item.AudioFile = bell;
+    load(bell);
     run([&] {
-        EXPECT_EQ(QApplication::focusWidget(), dialog.btCancel);
+        EXPECT_EQ(QApplication::focusWidget(), button("btCancel"));
         // Tab steps through the time's sections first; a disabled Stop is skipped.
         std::vector<QWidget *> order;
         for (int i = 0; i < 15; ++i) {
@@ -251,12 +281,13 @@ TEST_F(EventPropertiesTest, LabelsNameTheirControlsAndCancelComesFirst)
             if (order.empty() || order.back() != QApplication::focusWidget())
                 order.push_back(QApplication::focusWidget());
         }
-        std::vector<QWidget *> expected = {dialog.edTime, dialog.edName};
-        expected.insert(expected.end(), std::begin(dialog.edDay), std::end(dialog.edDay));
-        expected.push_back(dialog.edAudioFile);
-        expected.push_back(dialog.btBrowse);
-        expected.push_back(dialog.btPreview);
-        expected.push_back(dialog.btOK);
+        std::vector<QWidget *> expected = {control<QTimeEdit>("edTime"), control<QLineEdit>("edName")};
+        for (QCheckBox *day : days())
+            expected.push_back(day);
+        expected.push_back(control<QLineEdit>("edAudioFile"));
+        expected.push_back(control<QToolButton>("btBrowse"));
+        expected.push_back(button("btPreview"));
+        expected.push_back(button("btOK"));
         EXPECT_EQ(order, expected);
         dialog.reject();
     });

@@ -72,17 +72,7 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         return env;
     }
-    void write(const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile() const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void write(const QByteArray &bytes) { testsupport::WriteFile(file, bytes); }
 
     QTemporaryDir home;
     QString file;
@@ -163,7 +153,7 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     EXPECT_LT(stopping.elapsed(), 1000) << "SIGTERM ends it within a second";
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.process().exitCode(), 0);
-    EXPECT_EQ(readFile(), damaged) << "the file is never written";
+    EXPECT_EQ(testsupport::ReadFile(file), damaged) << "the file is never written";
 }
 
 // The service and the window share one lock: a second service ends with an

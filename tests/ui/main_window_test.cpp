@@ -1,9 +1,9 @@
 // The main window, offscreen, with the recording audio double.
 
-#include "event_properties.h"
+#include "fixtures.h"
 #include "main_window.h"
-#include "settings.h"
 #include "modal.h"
+#include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
 
@@ -32,7 +32,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QScopeGuard>
-#include <QTemporaryDir>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -43,58 +43,88 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
+using testsupport::Named;
+using testsupport::ReadFile;
+
+// Every day of the week, for an event that rings whenever its time comes.
+#define EVERY_DAY "Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\""
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        fSavedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        fSavedData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        folder = home.filePath(QStringLiteral("config/Kestrane/Tavolin"));
+        folder = home.settingsFolder();
         audio.devices = {{"Speakers", true}};
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void TearDown() override
-    {
-        qputenv("XDG_CONFIG_HOME", fSavedConfig);
-        qputenv("XDG_DATA_HOME", fSavedData);
-        QLocale::setDefault(QLocale::system());
-    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     void writeSettings(const QByteArray &xml)
     {
         ASSERT_TRUE(QDir().mkpath(folder));
-        QFile f(folder + QStringLiteral("/settings.xml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(xml);
+        testsupport::WriteFile(folder + QStringLiteral("/settings.xml"), xml);
     }
-    QString sound(const QString &name)
+    // An existing file; the audio double never reads it.
+    QString sound(const QString &name) { return testsupport::WriteBytes(home.path(), name, {}); }
+    std::unique_ptr<TfmMain> open(const Clock *clock = nullptr)
     {
-        const QString path = home.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
-    std::unique_ptr<TfmMain> open()
-    {
-        auto w = std::make_unique<TfmMain>();
+        auto w = std::make_unique<TfmMain>(clock);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;
     }
+
+    // The window's controls, as the user finds them.
+    static QAction *action(const TfmMain &w, const char *name) { return Named<QAction>(w, name); }
+    static TScheduleGrid *grid(const TfmMain &w) { return Named<TScheduleGrid>(w, "grSchedule"); }
+    static QSystemTrayIcon *tray(const TfmMain &w) { return Named<QSystemTrayIcon>(w, "TrayIcon"); }
+    static void click(QWidget &dialog, const char *button)
+    {
+        QTest::mouseClick(Named<QPushButton>(dialog, button), Qt::LeftButton);
+    }
     static std::vector<bool> enabled(const TfmMain &w)
     {
-        return {w.actNewEvent->isEnabled(), w.actDeleteEvent->isEnabled(), w.actEditEvent->isEnabled(),
-                w.actPauseSchedule->isEnabled(), w.actRunSchedule->isEnabled(), w.actStopAll->isEnabled()};
+        std::vector<bool> states;
+        for (const char *name :
+             {"actNewEvent", "actDeleteEvent", "actEditEvent", "actPauseSchedule", "actRunSchedule", "actStopAll"})
+            states.push_back(action(w, name)->isEnabled());
+        return states;
+    }
+    // The caption says so while the schedule is paused.
+    static bool paused(const TfmMain &w) { return w.windowTitle() == QStringLiteral("Tavolin ( Paused )"); }
+    // The names the grid shows, row by row; none for an empty schedule.
+    static QStringList names(const TfmMain &w)
+    {
+        QStringList n;
+        for (int r = 0; r < grid(w)->BodyRows(); ++r)
+            if (const QVariant name = grid(w)->CellData(r, TScheduleGrid::colName); name.isValid())
+                n << name.toString();
+        return n;
+    }
+    // The outputs File > Settings offers, and the one shown as chosen.
+    static QStringList outputs(const TfmMain &w, QString *chosen = nullptr)
+    {
+        QStringList names;
+        WhenModal settings([&](QWidget *m) {
+            auto *list = Named<QComboBox>(*m, "edAudioOutput");
+            for (int i = 0; i < list->count(); ++i)
+                names << list->itemText(i);
+            if (chosen)
+                *chosen = list->currentText();
+            click(*m, "btCancel");
+        });
+        action(w, "mnSettings")->trigger();
+        EXPECT_TRUE(settings.seen());
+        return names;
+    }
+    // Sets the clock to `at`, the second the event of body row `row` is due,
+    // and answers the stream it rings on.
+    uint32_t ring(ManualClock &clock, const QDateTime &at, const TfmMain &w, int row)
+    {
+        clock.set(at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid(w)->HasMarker(row); }, 3000)) << "row " << row << " rings";
+        return audio.lastHandle();
     }
     // For the real program: our settings folder, no screen, no sound server.
     QProcessEnvironment programEnvironment() const
@@ -107,16 +137,26 @@ protected:
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tavolin-test/native"));
         return env;
     }
+    // Starts the real program in this home.
+    void start(QProcess &program, const QStringList &args = {}) const
+    {
+        program.setProcessEnvironment(programEnvironment());
+        program.start(QStringLiteral(TAVOLIN_EXE), args);
+        EXPECT_TRUE(program.waitForStarted());
+    }
+    // Waits until the program started holds its lock: it runs.
+    bool locked() const
+    {
+        return QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000);
+    }
     static QString cell(const TfmMain &w, int row, int column)
     {
-        return w.Grid()->CellData(row - 1, column).toString();
+        return grid(w)->CellData(row - 1, column).toString();
     }
 
     RecordingAudioBackend audio;
-    QTemporaryDir home;
+    testsupport::TemporaryHome home;
     QString folder;
-    QByteArray fSavedConfig;
-    QByteArray fSavedData;
 };
 
 TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
@@ -124,11 +164,11 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
     auto w = open();
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(700, 300));
-    EXPECT_EQ(w->Grid()->BodyRows(), 1);
-    EXPECT_EQ(w->Grid()->model()->columnCount(), 11);
+    EXPECT_EQ(grid(*w)->BodyRows(), 1);
+    EXPECT_EQ(grid(*w)->model()->columnCount(), 11);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavolin ( Paused )"));
     EXPECT_EQ(enabled(*w), (std::vector<bool>{true, false, false, false, false, false}));
-    EXPECT_EQ(w->AudioDevices().Names, QStringList{QStringLiteral("Speakers")});
+    EXPECT_EQ(outputs(*w), QStringList{QStringLiteral("Speakers")});
 
     ASSERT_TRUE(w->close());
     const QString file = folder + QStringLiteral("/settings.xml");
@@ -138,7 +178,7 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
     back.LoadFromFile();
     EXPECT_EQ(back.MainFormPos.Width, 700);
     EXPECT_EQ(back.MainFormPos.Height, 300);
-    EXPECT_TRUE(readAll(file).contains("<Events />"));
+    EXPECT_TRUE(ReadFile(file).contains("<Events />"));
 }
 
 // A first start: the empty row is not drawn as chosen, a line says how to
@@ -146,8 +186,8 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
 TEST_F(MainWindowTest, AnEmptyScheduleSaysWhatToDo)
 {
     auto w = open();
-    EXPECT_TRUE(w->Grid()->selectionModel()->selectedIndexes().isEmpty());
-    auto *hint = w->Grid()->findChild<QLabel *>(QStringLiteral("EmptyHint"));
+    EXPECT_TRUE(grid(*w)->selectionModel()->selectedIndexes().isEmpty());
+    auto *hint = grid(*w)->findChild<QLabel *>(QStringLiteral("EmptyHint"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(hint->text().contains(QStringLiteral("Insert"))) << hint->text().toStdString();
@@ -173,17 +213,18 @@ TEST_F(MainWindowTest, ShowsEventsAndFollowsTheirSound)
                   "<Event TimeSeconds=\"86400\" Name=\"Broken\" AudioFile=\"C:\\Sounds\\x.wav\"/>"
                   "<Event TimeSeconds=\"61200\" Name=\"Evening\" AudioFile=\"D:eve.mp3\"/>"
                   "</Events></Schedule>");
-    auto w = open();
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0))); // a Monday
+    auto w = open(&clock);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavolin")) << "a schedule with events runs";
-    ASSERT_EQ(w->Grid()->BodyRows(), 3);
+    ASSERT_EQ(grid(*w)->BodyRows(), 3);
     EXPECT_EQ(cell(*w, 1, TScheduleGrid::colTime), QStringLiteral("8:30:00 AM"));
     EXPECT_EQ(cell(*w, 1, TScheduleGrid::colName), QStringLiteral("Morning"));
     EXPECT_EQ(cell(*w, 1, TScheduleGrid::colFile), QStringLiteral("bell.wav"));
     std::vector<bool> days;
     for (int c = TScheduleGrid::colMon; c <= TScheduleGrid::colSun; ++c)
-        days.push_back(w->Grid()->CellData(0, c, Qt::CheckStateRole) == Qt::Checked);
+        days.push_back(grid(*w)->CellData(0, c, Qt::CheckStateRole) == Qt::Checked);
     EXPECT_EQ(days, (std::vector<bool>{true, false, true, false, false, false, true}));
-    EXPECT_FALSE(w->Grid()->model()->flags(w->Grid()->model()->index(0, TScheduleGrid::colMon)) &
+    EXPECT_FALSE(grid(*w)->model()->flags(grid(*w)->model()->index(0, TScheduleGrid::colMon)) &
                  (Qt::ItemIsUserCheckable | Qt::ItemIsEditable));
     EXPECT_EQ(cell(*w, 2, TScheduleGrid::colTime), QStringLiteral("--:--:--")) << "no time of day";
     EXPECT_EQ(cell(*w, 2, TScheduleGrid::colFile), QStringLiteral("x.wav"));
@@ -191,35 +232,52 @@ TEST_F(MainWindowTest, ShowsEventsAndFollowsTheirSound)
     EXPECT_EQ(cell(*w, 3, TScheduleGrid::colFile), QStringLiteral("eve.mp3"));
     EXPECT_EQ(enabled(*w), (std::vector<bool>{false, false, false, true, false, false}));
 
-    TEvent *e = w->Schedule->Events.Items(0);
-    ASSERT_TRUE(e->Play());
-    EXPECT_TRUE(w->Grid()->HasMarker(1));
-    EXPECT_FALSE(w->Grid()->HasMarker(2));
-    EXPECT_TRUE(w->actStopAll->isEnabled());
+    const uint32_t morning = ring(clock, QDateTime(QDate(2026, 12, 7), QTime(8, 30, 0, 100)), *w, 1);
+    EXPECT_FALSE(grid(*w)->HasMarker(2));
+    EXPECT_TRUE(action(*w, "actStopAll")->isEnabled());
 
-    w->OnStatusChange(0, csPaused);
-    EXPECT_TRUE(w->Grid()->HasMarker(1)) << "a pause leaves the marker";
-    w->OnStatusChange(-1, csStopped);
-    EXPECT_TRUE(w->Grid()->HasMarker(1)) << "the dialog's item never touches the grid";
-
-    audio.setActive(e->Stream(), kAudioInactive);
-    audio.runEndSyncs(e->Stream()); // the end, from the library's thread
-    EXPECT_TRUE(w->Grid()->HasMarker(1));
+    audio.setActive(morning, kAudioPaused);
+    audio.runEndSyncs(morning);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Grid()->HasMarker(1));
-    EXPECT_FALSE(w->actStopAll->isEnabled());
+    EXPECT_TRUE(grid(*w)->HasMarker(1)) << "a pause leaves the marker";
+    // A preview in the event dialog plays and stops the dialog's own item.
+    action(*w, "actPauseSchedule")->trigger();
+    WhenModal preview([&](QWidget *d) {
+        Named<QLineEdit>(*d, "edAudioFile")->setText(bell);
+        click(*d, "btPreview");
+        click(*d, "btStop");
+        click(*d, "btCancel");
+    });
+    action(*w, "actNewEvent")->trigger();
+    ASSERT_TRUE(preview.seen());
+    EXPECT_TRUE(grid(*w)->HasMarker(1)) << "the dialog's item never touches the grid";
+
+    audio.setActive(morning, kAudioInactive);
+    audio.runEndSyncs(morning); // the end, from the library's thread
+    EXPECT_TRUE(grid(*w)->HasMarker(1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid(*w)->HasMarker(1));
+    EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
 
     // Saved back as it was read, the impossible time included.
     ASSERT_TRUE(w->close());
-    EXPECT_TRUE(readAll(folder + QStringLiteral("/settings.xml")).contains("TimeSeconds=\"86400\" Name=\"Broken\""));
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("TimeSeconds=\"86400\" Name=\"Broken\""));
 }
 
 TEST_F(MainWindowTest, TheDialogsItemNeverTurnsStopAllOn)
 {
     auto w = open();
-    w->OnStatusChange(-1, csPlaying);
-    EXPECT_FALSE(w->actStopAll->isEnabled());
-    EXPECT_FALSE(w->Grid()->HasMarker(1));
+    const QString bell = sound(QStringLiteral("bell.wav"));
+    WhenModal preview([&](QWidget *d) {
+        Named<QLineEdit>(*d, "edAudioFile")->setText(bell);
+        click(*d, "btPreview");
+        EXPECT_TRUE(Named<QPushButton>(*d, "btStop")->isEnabled()) << "the preview plays";
+        EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
+        EXPECT_FALSE(grid(*w)->HasMarker(1));
+        click(*d, "btCancel");
+    });
+    action(*w, "actNewEvent")->trigger();
+    EXPECT_TRUE(preview.seen());
 }
 
 TEST_F(MainWindowTest, TimesFollowTheUsersLocale)
@@ -249,7 +307,7 @@ TEST_F(MainWindowTest, AMalformedFileIsShownKeptAsideAndTheWindowStillOpens)
     EXPECT_TRUE(ok.text().contains(QStringLiteral("unreadable"))) << ok.text().toStdString();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("settings.unreadable-*.xml")}).size(), 1);
-    EXPECT_EQ(w->Grid()->BodyRows(), 1);
+    EXPECT_EQ(grid(*w)->BodyRows(), 1);
 }
 
 // A save that fails at close offers a way out: try again, close without
@@ -317,64 +375,60 @@ TEST_F(MainWindowTest, ASettingsFileThatMayNotBeReadIsLeftInPlaceAndNeverReplace
         auto w = open();
         EXPECT_TRUE(ok.text().contains(QStringLiteral("Permission denied"))) << ok.text().toStdString();
         EXPECT_TRUE(ok.text().contains(QStringLiteral("leaves it where it is"))) << ok.text().toStdString();
-        EXPECT_EQ(w->Grid()->BodyRows(), 1);
+        EXPECT_EQ(grid(*w)->BodyRows(), 1);
         EXPECT_TRUE(w->close()) << "nothing of the user's to save: it closes";
         w.reset();
         if (asNobody) {
             ASSERT_EQ(seteuid(0), 0);
         }
-        EXPECT_EQ(readAll(file), stored);
+        EXPECT_EQ(ReadFile(file), stored);
         EXPECT_EQ(QDir(folder).entryList({QStringLiteral("settings.unreadable-*")}).size(), 0);
     }
 }
 
 TEST_F(MainWindowTest, PauseRunStopAllAndDelete)
 {
-    writeSettings("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\" AudioFile=\"" +
-                  sound(QStringLiteral("a.wav")).toUtf8() + "\"/><Event TimeSeconds=\"200\" Name=\"B\" AudioFile=\"" +
-                  sound(QStringLiteral("b.wav")).toUtf8() + "\"/></Events></Schedule>");
-    auto w = open();
-    TEvent *a = w->Schedule->Events.Items(0);
-    TEvent *b = w->Schedule->Events.Items(1);
-    ASSERT_TRUE(a->Play());
-    ASSERT_TRUE(b->Play());
-    w->actPauseSchedule->trigger();
-    EXPECT_TRUE(w->Schedule->Paused());
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\" " EVERY_DAY " AudioFile=\"" +
+                  sound(QStringLiteral("a.wav")).toUtf8() + "\"/><Event TimeSeconds=\"200\" Name=\"B\" " EVERY_DAY
+                  " AudioFile=\"" + sound(QStringLiteral("b.wav")).toUtf8() + "\"/></Events></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0)));
+    auto w = open(&clock);
+    ring(clock, QDateTime(QDate(2026, 12, 7), QTime(0, 1, 40, 100)), *w, 1);
+    ring(clock, QDateTime(QDate(2026, 12, 7), QTime(0, 3, 20, 100)), *w, 2);
+    action(*w, "actPauseSchedule")->trigger();
+    EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("PausedLine"))->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavolin ( Paused )"));
     EXPECT_EQ(enabled(*w), (std::vector<bool>{true, true, true, false, true, true}));
-    EXPECT_EQ(a->Status(), csPlaying) << "pausing leaves sounds playing";
+    EXPECT_TRUE(grid(*w)->HasMarker(1)) << "pausing leaves sounds playing";
 
-    w->actStopAll->trigger();
-    EXPECT_FALSE(w->Grid()->HasMarker(1));
-    EXPECT_FALSE(w->Grid()->HasMarker(2));
-    EXPECT_FALSE(w->actStopAll->isEnabled());
+    action(*w, "actStopAll")->trigger();
+    EXPECT_FALSE(grid(*w)->HasMarker(1));
+    EXPECT_FALSE(grid(*w)->HasMarker(2));
+    EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
 
     {
         MessageBoxAnswer no(QMessageBox::No);
-        w->actDeleteEvent->trigger();
+        action(*w, "actDeleteEvent")->trigger();
         EXPECT_TRUE(no.text().startsWith(QStringLiteral("Delete the event \""))) << no.text().toStdString();
-        EXPECT_EQ(w->Schedule->Events.Count(), 2);
+        EXPECT_EQ(names(*w).size(), 2);
     }
     for (int left : {1, 0}) {
         MessageBoxAnswer yes(QMessageBox::Yes);
-        w->actDeleteEvent->trigger();
-        EXPECT_EQ(w->Schedule->Events.Count(), left);
+        action(*w, "actDeleteEvent")->trigger();
+        EXPECT_EQ(names(*w).size(), left);
     }
-    EXPECT_EQ(w->Grid()->BodyRows(), 1);
-    EXPECT_TRUE(w->Schedule->Paused());
-    EXPECT_FALSE(w->actRunSchedule->isEnabled());
+    EXPECT_EQ(grid(*w)->BodyRows(), 1);
+    EXPECT_TRUE(paused(*w));
+    EXPECT_FALSE(action(*w, "actRunSchedule")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ASecondCopyHandsOverToTheFirstAndEnds)
 {
     QProcess first, second;
-    for (QProcess *p : {&first, &second})
-        p->setProcessEnvironment(programEnvironment());
-    first.start(QStringLiteral(TAVOLIN_EXE), {});
-    ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
+    start(first);
+    ASSERT_TRUE(locked());
     QTest::qWait(500);
-    second.start(QStringLiteral(TAVOLIN_EXE), {});
+    start(second);
     ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy ends by itself";
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running) << "the first runs on";
@@ -400,14 +454,14 @@ TEST_F(MainWindowTest, TheNextBellAndTodaysDayOffAreInSight)
         return line->text();
     };
     EXPECT_EQ(shown(), QStringLiteral("Next: Lunch at 12:30:00 PM, in 1 h 12 min"));
-    EXPECT_EQ(w.Tray()->toolTip(), QStringLiteral("Tavolin\nNext: Lunch at 12:30:00 PM, in 1 h 12 min"));
+    EXPECT_EQ(tray(w)->toolTip(), QStringLiteral("Tavolin\nNext: Lunch at 12:30:00 PM, in 1 h 12 min"));
     clock.set(QDateTime(QDate(2026, 12, 7), QTime(12, 29, 15, 500)));
     EXPECT_EQ(shown(), QStringLiteral("Next: Lunch at 12:30:00 PM, in 45 s")) << "the last minute in seconds";
 
     clock.set(QDateTime(QDate(2026, 12, 8), QTime(9, 0, 0))); // the day off
     EXPECT_EQ(shown(), QStringLiteral("Today is a day off: Winter fair. Next: Lunch at Wed 12:30:00 PM, in 27 h 30 min"));
 
-    w.actPauseSchedule->trigger();
+    action(w, "actPauseSchedule")->trigger();
     EXPECT_EQ(shown(), QStringLiteral("Today is a day off: Winter fair"));
     EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("PausedLine"))->isVisible());
 }
@@ -449,7 +503,7 @@ TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
         today->click();
         EXPECT_FALSE(today->isEnabled()) << "today is off now";
         EXPECT_TRUE(rows(list).contains(QStringLiteral("12/7/26|12/7/26|No bells today")));
-        EXPECT_TRUE(readAll(file).contains("<DayOff From=\"2026-12-07\" To=\"2026-12-07\" Name=\"No bells today\" />"))
+        EXPECT_TRUE(ReadFile(file).contains("<DayOff From=\"2026-12-07\" To=\"2026-12-07\" Name=\"No bells today\" />"))
             << "saved at once";
 
         WhenModal add([&](QWidget *d) {
@@ -473,7 +527,7 @@ TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
     });
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(seen);
-    const QByteArray saved = readAll(file);
+    const QByteArray saved = ReadFile(file);
     EXPECT_TRUE(saved.contains("<DayOff From=\"2027-03-15\" To=\"2027-03-16\" Name=\"Training\" />")) << saved.toStdString();
     EXPECT_FALSE(saved.contains("No bells today"));
     EXPECT_TRUE(saved.contains("<DayOff From=\"2026-02-30\" Name=\"Typo\" />")) << "kept as it was";
@@ -487,16 +541,12 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
     const QString ics = home.filePath(QStringLiteral("holidays.ics"));
     const QString damaged = home.filePath(QStringLiteral("damaged.ics"));
     {
-        QFile f(ics);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+        testsupport::WriteFile(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
                 "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20270215\r\n"
                 "DTEND;VALUE=DATE:20270218\r\nSUMMARY:Half term\r\nEND:VEVENT\r\n"
                 "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20270301T180000Z\r\n"
                 "DTEND:20270301T200000Z\r\nSUMMARY:Parents' evening\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-        QFile g(damaged);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2027");
+        testsupport::WriteFile(damaged, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:2027");
     }
     ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(9, 0, 0)));
     TfmMain w(&clock);
@@ -528,7 +578,7 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
     EXPECT_TRUE(said[1].startsWith(QStringLiteral("Imported 1 day off from holidays.ics. 1 with a time of day skipped")))
         << said[1].toStdString();
     EXPECT_EQ(names, QStringList{QStringLiteral("Half term")});
-    EXPECT_TRUE(readAll(folder + QStringLiteral("/settings.xml"))
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml"))
                     .contains("<DayOff From=\"2027-02-15\" To=\"2027-02-17\" Name=\"Half term\" />"))
         << "the end date is the last day, not the day after";
 }
@@ -539,9 +589,7 @@ TEST_F(MainWindowTest, TheCommandLineAnswersHelpVersionAndConfig)
 {
     auto run = [&](const QStringList &args, bool waitToEnd = true) {
         auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(programEnvironment());
-        p->start(QStringLiteral(TAVOLIN_EXE), args);
-        EXPECT_TRUE(p->waitForStarted());
+        start(*p, args);
         if (waitToEnd) {
             EXPECT_TRUE(p->waitForFinished(10000));
         }
@@ -558,18 +606,14 @@ TEST_F(MainWindowTest, TheCommandLineAnswersHelpVersionAndConfig)
     EXPECT_TRUE(wrong->readAllStandardError().contains("no-such-option"));
 
     const QString other = home.filePath(QStringLiteral("hall.xml"));
-    {
-        QFile f(other);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"Hall\"/></Events></Schedule>");
-    }
+    testsupport::WriteFile(other, "<Schedule><Events><Event TimeSeconds=\"100\" Name=\"Hall\"/></Events></Schedule>");
     auto program = run({QStringLiteral("--config"), other}, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
+    ASSERT_TRUE(locked());
     QTest::qWait(1000);
     program->terminate();
     ASSERT_TRUE(program->waitForFinished(10000));
-    EXPECT_TRUE(readAll(other).startsWith("<?xml")) << "saved into the file given";
-    EXPECT_TRUE(readAll(other).contains("Name=\"Hall\""));
+    EXPECT_TRUE(ReadFile(other).startsWith("<?xml")) << "saved into the file given";
+    EXPECT_TRUE(ReadFile(other).contains("Name=\"Hall\""));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/settings.xml"))) << "the user's own file is left alone";
 }
 
@@ -578,20 +622,16 @@ TEST_F(MainWindowTest, TheCommandLineAnswersHelpVersionAndConfig)
 TEST_F(MainWindowTest, ALockLeftByACrashedCopyIsTakenOver)
 {
     QProcess crashed, next;
-    for (QProcess *p : {&crashed, &next})
-        p->setProcessEnvironment(programEnvironment());
-    crashed.start(QStringLiteral(TAVOLIN_EXE), {});
-    ASSERT_TRUE(crashed.waitForStarted());
+    start(crashed);
     const QString lock = folder + QStringLiteral("/tavolin.lock");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 10000));
+    ASSERT_TRUE(locked());
     crashed.kill();
     ASSERT_TRUE(crashed.waitForFinished(5000));
     ASSERT_TRUE(QFile::exists(lock)) << "the lock is left behind";
 
-    next.start(QStringLiteral(TAVOLIN_EXE), {});
-    ASSERT_TRUE(next.waitForStarted());
+    start(next);
     EXPECT_FALSE(next.waitForFinished(3000)) << "it runs: " << next.readAllStandardError().toStdString();
-    EXPECT_EQ(readAll(lock).split('\n').value(0).toLongLong(), next.processId()) << "and holds the lock";
+    EXPECT_EQ(ReadFile(lock).split('\n').value(0).toLongLong(), next.processId()) << "and holds the lock";
     next.terminate();
     ASSERT_TRUE(next.waitForFinished(10000));
     EXPECT_EQ(next.exitCode(), 0);
@@ -609,19 +649,19 @@ TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
     TfmMain w(&clock);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_FALSE(w.Schedule->Paused());
-    const auto tip = [&] { return w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::ToolTipRole).toString(); };
+    ASSERT_FALSE(paused(w));
+    const auto tip = [&] { return grid(w)->CellData(0, TScheduleGrid::colAct, Qt::ToolTipRole).toString(); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tip().isEmpty(); }, 3000)) << "marked at its tick";
     EXPECT_TRUE(tip().contains(QStringLiteral("does not exist"))) << tip().toStdString();
     EXPECT_TRUE(tip().contains(QStringLiteral("8:00"))) << "with its time: " << tip().toStdString();
-    EXPECT_FALSE(w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::DecorationRole).isNull()) << "a mark to see";
-    EXPECT_EQ(w.Grid()->CellData(0, TScheduleGrid::colAct, Qt::AccessibleTextRole).toString(), tip())
+    EXPECT_FALSE(grid(w)->CellData(0, TScheduleGrid::colAct, Qt::DecorationRole).isNull()) << "a mark to see";
+    EXPECT_EQ(grid(w)->CellData(0, TScheduleGrid::colAct, Qt::AccessibleTextRole).toString(), tip())
         << "and to hear";
 
     sound(QStringLiteral("bell.wav"));
     clock.set(QDateTime(QDate(2026, 12, 8), QTime(8, 0, 0, 100)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tip().isEmpty(); }, 3000)) << "the next bell that rings clears it";
-    EXPECT_TRUE(w.Grid()->HasMarker(1));
+    EXPECT_TRUE(grid(w)->HasMarker(1));
     w.close();
 }
 
@@ -719,7 +759,7 @@ TEST_F(MainWindowTest, TheHistoryShowsEveryBellAndKeepsItAcrossRestarts)
         EXPECT_FALSE(history->isVisible());
         EXPECT_TRUE(w.isVisible());
 
-        const QList<QByteArray> lines = readAll(file).split('\n');
+        const QList<QByteArray> lines = ReadFile(file).split('\n');
         ASSERT_EQ(lines.size(), 3) << "two lines and nothing after the last";
         EXPECT_TRUE(lines[0].startsWith("2026-12-07T08:00:00")) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains("\tMorning\t" + bell.toUtf8() + "\tFailed\tThe file " + bell.toUtf8() +
@@ -758,16 +798,14 @@ TEST_F(MainWindowTest, EndedBySignalsItSavesAndCloses)
         writeSettings("<Schedule><Settings><AudioDevice>0</AudioDevice></Settings><Events>"
                       "<Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>\n");
         QProcess program;
-        program.setProcessEnvironment(programEnvironment());
-        program.start(QStringLiteral(TAVOLIN_EXE), {});
-        ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/tavolin.lock")); }, 10000));
+        start(program);
+        ASSERT_TRUE(locked());
         QTest::qWait(1000); // past start-up
         ::kill(pid_t(program.processId()), signal);
         ASSERT_TRUE(program.waitForFinished(10000)) << "it ends";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        const QByteArray saved = readAll(folder + QStringLiteral("/settings.xml"));
+        const QByteArray saved = ReadFile(folder + QStringLiteral("/settings.xml"));
         EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")) << saved.left(80).toStdString();
         EXPECT_TRUE(saved.contains("Name=\"A\"")) << "the schedule is kept";
         EXPECT_TRUE(saved.contains("<Window ")) << "and the window's place";
@@ -791,14 +829,12 @@ TEST_F(MainWindowTest, ALockThatCannotBeTakenIsNoReasonToRefuse)
     QFile::setPermissions(folder + QStringLiteral("/settings.xml"),
                           QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
     QProcess program;
-    program.setProcessEnvironment(programEnvironment());
     if (geteuid() == 0)
         program.setChildProcessModifier([] {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(111);
         });
-    program.start(QStringLiteral(TAVOLIN_EXE), {});
-    ASSERT_TRUE(program.waitForStarted());
+    start(program);
     EXPECT_FALSE(program.waitForFinished(3000)) << "it runs: " << program.readAllStandardError().toStdString();
     const QString log = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_TRUE(log.contains(QStringLiteral("Cannot take the lock"))) << "and says why in the log";
@@ -826,42 +862,57 @@ protected:
         audio.devices = {{"Speakers", true}, {"Hall", true}};
         writeSettings("<Schedule><Settings><AudioDevice>1</AudioDevice>"
                       "<Defaults TimeSeconds=\"0\" Name=\"Fresh\" Sat=\"-1\"/></Settings><Events>"
-                      "<Event TimeSeconds=\"100\" Name=\"A\" AudioFile=\"" + sound(QStringLiteral("a.wav")).toUtf8() + "\"/>"
+                      "<Event TimeSeconds=\"100\" Name=\"A\" Sat=\"-1\" AudioFile=\"" + sound(QStringLiteral("a.wav")).toUtf8() + "\"/>"
                       "<Event TimeSeconds=\"300\" Name=\"C\" AudioFile=\"" + sound(QStringLiteral("c.wav")).toUtf8() + "\"/>"
                       "</Events></Schedule>");
-        w = open();
-        w->actPauseSchedule->trigger();
+        w = open(&clock);
+        action(*w, "actPauseSchedule")->trigger();
     }
-    QStringList names() const
+    QStringList names() const { return MainWindowTest::names(*w); }
+    // Runs the command called `command` and answers the event dialog with `act`.
+    void withDialog(const char *command, const std::function<void(QWidget &)> &act)
     {
-        QStringList n;
-        for (int r = 1; r <= w->Grid()->BodyRows(); ++r)
-            n << cell(*w, r, TScheduleGrid::colName);
-        return n;
-    }
-    // Runs `command` and answers the event dialog with `act`.
-    void withDialog(QAction *command, const std::function<void(TfmEventProperties &)> &act)
-    {
-        WhenModal inside([&](QWidget *) { act(*w->fmEventProperties); });
-        command->trigger();
+        WhenModal inside([&](QWidget *d) { act(*d); });
+        action(*w, command)->trigger();
         EXPECT_TRUE(inside.seen());
     }
+    // Clicks into the name of body row `row`, making it the current one.
+    void choose(int row)
+    {
+        const QRect name = grid(*w)->visualRect(grid(*w)->model()->index(row - 1, TScheduleGrid::colName));
+        QTest::mouseClick(grid(*w)->viewport(), Qt::LeftButton, {}, name.center());
+        ASSERT_EQ(grid(*w)->CurrentBodyRow(), row);
+    }
+    // A rings at its second, and is left playing in a paused schedule.
+    uint32_t ringA()
+    {
+        action(*w, "actRunSchedule")->trigger();
+        const uint32_t stream = ring(clock, QDateTime(kSaturday, QTime(0, 1, 40, 100)), *w, 1);
+        action(*w, "actPauseSchedule")->trigger();
+        return stream;
+    }
+
+    const QDate kSaturday{2026, 12, 12};
+    ManualClock clock{QDateTime(kSaturday, QTime(0, 0, 0))};
     std::unique_ptr<TfmMain> w;
 };
 
 TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
 {
-    withDialog(w->actNewEvent, [](TfmEventProperties &d) {
-        EXPECT_EQ(d.edName->text(), QStringLiteral("Fresh"));
-        EXPECT_TRUE(d.edDay[5]->isChecked());
-        EXPECT_EQ(d.Item.AudioDevice, 1) << "the schedule's output";
-        d.edTime->setTime(QTime(0, 3, 20));
-        d.edName->setText(QStringLiteral("B"));
-        d.btOK->click();
+    const QString b = sound(QStringLiteral("b.wav"));
+    withDialog("actNewEvent", [&](QWidget &d) {
+        EXPECT_EQ(Named<QLineEdit>(d, "edName")->text(), QStringLiteral("Fresh"));
+        EXPECT_TRUE(Named<QCheckBox>(d, "edDaySat")->isChecked());
+        Named<QLineEdit>(d, "edAudioFile")->setText(b);
+        click(d, "btPreview");
+        EXPECT_EQ(audio.deviceOf(audio.lastHandle()), 2u) << "the schedule's output";
+        click(d, "btStop");
+        Named<QTimeEdit>(d, "edTime")->setTime(QTime(0, 3, 20));
+        Named<QLineEdit>(d, "edName")->setText(QStringLiteral("B"));
+        click(d, "btOK");
     });
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_TRUE(w->Schedule->Paused()) << "paused until Run";
-    EXPECT_EQ(w->Schedule->Events.Items(1)->UID(), 1);
+    EXPECT_TRUE(paused(*w)) << "paused until Run";
     {
         SCOPED_TRACE("on disk at once, before the window closes");
         TSchedule saved;
@@ -871,11 +922,11 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
         EXPECT_EQ(saved.Events.Items(1)->Name(), QStringLiteral("B"));
     }
 
-    // Its marker shows when it plays, previewed or not.
-    TEvent *b = w->Schedule->Events.Items(1);
-    b->AudioFile = sound(QStringLiteral("b.wav"));
-    ASSERT_TRUE(b->Play());
-    EXPECT_TRUE(w->Grid()->HasMarker(2));
+    // Its marker shows when it plays, on its own row: the events are numbered.
+    action(*w, "actRunSchedule")->trigger();
+    ring(clock, QDateTime(kSaturday, QTime(0, 3, 20, 100)), *w, 2);
+    EXPECT_FALSE(grid(*w)->HasMarker(1));
+    EXPECT_FALSE(grid(*w)->HasMarker(3));
 
     // Survives a restart.
     ASSERT_TRUE(w->close());
@@ -886,60 +937,56 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
 
 TEST_F(CommandsTest, EditMovesTheEventAndCancelChangesNothing)
 {
-    w->Grid()->SetCurrentCell(1, TScheduleGrid::colName); // C
-    withDialog(w->actEditEvent, [](TfmEventProperties &d) {
-        d.edName->setText(QStringLiteral("changed"));
-        d.btCancel->click();
+    choose(2); // C
+    withDialog("actEditEvent", [](QWidget &d) {
+        Named<QLineEdit>(d, "edName")->setText(QStringLiteral("changed"));
+        click(d, "btCancel");
     });
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
-    EXPECT_EQ(w->Grid()->CurrentBodyRow(), 2) << "the current row stays";
+    EXPECT_EQ(grid(*w)->CurrentBodyRow(), 2) << "the current row stays";
 
-    w->Grid()->SetCurrentCell(0, TScheduleGrid::colName); // A, to after C
-    withDialog(w->actEditEvent, [](TfmEventProperties &d) {
-        EXPECT_EQ(d.edName->text(), QStringLiteral("A"));
-        d.edTime->setTime(QTime(0, 10, 0));
-        d.btOK->click();
+    choose(1); // A, to after C
+    withDialog("actEditEvent", [](QWidget &d) {
+        EXPECT_EQ(Named<QLineEdit>(d, "edName")->text(), QStringLiteral("A"));
+        Named<QTimeEdit>(d, "edTime")->setTime(QTime(0, 10, 0));
+        click(d, "btOK");
     });
     EXPECT_EQ(names(), (QStringList{QStringLiteral("C"), QStringLiteral("A")}));
-    EXPECT_EQ(w->Grid()->CurrentBodyRow(), 1);
-    EXPECT_EQ(w->Schedule->Events.Items(1)->TimeSeconds, 600u);
+    EXPECT_EQ(grid(*w)->CurrentBodyRow(), 1);
+    EXPECT_EQ(cell(*w, 2, TScheduleGrid::colTime), TimeText(600));
 }
 
 TEST_F(CommandsTest, EditingAPlayingEventStopsItFirst)
 {
-    TEvent *a = w->Schedule->Events.Items(0);
-    ASSERT_TRUE(a->Play());
-    const uint32_t stream = a->Stream();
-    w->Grid()->SetCurrentCell(0, TScheduleGrid::colName);
-    withDialog(w->actEditEvent, [](TfmEventProperties &d) { d.btOK->click(); });
+    const uint32_t stream = ringA();
+    choose(1);
+    withDialog("actEditEvent", [](QWidget &d) { click(d, "btOK"); });
     const auto calls = audio.calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "BASS_ChannelStop(" + std::to_string(stream) + ")"), calls.end());
-    EXPECT_FALSE(w->actStopAll->isEnabled());
+    EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
 }
 
 TEST_F(CommandsTest, DeleteStopsTheEventAndTheLastOneLeavesAnEmptyPausedGrid)
 {
-    TEvent *a = w->Schedule->Events.Items(0);
-    ASSERT_TRUE(a->Play());
-    const uint32_t stream = a->Stream();
+    const uint32_t stream = ringA();
     audio.setActive(stream, kAudioInactive);
     audio.runEndSyncs(stream); // its end is on the way while it is deleted
     {
         MessageBoxAnswer yes(QMessageBox::Yes);
-        w->actDeleteEvent->trigger();
+        action(*w, "actDeleteEvent")->trigger();
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(names(), QStringList{QStringLiteral("C")});
-    EXPECT_FALSE(w->Grid()->HasMarker(1)) << "the late notice does not land on C's row";
-    EXPECT_FALSE(w->actStopAll->isEnabled());
+    EXPECT_FALSE(grid(*w)->HasMarker(1)) << "the late notice does not land on C's row";
+    EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
     {
         MessageBoxAnswer yes(QMessageBox::Yes);
-        w->actDeleteEvent->trigger();
+        action(*w, "actDeleteEvent")->trigger();
     }
-    EXPECT_EQ(w->Schedule->Events.Count(), 0);
-    EXPECT_EQ(w->Grid()->BodyRows(), 1);
-    EXPECT_TRUE(w->Schedule->Paused());
-    EXPECT_FALSE(w->actRunSchedule->isEnabled());
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(grid(*w)->BodyRows(), 1);
+    EXPECT_TRUE(paused(*w));
+    EXPECT_FALSE(action(*w, "actRunSchedule")->isEnabled());
 }
 
 // Every command from the keyboard: the keys reach the real window, the menus
@@ -970,8 +1017,8 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         w->activateWindow(); // back from the last dialog
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->Grid()->setFocus();
-        QTest::keyClick(w->Grid(), key, modifiers);
+        grid(*w)->setFocus();
+        QTest::keyClick(grid(*w), key, modifiers);
     };
     struct Key {
         const char *what;
@@ -1003,9 +1050,9 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
     }
 
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_FALSE(w->Schedule->Paused()) << "Ctrl+R runs the schedule";
+    EXPECT_FALSE(paused(*w)) << "Ctrl+R runs the schedule";
     EXPECT_FALSE(menu(QStringLiteral("&Event"))->actions()[0]->isEnabled());
-    EXPECT_EQ(w->actNewEvent->toolTip(), QStringLiteral("Pause the schedule to edit events"));
+    EXPECT_EQ(action(*w, "actNewEvent")->toolTip(), QStringLiteral("Pause the schedule to edit events"));
     auto *pausedLine = w->findChild<QLabel *>(QStringLiteral("PausedLine"));
     ASSERT_NE(pausedLine, nullptr);
     EXPECT_FALSE(pausedLine->isVisible());
@@ -1016,7 +1063,7 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
         EXPECT_FALSE(none.seen()) << "no editing while the schedule runs";
     }
     press(Qt::Key_P, Qt::ControlModifier);
-    EXPECT_TRUE(w->Schedule->Paused()) << "Ctrl+P pauses it";
+    EXPECT_TRUE(paused(*w)) << "Ctrl+P pauses it";
     EXPECT_TRUE(pausedLine->isVisible());
     EXPECT_TRUE(pausedLine->text().contains(QStringLiteral("no bell rings until Run"))) << pausedLine->text().toStdString();
 
@@ -1030,54 +1077,57 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
 // and exit, with the same states as the window's commands.
 TEST_F(CommandsTest, TheTrayMenuCarriesTheScheduleCommands)
 {
-    QMenu *tray = w->Tray()->contextMenu();
-    ASSERT_NE(tray, nullptr);
+    QMenu *menu = tray(*w)->contextMenu();
+    ASSERT_NE(menu, nullptr);
     auto items = [&] {
         QStringList texts;
-        for (QAction *a : tray->actions())
+        for (QAction *a : menu->actions())
             if (!a->isSeparator())
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
-    emit tray->aboutToShow();
+    emit menu->aboutToShow();
     EXPECT_EQ(items(), (QStringList{QStringLiteral("&Hide Tavolin"), QStringLiteral("Run Schedule"),
                                     QStringLiteral("Stop All (off)"), QStringLiteral("E&xit")}));
-    QAction *pauseRun = tray->actions()[2];
+    QAction *pauseRun = menu->actions()[2];
     pauseRun->trigger();
-    EXPECT_FALSE(w->Schedule->Paused());
+    EXPECT_FALSE(paused(*w));
     EXPECT_EQ(pauseRun->text(), QStringLiteral("Pause Schedule"));
     pauseRun->trigger();
-    EXPECT_TRUE(w->Schedule->Paused());
+    EXPECT_TRUE(paused(*w));
 
-    tray->actions()[0]->trigger(); // Hide
+    menu->actions()[0]->trigger(); // Hide
     EXPECT_FALSE(w->isVisible());
-    emit tray->aboutToShow();
-    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Show Tavolin"));
-    tray->actions()[0]->trigger();
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("&Show Tavolin"));
+    menu->actions()[0]->trigger();
     EXPECT_TRUE(w->isVisible());
 
-    tray->actions().last()->trigger(); // Exit: closes and saves
+    menu->actions().last()->trigger(); // Exit: closes and saves
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/settings.xml")));
 }
 
 TEST_F(CommandsTest, ADoubleClickEditsOnlyWhilePaused)
 {
-    w->actRunSchedule->trigger();
+    // A real double click on the name of the first row.
+    auto doubleClick = [&] {
+        const QRect name = grid(*w)->visualRect(grid(*w)->model()->index(0, TScheduleGrid::colName));
+        QTest::mouseClick(grid(*w)->viewport(), Qt::LeftButton, {}, name.center());
+        QTest::mouseDClick(grid(*w)->viewport(), Qt::LeftButton, {}, name.center());
+    };
+    action(*w, "actRunSchedule")->trigger();
     {
         WhenModal none([](QWidget *m) { static_cast<QDialog *>(m)->reject(); });
-        emit w->Grid()->cellDoubleClicked(0, 2);
+        doubleClick();
         QTest::qWait(100);
         EXPECT_FALSE(none.seen()) << "no dialog while the schedule runs";
     }
 
-    w->actPauseSchedule->trigger();
-    withDialog(w->actEditEvent, [](TfmEventProperties &d) { d.btCancel->click(); }); // the action itself
+    action(*w, "actPauseSchedule")->trigger();
+    withDialog("actEditEvent", [](QWidget &d) { click(d, "btCancel"); }); // the action itself
     WhenModal edit([](QWidget *m) { static_cast<QDialog *>(m)->reject(); });
-    // A real double click on the name of the first row.
-    const QRect name = w->Grid()->visualRect(w->Grid()->model()->index(0, TScheduleGrid::colName));
-    QTest::mouseClick(w->Grid()->viewport(), Qt::LeftButton, {}, name.center());
-    QTest::mouseDClick(w->Grid()->viewport(), Qt::LeftButton, {}, name.center());
+    doubleClick();
     EXPECT_TRUE(edit.seen());
 }
 
@@ -1092,57 +1142,64 @@ TEST_F(MainWindowTest, TheChosenOutputIsFoundByNameAndOkNeverLosesIt)
 {
     audio.devices = {{"Default output", true}, {"Yard", true}, {"Hall", true}};
     writeSettings("<Schedule><Settings><AudioDevice>1</AudioDevice><AudioDeviceName>Hall</AudioDeviceName></Settings>"
-                  "<Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
-    auto w = open();
-    EXPECT_EQ(w->Schedule->AudioDevice(), 2) << "Hall is the third output now";
-    EXPECT_EQ(w->Schedule->Events.Items(0)->AudioDevice, 2);
+                  "<Events><Event TimeSeconds=\"100\" Name=\"A\" " EVERY_DAY " AudioFile=\"" +
+                  sound(QStringLiteral("a.wav")).toUtf8() + "\"/></Events></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0)));
+    auto w = open(&clock);
+    QString chosen;
+    outputs(*w, &chosen);
+    EXPECT_EQ(chosen, QStringLiteral("Hall")) << "Hall is the third output now";
+    EXPECT_EQ(audio.deviceOf(ring(clock, QDateTime(QDate(2026, 12, 7), QTime(0, 1, 40, 100)), *w, 1)), 3u)
+        << "A rings on Hall";
     ASSERT_TRUE(w->close());
-    const QByteArray saved = readAll(folder + QStringLiteral("/settings.xml"));
+    const QByteArray saved = ReadFile(folder + QStringLiteral("/settings.xml"));
     EXPECT_TRUE(saved.contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"))
         << saved.toStdString();
 
     audio.devices = {{"Default output", true}, {"Yard", true}}; // Hall unplugged
+    clock.set(QDateTime(QDate(2026, 12, 8), QTime(0, 0, 0)));
     {
         MessageBoxAnswer told(QMessageBox::Ok);
-        w = open();
+        w = open(&clock);
         EXPECT_EQ(told.text(), QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
     }
-    EXPECT_EQ(w->Schedule->Events.Items(0)->AudioDevice, 0) << "plays on the default output meanwhile";
-    WhenModal ok([&](QWidget *) {
-        auto *output = w->findChild<QComboBox *>();
-        ASSERT_NE(output, nullptr);
-        EXPECT_EQ(output->currentIndex(), -1) << "nothing connected is shown as chosen";
-        w->fmSettings->accept();
+    EXPECT_EQ(audio.deviceOf(ring(clock, QDateTime(QDate(2026, 12, 8), QTime(0, 1, 40, 100)), *w, 1)), 1u)
+        << "plays on the default output meanwhile";
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/settings.xml"))); // OK writes it anew
+    WhenModal ok([&](QWidget *m) {
+        EXPECT_EQ(Named<QComboBox>(*m, "edAudioOutput")->currentIndex(), -1) << "nothing connected is shown as chosen";
+        click(*m, "btOK");
     });
-    w->mnSettings->trigger();
+    action(*w, "mnSettings")->trigger();
     ASSERT_TRUE(ok.seen());
-    EXPECT_EQ(w->Schedule->AudioDevice(), 2);
-    EXPECT_EQ(w->Schedule->AudioDeviceName(), QStringLiteral("Hall"));
-    EXPECT_TRUE(readAll(folder + QStringLiteral("/settings.xml")).contains("<AudioDeviceName>Hall</AudioDeviceName>"));
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml"))
+                    .contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"))
+        << "saved at once, the choice kept";
     EXPECT_TRUE(w->close());
 }
 
 TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
 {
     audio.devices = {{"Speakers", true}, {"Broken", false}, {"Hall", true}};
-    writeSettings("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\" " EVERY_DAY " AudioFile=\"" +
+                  sound(QStringLiteral("a.wav")).toUtf8() + "\"/></Events></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0)));
     MessageBoxAnswer failed(QMessageBox::Ok);
-    auto w = open();
+    auto w = open(&clock);
     EXPECT_EQ(failed.text(), QStringLiteral("Error initializing audio device 2"));
-    EXPECT_EQ(w->AudioDevices().Names, (QStringList{QStringLiteral("Speakers"), QStringLiteral("Hall")}));
+    EXPECT_EQ(outputs(*w), (QStringList{QStringLiteral("Speakers"), QStringLiteral("Hall")}));
 
-    WhenModal choose([&](QWidget *) {
-        auto *output = w->findChild<QComboBox *>();
-        ASSERT_NE(output, nullptr);
-        output->setCurrentIndex(1); // "Hall"
-        w->fmSettings->accept();
+    WhenModal choose([&](QWidget *m) {
+        Named<QComboBox>(*m, "edAudioOutput")->setCurrentIndex(1); // "Hall"
+        click(*m, "btOK");
     });
-    w->mnSettings->trigger();
-    EXPECT_EQ(w->Schedule->AudioDevice(), 2);
-    EXPECT_EQ(w->Schedule->Events.Items(0)->AudioDevice, 2);
+    action(*w, "mnSettings")->trigger();
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("<AudioDevice>2</AudioDevice>"));
+    EXPECT_EQ(audio.deviceOf(ring(clock, QDateTime(QDate(2026, 12, 7), QTime(0, 1, 40, 100)), *w, 1)), 3u)
+        << "the event rings on Hall";
 
     WhenModal about([&](QWidget *m) { static_cast<QDialog *>(m)->reject(); });
-    w->mnAbout->trigger();
+    action(*w, "mnAbout")->trigger();
     EXPECT_TRUE(about.seen());
 }
 

@@ -1,7 +1,9 @@
 // The settings dialog and the about box, offscreen.
 
 #include "about.h"
+#include "fixtures.h"
 #include "modal.h"
+#include "named.h"
 #include "schedule.h"
 #include "settings.h"
 
@@ -22,6 +24,8 @@
 
 namespace {
 
+using testsupport::Named;
+
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() : dialog(schedule)
@@ -39,6 +43,14 @@ protected:
         WhenModal inside([&](QWidget *) { act(); });
         return dialog.exec();
     }
+    template <class T>
+    T *control(const char *name)
+    {
+        return Named<T>(dialog, name);
+    }
+    void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    QComboBox *output() { return control<QComboBox>("edAudioOutput"); }
+
     ManualClock clock{QDateTime(QDate(2026, 12, 7), QTime(9, 0))};
     TSchedule schedule{&clock};
     TfmSettings dialog;
@@ -47,29 +59,29 @@ protected:
 TEST_F(SettingsTest, EveryShowingShowsTheSchedulesValues)
 {
     run([&] {
-        dialog.Fields->edName->setText(QStringLiteral("typed"));
-        dialog.cbStartMinimised->setChecked(true);
-        dialog.edAudioOutput->setCurrentIndex(0);
-        dialog.btCancel->click();
+        control<QLineEdit>("edName")->setText(QStringLiteral("typed"));
+        control<QCheckBox>("cbStartMinimised")->setChecked(true);
+        output()->setCurrentIndex(0);
+        click("btCancel");
     });
     EXPECT_FALSE(schedule.StartMinimised) << "Cancel stores nothing";
     EXPECT_EQ(schedule.Defaults.Name(), QStringLiteral("Bell"));
     run([&] {
-        EXPECT_EQ(dialog.Fields->edName->text(), QStringLiteral("Bell"));
-        EXPECT_FALSE(dialog.cbStartMinimised->isChecked());
-        EXPECT_EQ(dialog.edAudioOutput->currentText(), QStringLiteral("Hall")) << "index 2 is the second name";
-        dialog.btCancel->click();
+        EXPECT_EQ(control<QLineEdit>("edName")->text(), QStringLiteral("Bell"));
+        EXPECT_FALSE(control<QCheckBox>("cbStartMinimised")->isChecked());
+        EXPECT_EQ(output()->currentText(), QStringLiteral("Hall")) << "index 2 is the second name";
+        click("btCancel");
     });
 }
 
 TEST_F(SettingsTest, OkStoresTheDefaultsAndOptionsAndHandsBackTheOutput)
 {
     ASSERT_EQ(run([&] {
-                  dialog.Fields->edTime->setTime(QTime(7, 45, 10, 900));
-                  dialog.Fields->edName->setText(QStringLiteral("  Morning bell  "));
-                  dialog.Fields->edAudioFile->setText(QStringLiteral("/missing/bell.wav"));
-                  dialog.cbMinimiseToTray->setChecked(true);
-                  dialog.btOK->click();
+                  control<QTimeEdit>("edTime")->setTime(QTime(7, 45, 10, 900));
+                  control<QLineEdit>("edName")->setText(QStringLiteral("  Morning bell  "));
+                  control<QLineEdit>("edAudioFile")->setText(QStringLiteral("/missing/bell.wav"));
+                  control<QCheckBox>("cbMinimiseToTray")->setChecked(true);
+                  click("btOK");
               }),
               QDialog::Accepted);
     EXPECT_EQ(schedule.Defaults.TimeSeconds, 27910u);
@@ -85,8 +97,8 @@ TEST_F(SettingsTest, AnOutputOutsideTheListShowsNoneAndGivesMinusOne)
     for (int32_t index : {-1, 1, 7}) {
         schedule.SetAudioDevice(index);
         run([&] {
-            EXPECT_EQ(dialog.edAudioOutput->currentIndex(), -1) << index;
-            dialog.btOK->click();
+            EXPECT_EQ(output()->currentIndex(), -1) << index;
+            click("btOK");
         });
         EXPECT_EQ(dialog.SelectedAudioDevice(), -1) << index;
     }
@@ -97,21 +109,18 @@ TEST_F(SettingsTest, AnOutputOutsideTheListShowsNoneAndGivesMinusOne)
 // failure to write it is told.
 TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry)
 {
-    QTemporaryDir home;
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    const QString entry = home.filePath(QStringLiteral("autostart/tavolin.desktop"));
-    auto box = [&] { return dialog.findChild<QCheckBox *>(QStringLiteral("cbStartAtLogin")); };
+    testsupport::TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
+    const QString entry = home.filePath(QStringLiteral("config/autostart/tavolin.desktop"));
+    auto box = [&] { return control<QCheckBox>("cbStartAtLogin"); };
 
     run([&] {
-        ASSERT_NE(box(), nullptr);
         EXPECT_FALSE(box()->isChecked());
         box()->setChecked(true);
-        dialog.btOK->click();
+        click("btOK");
     });
-    QFile written(entry);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the entry is written";
-    const QString text = QString::fromUtf8(written.readAll());
+    ASSERT_TRUE(QFile::exists(entry)) << "the entry is written";
+    const QString text = QString::fromUtf8(testsupport::ReadFile(entry));
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() + u'"'))
         << "it starts this very program";
@@ -120,35 +129,32 @@ TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry)
     run([&] {
         EXPECT_TRUE(box()->isChecked()) << "the box shows the entry";
         box()->setChecked(false);
-        dialog.btOK->click();
+        click("btOK");
     });
     EXPECT_FALSE(QFile::exists(entry));
 
-    QDir(home.filePath(QStringLiteral("autostart"))).removeRecursively();
-    QFile blocker(home.filePath(QStringLiteral("autostart"))); // a file where the folder goes
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QDir(home.filePath(QStringLiteral("config/autostart"))).removeRecursively();
+    testsupport::WriteFile(home.filePath(QStringLiteral("config/autostart")), {}); // a file where the folder goes
     MessageBoxSequence told({QMessageBox::Ok});
     run([&] {
         box()->setChecked(true);
-        dialog.btOK->click();
+        click("btOK");
     });
     ASSERT_EQ(told.texts().size(), 1);
     EXPECT_TRUE(told.texts()[0].startsWith(QStringLiteral("Tavolin cannot start at login"))) << told.texts()[0].toStdString();
-    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 TEST_F(SettingsTest, PresetsThenCancelChangeNothing)
 {
     run([&] {
-        for (QAction *preset : dialog.Fields->pmDaysOfWeek->actions())
+        for (QAction *preset : control<QMenu>("pmDaysOfWeek")->actions())
             preset->trigger();
-        EXPECT_TRUE(dialog.Fields->edDay[6]->isChecked()) << "Weekend was last";
-        dialog.btCancel->click();
+        EXPECT_TRUE(control<QCheckBox>("edDaySun")->isChecked()) << "Weekend was last";
+        click("btCancel");
     });
     EXPECT_TRUE(schedule.Defaults.Mon);
     EXPECT_FALSE(schedule.Defaults.Sun);
-    EXPECT_EQ(dialog.edAudioOutput->toolTip(),
+    EXPECT_EQ(output()->toolTip(),
               QStringLiteral("Select which audio output to play the sounds events though"));
 }
 
@@ -169,8 +175,8 @@ TEST(About, ShowsNameAndVersionAndClosesOnEnterOrEscape)
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             QString name, version;
             WhenModal press([&](QWidget *) {
-                name = box.laProgramName->text();
-                version = box.laProgramVersion->text();
+                name = Named<QLabel>(box, "laProgramName")->text();
+                version = Named<QLabel>(box, "laProgramVersion")->text();
                 QTest::keyClick(&box, key);
             });
             EXPECT_EQ(box.exec(), QDialog::Accepted) << key;
@@ -179,7 +185,7 @@ TEST(About, ShowsNameAndVersionAndClosesOnEnterOrEscape)
         }
     }
     TfmAbout box;
-    EXPECT_TRUE(box.RTFLabel1->text().contains(QStringLiteral("color:#ff0000\">K</span>estrane")));
+    EXPECT_TRUE(Named<QLabel>(box, "RTFLabel1")->text().contains(QStringLiteral("color:#ff0000\">K</span>estrane")));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // Hiding in the tray, under a private X server with a real tray host.
 
+#include "fixtures.h"
 #include "main_window.h"
+#include "modal.h"
+#include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
 #include "x_display.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,79 +20,103 @@
 
 namespace {
 
+using testsupport::Named;
+
 class TrayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
         audio.devices = {{"Speakers", true}};
     }
     void TearDown() override
     {
-        qputenv("XDG_CONFIG_HOME", saved);
         if (!testsupport::XDisplayEnvironment::display()->isTrayHostRunning())
             testsupport::StartTrayHost();
     }
     void settings(bool toTray, bool startMinimised)
     {
-        const QString folder = home.filePath(QStringLiteral("config/Kestrane/Tavolin"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile f(folder + QStringLiteral("/settings.xml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("<Schedule><Settings><MinimiseToTray>%1</MinimiseToTray>"
-                               "<StartMinimised>%2</StartMinimised></Settings>"
-                               "<Events><Event TimeSeconds=\"60\" Name=\"Bell\"/></Events></Schedule>")
-                    .arg(toTray ? -1 : 0)
-                    .arg(startMinimised ? -1 : 0)
-                    .toUtf8());
+        ASSERT_TRUE(QDir().mkpath(home.settingsFolder()));
+        testsupport::WriteFile(home.settingsFolder() + QStringLiteral("/settings.xml"),
+                               QStringLiteral("<Schedule><Settings><MinimiseToTray>%1</MinimiseToTray>"
+                                              "<StartMinimised>%2</StartMinimised></Settings>"
+                                              "<Events><Event TimeSeconds=\"60\" Name=\"Bell\" Mon=\"-1\" Tue=\"-1\" "
+                                              "Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"%3\"/>"
+                                              "</Events></Schedule>")
+                                   .arg(toTray ? -1 : 0)
+                                   .arg(startMinimised ? -1 : 0)
+                                   .arg(testsupport::WriteBytes(home.path(), QStringLiteral("bell.wav"), {}))
+                                   .toUtf8());
     }
     bool docked() const
     {
         return testsupport::XDisplayEnvironment::display()->hasWindowEmbeddedInTray(::getpid());
     }
+    static QSystemTrayIcon *tray(const TfmMain &w) { return Named<QSystemTrayIcon>(w, "TrayIcon"); }
+    static TScheduleGrid *grid(const TfmMain &w) { return Named<TScheduleGrid>(w, "grSchedule"); }
 
     RecordingAudioBackend audio;
-    QTemporaryDir home;
-    QByteArray saved;
+    testsupport::TemporaryHome home;
+    // A Monday, before the bell at 00:01:00.
+    ManualClock clock{QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0))};
 };
 
 TEST_F(TrayTest, MinimisingHidesInTheTrayAndADoubleClickBringsItBack)
 {
     settings(true, false);
-    TfmMain w;
+    TfmMain w(&clock);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.actPauseSchedule->trigger();
+    Named<QAction>(w, "actPauseSchedule")->trigger();
     w.showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
-    EXPECT_TRUE(w.Tray()->isVisible());
-    EXPECT_EQ(w.Tray()->toolTip(), QStringLiteral("Tavolin ( Paused )")) << "the caption at that moment";
+    EXPECT_TRUE(tray(w)->isVisible());
+    EXPECT_EQ(tray(w)->toolTip(), QStringLiteral("Tavolin ( Paused )")) << "the caption at that moment";
     EXPECT_TRUE(QTest::qWaitFor([&] { return docked(); }, 5000)) << "the icon sits in the tray";
 
-    emit w.Tray()->activated(QSystemTrayIcon::DoubleClick);
+    emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
-    EXPECT_FALSE(w.Tray()->isVisible());
+    EXPECT_FALSE(tray(w)->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !docked(); }, 5000));
 }
 
 TEST_F(TrayTest, StartingMinimisedInTheTrayShowsNothingUntilCalled)
 {
     settings(true, true);
-    TfmMain w;
+    TfmMain w(&clock);
     EXPECT_TRUE(w.StartsInTray());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Tray()->isVisible());
-    EXPECT_EQ(w.AudioDevices().Names, QStringList{QStringLiteral("Speakers")}) << "outputs open at start-up";
-    EXPECT_EQ(w.Schedule->Events.Items(0)->UID(), 0) << "events hooked and numbered";
-    EXPECT_FALSE(w.Grid()->CellData(0, TScheduleGrid::colName).isValid()) << "the grid waits for the first showing";
+    EXPECT_TRUE(tray(w)->isVisible());
+    {
+        SCOPED_TRACE("outputs open at start-up");
+        QStringList outputs;
+        WhenModal settings([&](QWidget *m) {
+            auto *list = Named<QComboBox>(*m, "edAudioOutput");
+            for (int i = 0; i < list->count(); ++i)
+                outputs << list->itemText(i);
+            static_cast<QDialog *>(m)->reject();
+        });
+        Named<QAction>(w, "mnSettings")->trigger();
+        EXPECT_EQ(outputs, QStringList{QStringLiteral("Speakers")});
+    }
+    // Events hooked at start-up: a bell that rings while the window waits in
+    // the tray turns Stop All on in the tray's menu.
+    clock.set(QDateTime(QDate(2026, 12, 7), QTime(0, 1, 0, 100)));
+    QAction *stopAll = Named<QAction>(w, "actStopAll");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopAll->isEnabled(); }, 3000)) << "events hooked";
+    EXPECT_TRUE(Named<QMenu>(w, "TrayMenu")->actions().contains(stopAll));
+    EXPECT_FALSE(grid(w)->CellData(0, TScheduleGrid::colName).isValid()) << "the grid waits for the first showing";
 
-    emit w.Tray()->activated(QSystemTrayIcon::DoubleClick);
+    emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(w.Grid()->CellData(0, TScheduleGrid::colName).toString(), QStringLiteral("Bell"));
-    EXPECT_FALSE(w.Tray()->isVisible());
+    EXPECT_EQ(grid(w)->CellData(0, TScheduleGrid::colName).toString(), QStringLiteral("Bell"));
+    EXPECT_FALSE(tray(w)->isVisible());
+
+    // And numbered: the next day's bell marks the first row.
+    stopAll->trigger();
+    clock.set(QDateTime(QDate(2026, 12, 8), QTime(0, 1, 0, 100)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid(w)->HasMarker(1); }, 3000)) << "events numbered";
 }
 
 TEST_F(TrayTest, WithoutATrayOrWithoutTheOptionMinimisingIsOrdinary)
@@ -100,14 +128,14 @@ TEST_F(TrayTest, WithoutATrayOrWithoutTheOptionMinimisingIsOrdinary)
             ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
         }
         settings(!trayHost, !trayHost); // with no tray, even a tray start stays reachable
-        TfmMain w;
+        TfmMain w(&clock);
         EXPECT_FALSE(w.StartsInTray());
         w.show();
         w.showMinimized();
         QTest::qWait(100);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.isMinimized());
-        EXPECT_FALSE(w.Tray()->isVisible());
+        EXPECT_FALSE(tray(w)->isVisible());
     }
 }
 
