@@ -54,7 +54,8 @@ bool TSingleInstance::Claim(TOtherCopy *other)
     if (other->Reached) {
         socket.write("show\n");
         socket.waitForBytesWritten(1000);
-        if (socket.waitForReadyRead(1000) && socket.readLine() == kHeadlessAnswer)
+        // Every copy answers at once; a busy machine may hold it up a while.
+        if (socket.waitForReadyRead(5000) && socket.readLine() == kHeadlessAnswer)
             other->Kind = TKind::Headless;
         socket.disconnectFromServer();
     }

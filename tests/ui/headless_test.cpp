@@ -25,32 +25,32 @@ class Program {
 public:
     explicit Program(const QProcessEnvironment &env)
     {
-        fProcess.setProcessEnvironment(env);
-        fProcess.setProcessChannelMode(QProcess::MergedChannels);
-        testsupport::TieToParent(fProcess);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        testsupport::TieToParent(m_process);
     }
     ~Program()
     {
-        if (fProcess.state() != QProcess::NotRunning) {
-            fProcess.kill();
-            fProcess.waitForFinished(5000);
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
         }
     }
-    void start(const QStringList &arguments) { fProcess.start(QStringLiteral(TAVOLIN_EXE), arguments); }
+    void start(const QStringList &arguments) { m_process.start(QStringLiteral(TAVOLIN_EXE), arguments); }
     // Whether `text` shows up in the log within the time.
     bool logged(const QByteArray &text, int timeoutMs = 10000)
     {
         return QTest::qWaitFor([&] {
-            fLog += fProcess.readAll();
-            return fLog.contains(text);
+            m_log += m_process.readAll();
+            return m_log.contains(text);
         }, timeoutMs);
     }
-    std::string log() { return (fLog += fProcess.readAll()).toStdString(); }
-    QProcess &process() { return fProcess; }
+    std::string log() { return (m_log += m_process.readAll()).toStdString(); }
+    QProcess &process() { return m_process; }
 
 private:
-    QProcess fProcess;
-    QByteArray fLog;
+    QProcess m_process;
+    QByteArray m_log;
 };
 
 class HeadlessTest : public ::testing::Test {
@@ -176,7 +176,7 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
     withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Program window(withDisplay);
     window.start({QStringLiteral("--config"), file});
-    EXPECT_TRUE(window.logged("already running without a window")) << window.log();
+    EXPECT_TRUE(window.logged("already running without a window", 30000)) << window.log();
     EXPECT_TRUE(service.logged("The window was asked for")) << service.log();
     EXPECT_EQ(service.process().state(), QProcess::Running);
 }

@@ -17,45 +17,45 @@
 // Once a modal window shows, runs `act` on it (once).
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void(QWidget *)> act) : fAct(std::move(act))
+    explicit WhenModal(std::function<void(QWidget *)> act) : m_act(std::move(act))
     {
-        fTimer.setInterval(10);
-        QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this] {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
-            fTimer.stop();
-            fSeen = true;
-            fAct(modal);
+            m_timer.stop();
+            m_seen = true;
+            m_act(modal);
         });
-        fTimer.start();
+        m_timer.start();
     }
-    bool seen() const { return fSeen; }
+    bool seen() const { return m_seen; }
 
 private:
-    std::function<void(QWidget *)> fAct;
-    QTimer fTimer;
-    bool fSeen = false;
+    std::function<void(QWidget *)> m_act;
+    QTimer m_timer;
+    bool m_seen = false;
 };
 
 // Answers the next message box with `button`, and keeps its text.
 class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton button)
-        : fWhen([this, button](QWidget *w) {
+        : m_when([this, button](QWidget *w) {
               auto *box = qobject_cast<QMessageBox *>(w);
               if (!box)
                   return;
-              fText = box->text();
+              m_text = box->text();
               box->button(button) ? box->button(button)->click() : box->done(button);
           })
     {
     }
-    QString text() const { return fText; }
+    QString text() const { return m_text; }
 
 private:
-    QString fText;
-    WhenModal fWhen;
+    QString m_text;
+    WhenModal m_when;
 };
 
 // Answers the message boxes that show one after another, in order, and keeps
@@ -65,30 +65,30 @@ public:
     // `before` runs before each answer, with its place in the sequence.
     explicit MessageBoxSequence(std::vector<QMessageBox::StandardButton> answers,
                                 std::function<void(int)> before = {})
-        : fAnswers(std::move(answers))
+        : m_answers(std::move(answers))
     {
-        fTimer.setInterval(10);
-        QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this, before] {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, before] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == fLast || size_t(fTexts.size()) == fAnswers.size())
+            if (!box || !box->isVisible() || box == m_last || size_t(m_texts.size()) == m_answers.size())
                 return;
-            fLast = box;
+            m_last = box;
             if (before)
-                before(int(fTexts.size()));
-            fTexts << box->text() + u' ' + box->informativeText();
-            QAbstractButton *button = box->button(fAnswers[size_t(fTexts.size() - 1)]);
-            ASSERT_TRUE(button) << "no such button in: " << fTexts.last().toStdString();
-            fButtons << button->text();
+                before(int(m_texts.size()));
+            m_texts << box->text() + u' ' + box->informativeText();
+            QAbstractButton *button = box->button(m_answers[size_t(m_texts.size() - 1)]);
+            ASSERT_TRUE(button) << "no such button in: " << m_texts.last().toStdString();
+            m_buttons << button->text();
             button->click();
         });
-        fTimer.start();
+        m_timer.start();
     }
-    QStringList texts() const { return fTexts; }
-    QStringList buttons() const { return fButtons; }
+    QStringList texts() const { return m_texts; }
+    QStringList buttons() const { return m_buttons; }
 
 private:
-    std::vector<QMessageBox::StandardButton> fAnswers;
-    QStringList fTexts, fButtons;
-    QPointer<QMessageBox> fLast;
-    QTimer fTimer;
+    std::vector<QMessageBox::StandardButton> m_answers;
+    QStringList m_texts, m_buttons;
+    QPointer<QMessageBox> m_last;
+    QTimer m_timer;
 };
