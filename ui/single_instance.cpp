@@ -3,6 +3,7 @@
 #include "log.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 
 namespace {
@@ -55,7 +56,11 @@ bool TSingleInstance::Claim(TOtherCopy *other)
         socket.write("show\n");
         socket.waitForBytesWritten(1000);
         // Every copy answers at once; a busy machine may hold it up a while.
-        if (socket.waitForReadyRead(5000) && socket.readLine() == kHeadlessAnswer)
+        // The answer may have come in already while the request went out.
+        const QDeadlineTimer deadline(5000);
+        while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+        }
+        if (socket.canReadLine() && socket.readLine() == kHeadlessAnswer)
             other->Kind = TKind::Headless;
         socket.disconnectFromServer();
     }

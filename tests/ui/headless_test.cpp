@@ -176,7 +176,7 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
     withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Program window(withDisplay);
     window.start({QStringLiteral("--config"), file});
-    EXPECT_TRUE(window.logged("already running without a window", 30000)) << window.log();
+    EXPECT_TRUE(window.logged("already running without a window")) << window.log();
     EXPECT_TRUE(service.logged("The window was asked for")) << service.log();
     EXPECT_EQ(service.process().state(), QProcess::Running);
 }
