@@ -97,12 +97,19 @@ bool TEvent::Play()
         if (fPreparing) {
             fPlayOnArrival = true;
             SetStatus(csPlaying);
-        } else {
-            TakePrepared();
+            return true;
         }
-        return true;
+        // Unless its output went away since (speakers unplugged, the link to
+        // another building lost) and the outputs were not looked at again
+        // yet: nothing would be heard. Then it is opened afresh below, on
+        // the default output, and says so. One that went to the default
+        // output when it was opened (its note says so) stays.
+        if (!fLastNote.isEmpty() || BASS_SetDevice(uint32_t(fPreparedDevice) + 1u)) {
+            TakePrepared();
+            return true;
+        }
     }
-    Unprepare(); // opened for a file or device the event no longer has
+    Unprepare(); // opened for a file or device the event no longer has, or on an output gone
     if (!QFileInfo(AudioFile).isFile()) {
         fLastError = MissingFileError(AudioFile);
         return false;

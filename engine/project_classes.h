@@ -46,9 +46,10 @@ public:
     // The ticker has an event open its stream on `Opener` a few seconds
     // before its second, and arm it to be heard at `DueMs` (milliseconds
     // since 1970, UTC), so that the sound starts on the second itself and
-    // Play only has to take it over. Does nothing unless the event is
-    // stopped; a stream opened or being opened for another file, device or
-    // moment is given up first.
+    // Play only has to take it over (or opens it afresh, on the default
+    // output, when the output went away meanwhile). Does nothing unless the
+    // event is stopped; a stream opened or being opened for another file,
+    // device or moment is given up first.
     void Prepare(qint64 DueMs, StreamOpener &Opener);
     // Gives up a stream opened ahead (or being opened) and not played.
     void Unprepare();

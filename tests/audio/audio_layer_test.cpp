@@ -75,11 +75,9 @@ void countEnd(uint32_t, uint32_t, uint32_t, void *user)
 // Streams the sound server is playing for its clients: one per open output.
 int serverPlaybackStreams()
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
-        return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+    const auto listed = soundEnvironment->server()->pactl(
+        {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    return listed ? int(listed->count(u'\n')) : -1;
 }
 
 bool waitFor(std::atomic<int> &value, int wanted, std::chrono::milliseconds bound)
@@ -478,24 +476,15 @@ TEST_F(AudioLayerTest, AQuietOutputClosesAndTheNextStreamOpensItAgain)
     EXPECT_TRUE(BASS_StreamFree(h));
 }
 
-// Runs pactl against the test server; answers its output, or nothing when it failed.
-std::optional<QString> pactl(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), args);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // USB speakers unplugged and plugged in again: while the sink is gone its
 // device says so and takes no stream, and what played on it ends; once back
 // it keeps its number and is heard again, without a new BASS_Init.
 TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
 {
-    const QString sink = soundEnvironment->server()->sinkB();
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    const QString sink = server.sinkB();
     QString module;
-    for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+    for (const QString &line : server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
                                    .value_or(QString())
                                    .split(u'\n'))
         if (line.contains(QStringLiteral("sink_name=") + sink))
@@ -508,7 +497,7 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
     BASS_ChannelSetSync(playing, kAudioSyncEnd, 0, countEnd, &ended);
     ASSERT_TRUE(BASS_ChannelPlay(playing, false));
     std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(pactl({QStringLiteral("unload-module"), module}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), module}));
 
     AudioDeviceInfo info;
     const auto gone = [&] { return BASS_GetDeviceInfo(deviceB, &info) && !(info.flags & kAudioDeviceEnabled); };
@@ -524,10 +513,9 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
     EXPECT_EQ(BASS_ChannelIsActive(playing), kAudioInactive);
     EXPECT_TRUE(BASS_StreamFree(playing));
 
-    ASSERT_TRUE(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                        QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
-                        QStringLiteral("sink_properties=device.description=") +
-                            soundEnvironment->server()->descriptionB()}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
+                              QStringLiteral("sink_properties=device.description=") + server.descriptionB()}));
     deadline = Clock::now() + 5s;
     while (!BASS_SetDevice(deviceB) && Clock::now() < deadline)
         std::this_thread::sleep_for(50ms);

@@ -601,6 +601,48 @@ TEST_F(ScheduleTest, AnOutputThatCannotOpenGivesWayToTheDefaultWithANote)
     EXPECT_FALSE(e.Play());
 }
 
+// The output goes away in the seconds between a bell being opened ahead and
+// its second, before the outputs are looked at again: the bell rings on the
+// default output and says so, not unheard on the output that is gone. One
+// opened on the default output already, as its own was gone by then, stays
+// armed for its second.
+TEST_F(ScheduleTest, ABellOpenedAheadOnAnOutputThatWentAwayRingsOnTheDefault)
+{
+    for (const bool goneWhenOpened : {false, true}) {
+        SCOPED_TRACE(goneWhenOpened ? "gone when opened ahead" : "gone after it was opened ahead");
+        audio.devices = {{"Default output", true}, {"Hall", !goneWhenOpened}};
+        TEventList list(&clock, &opener);
+        TEvent *e = add(list, 8 * 3600);
+        list.UpdateAudioDevice(1);
+        QStringList rang;
+        list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+            if (o == TBellOutcome::Rang)
+                rang << why;
+        };
+        clock.set(at(kMonday, 7, 59, 57, 2));
+        list.TickerTimer();
+        const uint32_t ahead = audio.lastHandle();
+        ASSERT_TRUE(e->Prepared());
+        EXPECT_EQ(audio.deviceOf(ahead), goneWhenOpened ? 1u : 2u);
+        audio.devices[1].initSucceeds = false; // unplugged
+
+        clock.set(at(kMonday, 8, 0, 0, 2));
+        list.TickerTimer();
+        EXPECT_EQ(e->Status(), csPlaying);
+        EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
+        ASSERT_EQ(rang.size(), 1);
+        EXPECT_TRUE(rang[0].startsWith(QStringLiteral("played on the default output"))) << rang[0].toStdString();
+        if (goneWhenOpened) {
+            EXPECT_EQ(e->Stream(), ahead) << "armed on the default output already";
+        } else {
+            EXPECT_NE(e->Stream(), ahead);
+            EXPECT_TRUE(called("BASS_StreamFree(" + std::to_string(ahead) + ")"));
+            EXPECT_TRUE(called("BASS_ChannelPlay(" + std::to_string(e->Stream()) + ", false)"));
+        }
+        audio.clearCalls();
+    }
+}
+
 // No bell rings on a day off, whatever its weekdays; the day after, they ring again.
 TEST_F(ScheduleTest, ADayOffRingsNothing)
 {

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -37,11 +40,39 @@ bool writeFile(const QString &path, const QByteArray &content, QString *error)
     return true;
 }
 
+// A TCP port on 127.0.0.1 that nobody listens on now; 0 when none is found.
+quint16 freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    quint16 port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), size) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
 } // namespace
+
+PrivateSoundServer::PrivateSoundServer(const SoundServerOptions &options)
+    : m_options(options)
+{
+}
 
 PrivateSoundServer::~PrivateSoundServer()
 {
     stop();
+}
+
+QString PrivateSoundServer::tcpAddress() const
+{
+    return m_tcpPort ? u"tcp:127.0.0.1:%1"_s.arg(m_tcpPort) : QString();
 }
 
 bool PrivateSoundServer::start(QString *error)
@@ -80,10 +111,21 @@ bool PrivateSoundServer::start(QString *error)
 
     const QString sinkArgs = u"load-module module-null-sink sink_name=%1 rate=48000 "
                              "sink_properties=device.description=%2\n"_s;
-    const QString scriptText =
+    QString scriptText =
         u"load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"_s.arg(socket)
         + sinkArgs.arg(sinkA(), descriptionA()) + sinkArgs.arg(sinkB(), descriptionB())
         + u"set-default-sink %1\n"_s.arg(sinkA());
+    if (m_options.listenOnTcp) {
+        if (!m_tcpPort)
+            m_tcpPort = freeLoopbackPort();
+        if (!m_tcpPort) {
+            *error = u"no free TCP port on 127.0.0.1"_s;
+            stop();
+            return false;
+        }
+        scriptText += u"load-module module-native-protocol-tcp listen=127.0.0.1 port=%1 "
+                      "auth-ip-acl=127.0.0.1\n"_s.arg(m_tcpPort);
+    }
     if (!writeFile(script, scriptText.toUtf8(), error)
         || !writeFile(clientConf, QByteArrayLiteral("autospawn = no\n"), error)) {
         stop();
@@ -107,6 +149,7 @@ bool PrivateSoundServer::start(QString *error)
     // which fails (and ends the daemon) when the user's own server holds it.
     env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=%1"_s.arg(dir.filePath(u"no-bus"_s)));
 
+    m_environment = env;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(env);
     m_process->setWorkingDirectory(m_dir->path());
@@ -130,18 +173,9 @@ bool PrivateSoundServer::start(QString *error)
     QString probeOutput;
     for (;;) {
         if (QFile::exists(socket)) {
-            QProcess probe;
-            probe.setProcessEnvironment(env);
-            probe.setProcessChannelMode(QProcess::MergedChannels);
-            TieToParent(probe);
-            probe.start(u"pactl"_s, {u"-s"_s, m_address, u"info"_s});
-            if (probe.waitForFinished(2000)) {
-                probeOutput = QString::fromLocal8Bit(probe.readAll());
-                if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                    break;
-            } else {
-                probe.kill();
-                probe.waitForFinished(1000);
+            if (const auto info = pactl({u"info"_s}, &probeOutput, 2000)) {
+                probeOutput = *info;
+                break;
             }
         }
         if (deadline.hasExpired()) {
@@ -163,12 +197,42 @@ bool PrivateSoundServer::start(QString *error)
         return false;
     }
 
+    if (!m_options.takeOverEnvironment)
+        return true;
     setVariable("PULSE_SERVER", m_address.toLocal8Bit());
     setVariable("PULSE_CLIENTCONFIG", clientConf.toLocal8Bit());
     // The user's choice of device would send our streams to a sink we do not have.
     setVariable("PULSE_SINK", std::nullopt);
     setVariable("PULSE_SOURCE", std::nullopt);
     return true;
+}
+
+std::optional<QString> PrivateSoundServer::pactl(const QStringList &args, QString *error, int timeoutMs) const
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    if (m_address.isEmpty()) {
+        *error = u"the sound server is not running"_s;
+        return std::nullopt;
+    }
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    TieToParent(process);
+    process.start(u"pactl"_s, QStringList{u"-s"_s, m_address} + args);
+    if (!process.waitForFinished(timeoutMs)) {
+        *error = u"pactl %1: %2"_s.arg(args.join(u' '), process.errorString());
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error = u"pactl %1: %2%3"_s.arg(args.join(u' '), QString::fromLocal8Bit(process.readAllStandardError()),
+                                          output.trimmed());
+        return std::nullopt;
+    }
+    return output;
 }
 
 void PrivateSoundServer::setVariable(const char *name, const std::optional<QByteArray> &value)

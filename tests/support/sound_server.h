@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,18 +20,31 @@ namespace testsupport {
 // before QProcess::start(), from the thread that outlives the child.
 void TieToParent(QProcess &process);
 
-// A pulseaudio daemon of our own, with two null sinks, reachable only through
-// a socket in a private temporary directory. While it runs, this process's
-// environment points PulseAudio clients at it.
+struct SoundServerOptions
+{
+    // Also accept clients over TCP on 127.0.0.1 (anyone from there, without a
+    // cookie), as another machine's server would: a port that was free at
+    // the first start, kept for every later start of the same server.
+    bool listenOnTcp = false;
+    // Point this process's PulseAudio clients at the server while it runs.
+    // Off for a second server, which stands for another machine.
+    bool takeOverEnvironment = true;
+};
+
+// A pulseaudio daemon of our own, with two null sinks, reachable through a
+// socket in a private temporary directory (and over TCP when asked). While it
+// runs, this process's environment points PulseAudio clients at it, unless
+// told otherwise.
 class PrivateSoundServer
 {
 public:
-    PrivateSoundServer() = default;
+    explicit PrivateSoundServer(const SoundServerOptions &options = {});
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer &) = delete;
     PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
 
-    // Blocks until the server answers (at most about 10 s).
+    // Blocks until the server answers (at most about 10 s). May follow a
+    // stop(): a fresh server then starts, on the same TCP port.
     bool start(QString *error);
     // Stops the server, removes its directory and restores the environment.
     void stop();
@@ -41,6 +56,12 @@ public:
     QString descriptionB() const { return QStringLiteral("Tavolin-Test-B"); }
     // "unix:<dir>/native"; empty when not running.
     QString serverAddress() const { return m_address; }
+    // "tcp:127.0.0.1:<port>" with listenOnTcp, also while stopped; empty otherwise.
+    QString tcpAddress() const;
+    // Runs pactl with `args` against this server; its output, or nothing and
+    // *error (pactl's own words) when it failed or took longer than timeoutMs.
+    std::optional<QString> pactl(const QStringList &args, QString *error = nullptr,
+                                 int timeoutMs = 10000) const;
     // What the daemon wrote to stderr, for failure messages.
     QString log() const;
 
@@ -53,6 +74,9 @@ private:
 
     void setVariable(const char *name, const std::optional<QByteArray> &value);
 
+    const SoundServerOptions m_options;
+    quint16 m_tcpPort = 0; // chosen at the first start
+    QProcessEnvironment m_environment; // the daemon's, and pactl's
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     QString m_address;

@@ -121,6 +121,30 @@ TEST(SoundServer, MonitorsTellTheSinksApart)
     EXPECT_LT(onsetMs, 500.0);
 }
 
+// A second server stands for another machine: reached over TCP on the
+// loopback, at the same address once started again, and no concern of this
+// process's own clients.
+TEST(SoundServer, ASecondServerAnswersOverTcpAtTheSameAddressAfterARestart)
+{
+    PrivateSoundServer *server = SoundServerEnvironment::server();
+    ASSERT_NE(server, nullptr);
+    PrivateSoundServer other({.listenOnTcp = true, .takeOverEnvironment = false});
+    QString error;
+    ASSERT_TRUE(other.start(&error)) << error.toStdString();
+    EXPECT_EQ(qEnvironmentVariable("PULSE_SERVER"), server->serverAddress());
+    const QString address = other.tcpAddress();
+    ASSERT_TRUE(address.startsWith(u"tcp:127.0.0.1:"_s)) << address.toStdString();
+    const auto info = [&] { return run(u"pactl"_s, {u"-s"_s, address, u"info"_s}); };
+    EXPECT_TRUE(info().contains(u"Server String: "_s + address)) << info().toStdString();
+
+    other.stop();
+    EXPECT_TRUE(info().startsWith(u"FAILED"_s)) << "still answering once stopped";
+    ASSERT_TRUE(other.start(&error)) << error.toStdString();
+    EXPECT_EQ(other.tcpAddress(), address);
+    EXPECT_TRUE(info().contains(u"Default Sink: "_s + other.sinkA())) << info().toStdString();
+    EXPECT_EQ(qEnvironmentVariable("PULSE_SERVER"), server->serverAddress());
+}
+
 // A typo in a sink name must fail loudly, not record silence.
 TEST(SoundServer, RecorderRejectsUnknownSink)
 {
