@@ -21,6 +21,9 @@ namespace {
 constexpr int kOutputChannels = 2;
 constexpr int kMaxErrorRun = 200; // undecodable packets in a row before we give up
 // Beyond these a header is lying: the resampler would try to allocate gigabytes.
+// Rates outside these are damaged headers: far below, resampling a frame up
+// to the output's rate would want hundreds of megabytes.
+constexpr int kMinSampleRate = 1000;
 constexpr int kMaxSampleRate = 768000;
 constexpr int kMaxChannels = 64;
 
@@ -139,7 +142,8 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
             format_->streams[i]->discard = AVDISCARD_ALL;
 
     const AVCodecParameters *par = format_->streams[streamIndex_]->codecpar;
-    if (par->sample_rate > kMaxSampleRate || par->ch_layout.nb_channels > kMaxChannels)
+    if ((par->sample_rate > 0 && par->sample_rate < kMinSampleRate) || par->sample_rate > kMaxSampleRate ||
+        par->ch_layout.nb_channels > kMaxChannels)
         return fail("implausible audio format (" + std::to_string(par->sample_rate) + " Hz, " +
                     std::to_string(par->ch_layout.nb_channels) + " channels)");
 
@@ -220,7 +224,7 @@ bool Decoder::convert(const AVFrame *frame)
     const int channels = frame->ch_layout.nb_channels;
     if (frame->nb_samples <= 0 || channels <= 0 || frame->sample_rate <= 0)
         return true; // nothing usable in this frame; carry on
-    if (frame->sample_rate > kMaxSampleRate || channels > kMaxChannels)
+    if (frame->sample_rate < kMinSampleRate || frame->sample_rate > kMaxSampleRate || channels > kMaxChannels)
         return false; // a damaged stream: end the sound here
     const uint64_t mask = frame->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? frame->ch_layout.u.mask : 0;
     if (!swr_ || frame->sample_rate != swrInRate_ || frame->format != swrInFormat_ ||

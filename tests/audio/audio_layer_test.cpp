@@ -679,6 +679,9 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
         {"playlist.mp3", QByteArray("#EXTM3U\n#EXTINF:1,\n/etc/passwd\n")},
         // A header claiming 524 MHz: the resampler would want gigabytes.
         {"absurd-rate.wav", wav.left(24) + QByteArray("\x3e\x00\x40\x1f", 4) + wav.mid(28)},
+        // And one of 1 Hz: made up to the output's rate, each frame would
+        // want hundreds of megabytes.
+        {"one-hertz.wav", wav.left(24) + QByteArray("\x01\x00\x00\x00", 4) + wav.mid(28)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -697,7 +700,8 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
             EXPECT_STRNE(AudioLastError(), "") << "a refusal says why";
             continue;
         }
-        EXPECT_FALSE(name.ends_with("absurd-rate.wav")) << "an impossible format is refused";
+        EXPECT_FALSE(name.ends_with("absurd-rate.wav") || name.ends_with("one-hertz.wav"))
+            << "an impossible format is refused";
         std::atomic<int> ended{0};
         BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
         BASS_ChannelPlay(h, false);
