@@ -31,12 +31,21 @@ void THeadless::Start()
 {
     fWatcher.addPath(QFileInfo(fFile).absolutePath());
     Reload();
-    if (!fSchedule) {
-        // Nothing readable yet: an empty schedule keeps the outputs ready.
-        fSchedule = std::make_unique<TSchedule>();
-        fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
-        fOutputs->Start({});
-    }
+    if (!fSchedule)
+        Run(std::make_unique<TSchedule>()); // nothing readable yet: the outputs get ready meanwhile
+}
+
+void THeadless::Run(std::unique_ptr<TSchedule> Schedule)
+{
+    fOutputs.reset();
+    fSchedule = std::move(Schedule);
+    fSchedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
+                                             const QString &reason) {
+        fHistory.Append({due, e.Name(), e.AudioFile, outcome, reason});
+    };
+    fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
+    fOutputs->Start({}); // what fails is logged there
+    fSchedule->SetPaused(false);
 }
 
 void THeadless::Reload()
@@ -70,16 +79,8 @@ void THeadless::Reload()
         return;
     }
     // The new schedule takes over: its events, its output, its days off.
-    fOutputs.reset();
-    fSchedule = std::move(next);
+    Run(std::move(next));
     fLoaded = bytes;
-    fSchedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
-                                             const QString &reason) {
-        fHistory.Append({due, e.Name(), e.AudioFile, outcome, reason});
-    };
-    fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
-    fOutputs->Start({}); // what fails is logged there
-    fSchedule->SetPaused(false);
     qCInfo(lcSchedule).noquote() << "Running" << fSchedule->Events.Count() << "events from" << fFile
                                  << "without a window";
 }

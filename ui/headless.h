@@ -30,6 +30,8 @@ public:
 private:
     // Reads the file again when its bytes changed.
     void Reload();
+    // Makes `Schedule` the running one, with its own outputs and history.
+    void Run(std::unique_ptr<TSchedule> Schedule);
 
     QString fFile;
     QByteArray fLoaded; // the bytes of the running schedule

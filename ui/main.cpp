@@ -47,12 +47,18 @@ void ReadCommandLine(const QCoreApplication &app)
         UseSettingsFile(options.value(config));
 }
 
-int RunHeadless(int argc, char *argv[])
+// The names the settings folder, the lock and --version go by.
+void NameApplication()
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
     QCoreApplication::setApplicationName(QLatin1String(kProductName));
     QCoreApplication::setApplicationVersion(QLatin1String(kProductVersion));
+}
+
+int RunHeadless(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    NameApplication();
     ReadCommandLine(app);
 
     TSingleInstance instance(SettingsPath(), TSingleInstance::TKind::Headless);
@@ -83,9 +89,7 @@ int main(int argc, char *argv[])
         return RunHeadless(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QLatin1String(kCompanyName));
-    QApplication::setApplicationName(QLatin1String(kProductName));
-    QApplication::setApplicationVersion(QLatin1String(kProductVersion));
+    NameApplication();
     QApplication::setWindowIcon(TavolinAppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
     ReadCommandLine(app);
