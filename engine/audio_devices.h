@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
@@ -29,42 +28,3 @@ using TShowMessage = std::function<void(const QString &Message)>;
 // "Error initializing audio device " and its number, and the list goes on
 // with the next one.
 void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage);
-
-class TSchedule;
-
-// The outputs while the program runs: read at start, then again every few
-// seconds, so that a sound server that starts late or restarts, and outputs
-// unplugged and plugged in, are followed without a restart. Keeps the
-// schedule's events on the chosen output, or on the default one while the
-// chosen one is gone. UI thread only.
-class TAudioOutputs {
-public:
-    static constexpr int kWaitMs = 3000;
-    static constexpr int kLongestWaitMs = 60000;
-
-    explicit TAudioOutputs(TSchedule &Schedule);
-    TAudioOutputs(const TAudioOutputs &) = delete;
-    TAudioOutputs &operator=(const TAudioOutputs &) = delete;
-
-    // The first look, at start-up: ShowMessage hears of every output that
-    // fails to open. Then it keeps looking by itself.
-    void Start(const TShowMessage &ShowMessage);
-    // Looks again now.
-    void Refresh();
-    const TAudioDeviceList &Devices() const { return fDevices; }
-
-    // The list of outputs changed.
-    std::function<void()> OnChange;
-    // The chosen output went or came back; told once each time.
-    std::function<void(const QString &Notice)> OnNotice;
-
-private:
-    void Resolve();
-    void Rearm();
-
-    TSchedule &fSchedule;
-    TAudioDeviceList fDevices;
-    QStringList fFailures; // the last look's, so each is logged once
-    QTimer fTimer;
-    int fWaitMs = kWaitMs / 2;
-};

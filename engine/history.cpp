@@ -78,7 +78,7 @@ QByteArray lineOf(const THistoryEntry &e)
     // reads unambiguously.
     const QDateTime due = e.Due.toOffsetFromUtc(e.Due.offsetFromUtc());
     const QString line = due.toString(Qt::ISODate) + u'\t' + escaped(e.EventName) + u'\t' + escaped(e.AudioFile) +
-                         u'\t' + OutcomeText(e.Outcome) + u'\t' + escaped(e.Reason) + u'\n';
+                         u'\t' + OutcomeText(e.Outcome) + u'\t' + escaped(e.Reason) + u'\t' + escaped(e.Timetable) + u'\n';
     return line.toUtf8();
 }
 
@@ -92,7 +92,7 @@ std::optional<THistoryEntry> entryOf(QByteArrayView bytes)
     if (utf8.hasError())
         return std::nullopt;
     const QList<QStringView> fields = QStringView(line).split(u'\t');
-    if (fields.size() != 5)
+    if (fields.size() != 5 && fields.size() != 6) // the timetable came with timetables
         return std::nullopt;
     THistoryEntry e;
     e.Due = QDateTime::fromString(fields[0].toString(), Qt::ISODate);
@@ -106,8 +106,10 @@ std::optional<THistoryEntry> entryOf(QByteArrayView bytes)
         }
     }
     auto name = unescaped(fields[1]), file = unescaped(fields[2]), reason = unescaped(fields[4]);
-    if (!known || !name || !file || !reason)
+    auto timetable = fields.size() > 5 ? unescaped(fields[5]) : std::optional<QString>(RegularTimetableName());
+    if (!known || !name || !file || !reason || !timetable)
         return std::nullopt;
+    e.Timetable = std::move(*timetable);
     e.EventName = std::move(*name);
     e.AudioFile = std::move(*file);
     e.Reason = std::move(*reason);

@@ -3,11 +3,12 @@
 // user in a plain text file. UI thread only.
 //
 // One line per bell, fields separated by tabs:
-//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Failed|Missed  reason
+//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Failed|Missed  reason  timetable
+// (lines written before there were timetables end with the reason: Regular's).
 // Tabs, line breaks and backslashes inside a field are written as \t, \n, \r
 // and \\, so every entry is one line and a torn write spoils only its own.
 
-#include "event_list.h"
+#include "ticker.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,6 +21,7 @@ struct THistoryEntry {
     QString AudioFile;
     TBellOutcome Outcome = TBellOutcome::Rang;
     QString Reason; // why it failed or was missed; for a bell that rang, a note or nothing
+    QString Timetable; // the one the bell's date used
 
     bool operator==(const THistoryEntry &) const = default;
 };

@@ -2,15 +2,35 @@
 
 #include "log.h"
 
-TSchedule::TSchedule(const Clock *clock, StreamOpener *opener) : Events(clock, opener)
-{
-    Events.SetDaysOff(&DaysOff);
-}
+#include <algorithm>
+
+TSchedule::TSchedule(const Clock *clock, StreamOpener *opener) : Ticker(Timetables, Calendar, clock, opener) {}
 
 void TSchedule::SetPaused(bool Value)
 {
     fPaused = Value;
-    Events.SetTickerEnabled(!Value);
+    Ticker.SetEnabled(!Value);
+}
+
+void TSchedule::StopAll()
+{
+    for (const auto &t : Timetables)
+        t->Events.StopAll();
+}
+
+bool TSchedule::AllStopped() const
+{
+    return std::all_of(Timetables.begin(), Timetables.end(), [](const auto &t) { return t->Events.AllStopped(); });
+}
+
+void TSchedule::UseDevice(int32_t Value, const QString &Note)
+{
+    Ticker.SetOutputNote(Note);
+    for (const auto &t : Timetables)
+        for (const auto &e : t->Events) {
+            e->AudioDevice = Value;
+            e->Unprepare(); // armed on the old output
+        }
 }
 
 void TSchedule::SetAudioDevice(int32_t Value, const QString &Name)
@@ -19,7 +39,7 @@ void TSchedule::SetAudioDevice(int32_t Value, const QString &Name)
     fAudioDeviceName = Name;
     fPlayingDevice = Value;
     fMissingDevice.clear();
-    Events.UpdateAudioDevice(Value);
+    UseDevice(Value);
 }
 
 QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
@@ -42,7 +62,7 @@ QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
         fMissingDevice.clear();
         if (fPlayingDevice != index || wasMissing) {
             fPlayingDevice = index;
-            Events.UpdateAudioDevice(index);
+            UseDevice(index);
         }
         return wasMissing ? QStringLiteral("%1 is connected again; bells play there again.").arg(chosen) : QString();
     }
@@ -50,6 +70,6 @@ QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
         return {};
     fMissingDevice = chosen;
     fPlayingDevice = 0;
-    Events.UpdateAudioDevice(0, QStringLiteral("played on the default output: %1 is not connected").arg(chosen));
+    UseDevice(0, QStringLiteral("played on the default output: %1 is not connected").arg(chosen));
     return QStringLiteral("%1 is not connected; bells play on the default output until it is back.").arg(chosen);
 }

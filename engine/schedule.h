@@ -1,9 +1,11 @@
 #pragma once
-// The root of the program's state: everything the schedule file holds.
+// The root of the program's state: everything the schedule file holds, and
+// the ticker that rings it.
 
 #include "audio_devices.h"
-#include "event_list.h"
-#include "safe_file.h"
+#include "calendar.h"
+#include "ticker.h"
+#include "timetables.h"
 
 #include <QString>
 
@@ -14,10 +16,6 @@ public:
     int32_t Left = 0;
     int32_t Height = 0;
     int32_t Width = 0;
-
-    // From the first "Window" of Settings; unchanged when there is none.
-    void ReadFromXML(pugi::xml_node Settings);
-    void WriteToXML(pugi::xml_node Settings) const;
 };
 
 // UI thread only.
@@ -27,31 +25,14 @@ public:
     // without an opener it opens streams on the program's pool of threads.
     explicit TSchedule(const Clock *clock = nullptr, StreamOpener *opener = nullptr);
 
-    // Reads the file named by FileName into this schedule; no file, nothing
-    // read. A file that cannot be read or parsed is kept aside (so that no
-    // save replaces it) and an EFileError says why and where it went. A file
-    // that the user may not read stays where it is; the EFileError says so,
-    // and SaveToFile refuses to replace it from then on.
-    void LoadFromFile();
-    // Replaces the file named by FileName with the whole schedule, atomically.
-    // Throws EFileError, leaving the old file as it was.
-    void SaveToFile();
-    // True when the file could not be read for want of permission: the
-    // schedule in memory is not the user's, and saving is refused.
-    bool FileUnreadable() const { return !fUnreadable.isEmpty(); }
-    // The parsing half of LoadFromFile; `source` names the bytes in errors.
-    void LoadFromBytes(const QByteArray &bytes, const QString &source);
-    // The document SaveToFile writes.
-    QByteArray ToBytes() const;
-
     bool Paused() const { return fPaused; }
     // Switches the ticker off or on. Sounds that play go on.
     void SetPaused(bool Value);
     // The chosen output: its device index as stored, and its name where known.
     int32_t AudioDevice() const { return fAudioDevice; }
     const QString &AudioDeviceName() const { return fAudioDeviceName; }
-    // Chooses an output and hands its index to every event of the list, not
-    // to Defaults.
+    // Chooses an output and hands its index to every event of every
+    // timetable, not to Defaults.
     void SetAudioDevice(int32_t Value, const QString &Name = {});
     // Where the events play now: the chosen output, or the default one while
     // the chosen one is not among the outputs found.
@@ -64,18 +45,25 @@ public:
     // output at all.
     QString ResolveAudioDevice(const TAudioDeviceList &Devices);
 
-    QString FileName;
+    TTimetable &Regular() const { return Timetables.Regular(); }
+    // The timetable that rings on `Day`; nullptr on a day off.
+    const TTimetable *TimetableOn(QDate Day) const { return Calendar.TimetableOn(Day, Timetables); }
+    // Every event of every timetable, stopped.
+    void StopAll();
+    bool AllStopped() const;
+
     TFormPos MainFormPos;
-    TEventList Events;
-    TDaysOff DaysOff;
+    TTimetables Timetables;
+    TCalendar Calendar;
     TEvent Defaults; // the template for new events; never played
     bool MinimiseToTray = false;
     bool StartMinimised = false;
+    TTicker Ticker; // after what it rings
 
 private:
-    void ReadFromXML(pugi::xml_node Root);
+    // Hands the output to every event; `Note` goes with every bell.
+    void UseDevice(int32_t Value, const QString &Note = {});
 
-    QString fUnreadable; // the file that may not be replaced, when it could not be read
     bool fPaused = false;
     int32_t fAudioDevice = 0;
     QString fAudioDeviceName;

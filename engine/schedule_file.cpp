@@ -1,7 +1,6 @@
-// settings.xml: the whole schedule, read whole (at start-up, and again when
-// a copy without a window sees the file change) and written whole.
+#include "schedule_file.h"
 
-#include "schedule.h"
+#include "log.h"
 #include "xml_functions.h"
 
 #include <QFile>
@@ -91,100 +90,209 @@ bool NotAllowedToRead(const QString &path)
 #endif
 }
 
-} // namespace
+// A date written YYYY-MM-DD and nothing else; invalid otherwise.
+QDate IsoDate(const QString &text)
+{
+    if (text.size() != 10)
+        return {};
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
 
-void TFormPos::ReadFromXML(pugi::xml_node Settings)
+// The window's place, from the first "Window" of Settings; unchanged when
+// there is none.
+void ReadFormPos(TFormPos &Pos, pugi::xml_node Settings)
 {
     const pugi::xml_node window = FindChild(Settings, "Window");
     if (!window)
         return;
-    Top = ReadIntAttribute(window, "Top", 0);
-    Left = ReadIntAttribute(window, "Left", 0);
-    Height = ReadIntAttribute(window, "Height", 300);
-    Width = ReadIntAttribute(window, "Width", 700);
+    Pos.Top = ReadIntAttribute(window, "Top", 0);
+    Pos.Left = ReadIntAttribute(window, "Left", 0);
+    Pos.Height = ReadIntAttribute(window, "Height", 300);
+    Pos.Width = ReadIntAttribute(window, "Width", 700);
 }
 
-void TFormPos::WriteToXML(pugi::xml_node Settings) const
+void WriteFormPos(const TFormPos &Pos, pugi::xml_node Settings)
 {
     pugi::xml_node window = Settings.append_child("Window");
-    WriteIntAttribute(window, "Top", Top);
-    WriteIntAttribute(window, "Left", Left);
-    WriteIntAttribute(window, "Height", Height);
-    WriteIntAttribute(window, "Width", Width);
+    WriteIntAttribute(window, "Top", Pos.Top);
+    WriteIntAttribute(window, "Left", Pos.Left);
+    WriteIntAttribute(window, "Height", Pos.Height);
+    WriteIntAttribute(window, "Width", Pos.Width);
 }
 
-void TEvent::ReadFromXML(pugi::xml_node Node)
+// Time, name, weekdays and file from the node's attributes, each with its
+// default when absent or malformed.
+void ReadEvent(TEvent &e, pugi::xml_node Node)
 {
     // Stored as read: a negative time becomes its unsigned 32-bit value. A
     // text that is no number is kept to be written back as it was, and the
     // event never rings: it must not turn into midnight.
     const std::optional<QString> time = ReadRawAttribute(Node, "TimeSeconds");
     const std::optional<int32_t> seconds = time ? ParseXmlInt(*time) : std::optional<int32_t>(0);
-    TimeSeconds = seconds ? uint32_t(*seconds) : kNoTimeOfDay;
-    UnreadableTime = seconds ? std::nullopt : time;
-    SetName(ReadStrAttribute(Node, "Name", QString()));
-    Mon = ReadBoolAttribute(Node, "Mon", true);
-    Tue = ReadBoolAttribute(Node, "Tue", true);
-    Wed = ReadBoolAttribute(Node, "Wed", true);
-    Thu = ReadBoolAttribute(Node, "Thu", true);
-    Fri = ReadBoolAttribute(Node, "Fri", true);
-    Sat = ReadBoolAttribute(Node, "Sat", false);
-    Sun = ReadBoolAttribute(Node, "Sun", false);
-    AudioFile = ReadStrAttribute(Node, "AudioFile", QString());
+    e.TimeSeconds = seconds ? uint32_t(*seconds) : kNoTimeOfDay;
+    e.UnreadableTime = seconds ? std::nullopt : time;
+    e.SetName(ReadStrAttribute(Node, "Name", QString()));
+    e.Mon = ReadBoolAttribute(Node, "Mon", true);
+    e.Tue = ReadBoolAttribute(Node, "Tue", true);
+    e.Wed = ReadBoolAttribute(Node, "Wed", true);
+    e.Thu = ReadBoolAttribute(Node, "Thu", true);
+    e.Fri = ReadBoolAttribute(Node, "Fri", true);
+    e.Sat = ReadBoolAttribute(Node, "Sat", false);
+    e.Sun = ReadBoolAttribute(Node, "Sun", false);
+    e.AudioFile = ReadStrAttribute(Node, "AudioFile", QString());
 }
 
-void TEvent::WriteToXML(pugi::xml_node Element) const
+// Adds the ten attributes to Element.
+void WriteEvent(const TEvent &e, pugi::xml_node Element)
 {
-    if (UnreadableTime && TimeSeconds == kNoTimeOfDay)
-        WriteStrAttribute(Element, "TimeSeconds", *UnreadableTime);
+    if (e.UnreadableTime && e.TimeSeconds == kNoTimeOfDay)
+        WriteStrAttribute(Element, "TimeSeconds", *e.UnreadableTime);
     else
-        WriteIntAttribute(Element, "TimeSeconds", int32_t(TimeSeconds));
-    WriteStrAttribute(Element, "Name", fName);
-    WriteBoolAttribute(Element, "Mon", Mon);
-    WriteBoolAttribute(Element, "Tue", Tue);
-    WriteBoolAttribute(Element, "Wed", Wed);
-    WriteBoolAttribute(Element, "Thu", Thu);
-    WriteBoolAttribute(Element, "Fri", Fri);
-    WriteBoolAttribute(Element, "Sat", Sat);
-    WriteBoolAttribute(Element, "Sun", Sun);
-    WriteStrAttribute(Element, "AudioFile", AudioFile);
+        WriteIntAttribute(Element, "TimeSeconds", int32_t(e.TimeSeconds));
+    WriteStrAttribute(Element, "Name", e.Name());
+    WriteBoolAttribute(Element, "Mon", e.Mon);
+    WriteBoolAttribute(Element, "Tue", e.Tue);
+    WriteBoolAttribute(Element, "Wed", e.Wed);
+    WriteBoolAttribute(Element, "Thu", e.Thu);
+    WriteBoolAttribute(Element, "Fri", e.Fri);
+    WriteBoolAttribute(Element, "Sat", e.Sat);
+    WriteBoolAttribute(Element, "Sun", e.Sun);
+    WriteStrAttribute(Element, "AudioFile", e.AudioFile);
 }
 
-void TEventList::ReadFromXML(pugi::xml_node Root)
+// One event per child of `List`, appended.
+void ReadEvents(TEventList &Events, pugi::xml_node List)
 {
-    const pugi::xml_node events = FindChild(Root, "Events");
-    for (pugi::xml_node child = events.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = List.first_child(); child; child = child.next_sibling()) {
         auto e = std::make_unique<TEvent>();
-        e->ReadFromXML(child);
-        Add(std::move(e));
+        ReadEvent(*e, child);
+        Events.Add(std::move(e));
     }
 }
 
-void TEventList::WriteToXML(pugi::xml_node Root) const
+void WriteEvents(const TEventList &Events, pugi::xml_node List)
 {
-    pugi::xml_node events = Root.append_child("Events");
-    for (const auto &e : fItems)
-        e->WriteToXML(events.append_child("Event"));
+    for (const auto &e : Events)
+        WriteEvent(*e, List.append_child("Event"));
 }
 
-void TSchedule::ReadFromXML(pugi::xml_node Root)
+TStoredAttributes AttributesOf(pugi::xml_node Node)
+{
+    TStoredAttributes attributes;
+    for (pugi::xml_attribute a = Node.first_attribute(); a; a = a.next_attribute())
+        attributes.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+    return attributes;
+}
+
+// One entry per element of `List`, appended.
+void ReadCalendar(TCalendar &Calendar, pugi::xml_node List, bool SpecialDays)
+{
+    for (pugi::xml_node child = List.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            Calendar.Items.push_back(CalendarEntryFromAttributes(AttributesOf(child), SpecialDays));
+}
+
+// `Element` and within it one `Entry` per entry of the kind, or nothing when
+// there are none.
+void WriteCalendar(const TCalendar &Calendar, pugi::xml_node Root, bool SpecialDays)
+{
+    pugi::xml_node list;
+    for (const TCalendarEntry &d : Calendar.Items) {
+        if (d.SpecialDay != SpecialDays)
+            continue;
+        if (!list)
+            list = Root.append_child(SpecialDays ? "SpecialDays" : "DaysOff");
+        pugi::xml_node e = list.append_child(SpecialDays ? "SpecialDay" : "DayOff");
+        if (!d.Stored.empty()) {
+            for (const auto &[name, value] : d.Stored)
+                e.append_attribute(name.constData()).set_value(value.toUtf8().constData());
+            continue;
+        }
+        WriteStrAttribute(e, "From", d.From.toString(Qt::ISODate));
+        WriteStrAttribute(e, "To", d.To.toString(Qt::ISODate));
+        if (SpecialDays)
+            WriteStrAttribute(e, "Timetable", d.Timetable);
+        WriteStrAttribute(e, "Name", d.Name);
+    }
+}
+
+void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
 {
     if (const pugi::xml_node settings = FindChild(Root, "Settings")) {
-        MainFormPos.ReadFromXML(settings);
+        ReadFormPos(Schedule.MainFormPos, settings);
         const pugi::xml_node name = FindChild(settings, "AudioDeviceName");
-        SetAudioDevice(ReadIntElement(settings, "AudioDevice", 0),
-                       name ? QString::fromUtf8(name.text().as_string()) : QString());
-        MinimiseToTray = ReadBoolElement(settings, "MinimiseToTray", false);
-        StartMinimised = ReadBoolElement(settings, "StartMinimised", false);
+        Schedule.SetAudioDevice(ReadIntElement(settings, "AudioDevice", 0),
+                                name ? QString::fromUtf8(name.text().as_string()) : QString());
+        Schedule.MinimiseToTray = ReadBoolElement(settings, "MinimiseToTray", false);
+        Schedule.StartMinimised = ReadBoolElement(settings, "StartMinimised", false);
         if (const pugi::xml_node defaults = FindChild(settings, "Defaults"))
-            Defaults.ReadFromXML(defaults);
+            ReadEvent(Schedule.Defaults, defaults);
     }
-    Events.ReadFromXML(Root);
-    Events.UpdateAudioDevice(fPlayingDevice);
-    DaysOff.ReadFromXML(Root);
+    ReadEvents(Schedule.Regular().Events, FindChild(Root, "Events"));
+    ReadCalendar(Schedule.Calendar, FindChild(Root, "DaysOff"), false);
+    const pugi::xml_node timetables = FindChild(Root, "Timetables");
+    for (pugi::xml_node child = timetables.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QString name = DecodeLineBreaks(ReadStrAttribute(child, "Name", QString()));
+        QString problem = Schedule.Timetables.NameProblem(name);
+        TTimetable &t = Schedule.Timetables.Add(name);
+        t.Error = problem;
+        ReadEvents(t.Events, child);
+        if (!problem.isEmpty())
+            qCWarning(lcFile).noquote() << "The timetable" << name << "cannot be used:" << problem;
+    }
+    ReadCalendar(Schedule.Calendar, FindChild(Root, "SpecialDays"), true);
+    for (const TCalendarEntry &d : Schedule.Calendar.Items)
+        if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
+            qCWarning(lcFile).noquote() << "A calendar entry" << (d.Name.isEmpty() ? QString() : d.Name)
+                                        << "is not understood and counts for nothing:" << problem;
+    // New events play where the old ones do.
+    Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
 }
 
-void TSchedule::LoadFromBytes(const QByteArray &bytes, const QString &source)
+} // namespace
+
+TCalendarEntry CalendarEntryFromAttributes(const TStoredAttributes &Attributes, bool SpecialDay)
+{
+    TCalendarEntry d;
+    d.Stored = Attributes;
+    d.SpecialDay = SpecialDay;
+    const QString *from = nullptr, *to = nullptr, *timetable = nullptr;
+    for (const auto &[name, value] : Attributes) {
+        if (name == "From" && !from)
+            from = &value;
+        else if (name == "To" && !to)
+            to = &value;
+        else if (name == "Name" && d.Name.isEmpty())
+            d.Name = DecodeLineBreaks(value);
+        else if (name == "Timetable" && SpecialDay && !timetable)
+            timetable = &value;
+    }
+    if (SpecialDay) {
+        if (!timetable || timetable->isEmpty()) {
+            d.Error = QStringLiteral("it names no timetable");
+            return d;
+        }
+        d.Timetable = DecodeLineBreaks(*timetable);
+    }
+    if (!from) {
+        d.Error = QStringLiteral("it has no From date");
+        return d;
+    }
+    d.From = IsoDate(*from);
+    d.To = to ? IsoDate(*to) : d.From;
+    if (!d.From.isValid())
+        d.Error = QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(*from);
+    else if (!d.To.isValid())
+        d.Error = QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(*to);
+    else if (d.To < d.From)
+        d.Error = QStringLiteral("it ends before it starts");
+    return d;
+}
+
+
+void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, const QString &source)
 {
     auto fail = [&](const QString &why, qsizetype offset) {
         throw EFileError(QStringLiteral("%1 is not a schedule Tavolin can read: %2 (line %3).")
@@ -205,11 +313,14 @@ void TSchedule::LoadFromBytes(const QByteArray &bytes, const QString &source)
     const pugi::xml_node root = doc.document_element();
     if (!root)
         fail(QStringLiteral("it has no root element"), 0);
-    ReadFromXML(root);
+    ReadSchedule(Schedule, root);
 }
 
-void TSchedule::LoadFromFile()
+TScheduleFile::TScheduleFile(QString FileName) : fFileName(std::move(FileName)) {}
+
+void TScheduleFile::Load(TSchedule &Schedule)
 {
+    const QString &FileName = fFileName;
     const QFileInfo info(FileName);
     if (!info.exists())
         return;
@@ -237,7 +348,7 @@ void TSchedule::LoadFromFile()
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, file.errorString()));
-        LoadFromBytes(bytes, FileName);
+        LoadFromBytes(Schedule, bytes, FileName);
     } catch (const EFileError &e) {
         if (!fUnreadable.isEmpty())
             throw;
@@ -253,7 +364,7 @@ void TSchedule::LoadFromFile()
     }
 }
 
-QByteArray TSchedule::ToBytes() const
+QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
 {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
@@ -261,16 +372,26 @@ QByteArray TSchedule::ToBytes() const
     declaration.append_attribute("encoding").set_value("UTF-8");
     pugi::xml_node root = doc.append_child("Schedule");
     pugi::xml_node settings = root.append_child("Settings");
-    MainFormPos.WriteToXML(settings);
-    WriteIntElement(settings, "AudioDevice", fAudioDevice);
-    if (!fAudioDeviceName.isEmpty() &&
-        std::none_of(fAudioDeviceName.begin(), fAudioDeviceName.end(), [](QChar c) { return c < u' '; }))
-        settings.append_child("AudioDeviceName").text().set(fAudioDeviceName.toUtf8().constData());
-    WriteBoolElement(settings, "MinimiseToTray", MinimiseToTray);
-    WriteBoolElement(settings, "StartMinimised", StartMinimised);
-    Defaults.WriteToXML(settings.append_child("Defaults"));
-    Events.WriteToXML(root);
-    DaysOff.WriteToXML(root);
+    WriteFormPos(Schedule.MainFormPos, settings);
+    WriteIntElement(settings, "AudioDevice", Schedule.AudioDevice());
+    const QString &device = Schedule.AudioDeviceName();
+    if (!device.isEmpty() && std::none_of(device.begin(), device.end(), [](QChar c) { return c < u' '; }))
+        settings.append_child("AudioDeviceName").text().set(device.toUtf8().constData());
+    WriteBoolElement(settings, "MinimiseToTray", Schedule.MinimiseToTray);
+    WriteBoolElement(settings, "StartMinimised", Schedule.StartMinimised);
+    WriteEvent(Schedule.Defaults, settings.append_child("Defaults"));
+    WriteEvents(Schedule.Regular().Events, root.append_child("Events"));
+    WriteCalendar(Schedule.Calendar, root, false);
+    if (Schedule.Timetables.Count() > 1) {
+        pugi::xml_node timetables = root.append_child("Timetables");
+        for (int i = 1; i < Schedule.Timetables.Count(); ++i) {
+            const TTimetable &t = Schedule.Timetables.At(i);
+            pugi::xml_node element = timetables.append_child("Timetable");
+            WriteStrAttribute(element, "Name", t.Name);
+            WriteEvents(t.Events, element);
+        }
+    }
+    WriteCalendar(Schedule.Calendar, root, true);
 
     ByteWriter writer;
     doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
@@ -279,11 +400,12 @@ QByteArray TSchedule::ToBytes() const
     return writer.out.replace("\n", "\r\n");
 }
 
-void TSchedule::SaveToFile()
+void TScheduleFile::Save(const TSchedule &Schedule)
 {
+    const QString &FileName = fFileName;
     if (!fUnreadable.isEmpty() && fUnreadable == FileName && QFileInfo::exists(FileName))
         throw EFileError(QStringLiteral("Could not save the schedule: %1 could not be read when Tavolin "
                                         "started, and saving would replace it.")
                              .arg(FileName));
-    WriteFileAtomically(FileName, ToBytes());
+    WriteFileAtomically(FileName, ToBytes(Schedule));
 }

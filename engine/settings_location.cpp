@@ -3,7 +3,6 @@
 #include "product.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 QString SettingsPath()
@@ -19,20 +18,7 @@ QString SettingsPath()
     return path;
 }
 
-namespace {
-QString &chosenFile()
+QString DefaultSettingsFile()
 {
-    static QString file;
-    return file;
-}
-} // namespace
-
-QString SettingsFile()
-{
-    return chosenFile().isEmpty() ? SettingsPath() + QStringLiteral("settings.xml") : chosenFile();
-}
-
-void UseSettingsFile(const QString &File)
-{
-    chosenFile() = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
+    return SettingsPath() + QStringLiteral("settings.xml");
 }

@@ -8,7 +8,5 @@
 // its parents when missing; a failure shows later, when saving.
 QString SettingsPath();
 
-// The schedule file: settings.xml in SettingsPath(), or the one given to
-// UseSettingsFile (the command line's --config).
-QString SettingsFile();
-void UseSettingsFile(const QString &File);
+// The user's schedule file: settings.xml in SettingsPath().
+QString DefaultSettingsFile();

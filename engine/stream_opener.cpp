@@ -1,7 +1,7 @@
 #include "stream_opener.h"
 
 #include "audio_library.h"
-#include "project_classes.h"
+#include "audio_stream.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "clock_label.h"
 
-#include "schedule_grid.h"
+#include "time_of_day.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,9 @@
 #include "event_fields.h"
 
-#include "global.h"
-#include "project_classes.h"
+#include "media_kinds.h"
+#include "time_of_day.h"
+#include "audio_stream.h"
+#include "event.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

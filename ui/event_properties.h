@@ -4,7 +4,8 @@
 // caller takes Item() back only when the dialog ends with OK.
 
 #include "event_fields.h"
-#include "project_classes.h"
+#include "audio_stream.h"
+#include "event.h"
 
 #include <QDialog>
 

@@ -10,7 +10,7 @@ constexpr int kSettleMs = 500;
 }
 
 THeadless::THeadless(const QString &File, QObject *parent)
-    : QObject(parent), fFile(QFileInfo(File).absoluteFilePath()), fHistory(TBellHistory::DefaultFileName())
+    : QObject(parent), fFile(QFileInfo(File).absoluteFilePath()), fCore(fFile)
 {
     fSettle.setSingleShot(true);
     fSettle.setInterval(kSettleMs);
@@ -21,31 +21,11 @@ THeadless::THeadless(const QString &File, QObject *parent)
     connect(&fWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
 }
 
-THeadless::~THeadless()
-{
-    fOutputs.reset();
-    fSchedule.reset();
-}
-
 void THeadless::Start()
 {
     fWatcher.addPath(QFileInfo(fFile).absolutePath());
+    fCore.StartOutputs(); // what fails is logged there
     Reload();
-    if (!fSchedule)
-        Run(std::make_unique<TSchedule>()); // nothing readable yet: the outputs get ready meanwhile
-}
-
-void THeadless::Run(std::unique_ptr<TSchedule> Schedule)
-{
-    fOutputs.reset();
-    fSchedule = std::move(Schedule);
-    fSchedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
-                                             const QString &reason) {
-        fHistory.Append({due, e.Name(), e.AudioFile, outcome, reason});
-    };
-    fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
-    fOutputs->Start({}); // what fails is logged there
-    fSchedule->SetPaused(false);
 }
 
 void THeadless::Reload()
@@ -61,26 +41,30 @@ void THeadless::Reload()
         error = file.errorString();
     else
         bytes = file.readAll();
-    if (error.isEmpty() && fSchedule && bytes == fLoaded)
+    if (error.isEmpty() && fRunning && bytes == fLoaded)
         return; // touched, not changed
-    auto next = std::make_unique<TSchedule>();
-    next->FileName = fFile;
+    std::unique_ptr<TSchedule> next = fCore.NewSchedule();
     if (error.isEmpty()) {
         try {
-            next->LoadFromBytes(bytes, fFile);
+            TScheduleFile::LoadFromBytes(*next, bytes, fFile);
         } catch (const EFileError &e) {
             error = e.message();
         }
     }
     if (!error.isEmpty()) {
         qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "-"
-                                    << (fSchedule ? "the schedule read before keeps running"
+                                    << (fRunning ? "the schedule read before keeps running"
                                                   : "no bell rings until it can be read");
         return;
     }
-    // The new schedule takes over: its events, its output, its days off.
-    Run(std::move(next));
+    // The new schedule takes over: its events, its output, its calendar.
+    fCore.Replace(std::move(next));
     fLoaded = bytes;
-    qCInfo(lcSchedule).noquote() << "Running" << fSchedule->Events.Count() << "events from" << fFile
-                                 << "without a window";
+    fRunning = true;
+    int events = 0;
+    for (const auto &t : fCore.Schedule().Timetables)
+        events += t->Events.Count();
+    const int timetables = fCore.Schedule().Timetables.Count();
+    qCInfo(lcSchedule).noquote() << "Running" << events << "events from" << fFile << "without a window"
+                                 << (timetables > 1 ? QStringLiteral("(%1 timetables)").arg(timetables) : QString());
 }

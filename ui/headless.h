@@ -1,27 +1,22 @@
 #pragma once
 // Running the schedule without a window or a display (`tavolin --headless`):
-// the same engine, outputs, rules and history, from the same settings.xml,
+// the same core, outputs, rules and history, from the same settings.xml,
 // which it reads but never writes (it is the administrator's). A change to
 // the file is picked up by itself: the new schedule takes over at the next
 // tick; a file that cannot be read leaves the running schedule as it is, is
 // reported, and is tried again when it changes again.
 
-#include "audio_devices.h"
-#include "history.h"
-#include "schedule.h"
+#include "core.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
-#include <memory>
-
 class THeadless : public QObject {
     Q_OBJECT
 public:
     explicit THeadless(const QString &File, QObject *parent = nullptr);
-    ~THeadless() override;
 
     // Reads the file and starts the schedule. A file that cannot be read is
     // reported and waited for; the program runs on either way.
@@ -30,14 +25,11 @@ public:
 private:
     // Reads the file again when its bytes changed.
     void Reload();
-    // Makes `Schedule` the running one, with its own outputs and history.
-    void Run(std::unique_ptr<TSchedule> Schedule);
 
     QString fFile;
     QByteArray fLoaded; // the bytes of the running schedule
-    std::unique_ptr<TSchedule> fSchedule;
-    std::unique_ptr<TAudioOutputs> fOutputs;
-    TBellHistory fHistory;
+    bool fRunning = false; // a schedule read from the file runs
+    TCore fCore;
     QFileSystemWatcher fWatcher;
     QTimer fSettle; // a file being written changes several times in a row
 };

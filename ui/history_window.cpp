@@ -1,7 +1,8 @@
 #include "history_window.h"
 
 #include "history.h"
-#include "schedule_grid.h"
+#include "media_kinds.h"
+#include "time_of_day.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -37,7 +38,7 @@ QString OneLine(QString text)
 // The entries newest first, at most the history's bound of them.
 class THistoryModel : public QAbstractTableModel {
 public:
-    enum Column { colTime, colEvent, colFile, colResult, ColumnCount };
+    enum Column { colTime, colEvent, colTimetable, colFile, colResult, ColumnCount };
 
     THistoryModel(QList<THistoryEntry> Entries, int Limit, QIcon Warning, QObject *parent)
         : QAbstractTableModel(parent), fEntries(std::move(Entries)), fLimit(Limit), fWarning(std::move(Warning))
@@ -54,7 +55,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const titles[ColumnCount] = {"Time", "Event", "File", "Result"};
+        static const char *const titles[ColumnCount] = {"Time", "Event", "Timetable", "File", "Result"};
         return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QVariant();
     }
 
@@ -70,6 +71,8 @@ public:
                 return TimeOf(e);
             case colEvent:
                 return OneLine(e.EventName);
+            case colTimetable:
+                return OneLine(e.Timetable);
             case colFile:
                 return FileNameOf(e.AudioFile);
             case colResult:
@@ -164,7 +167,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(60);
     // Until there are rows to measure.
-    const int widths[THistoryModel::colResult] = {150, 140, 140};
+    const int widths[THistoryModel::colResult] = {150, 140, 100, 140};
     for (int c = THistoryModel::colTime; c < THistoryModel::colResult; ++c)
         tbHistory->setColumnWidth(c, widths[c]);
 
@@ -236,7 +239,8 @@ void TfmHistory::CopySelection()
     QStringList lines;
     for (const QModelIndex &row : rows) {
         const THistoryEntry &e = fModel->Entry(row.row());
-        lines << QStringList{THistoryModel::TimeOf(e), OneLine(e.EventName), QDir::toNativeSeparators(e.AudioFile),
+        lines << QStringList{THistoryModel::TimeOf(e), OneLine(e.EventName), OneLine(e.Timetable),
+                             QDir::toNativeSeparators(e.AudioFile),
                              OneLine(THistoryModel::ResultOf(e))}
                      .join(u'\t');
     }

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "error_guard.h"
 #include "headless.h"
 #include "icons.h"
@@ -9,43 +10,10 @@
 #include "single_instance.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QSessionManager>
 
 namespace {
-
-// Whether the command line asks for no window; known before any application
-// object exists, since that is what needs a display. --help and --version
-// answer on a machine without one too.
-bool WithoutWindow(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        for (const char *option : {"--headless", "--help", "-h", "--help-all", "--version", "-v"})
-            if (qstrcmp(argv[i], option) == 0)
-                return true;
-    return false;
-}
-
-// --help, --version and --config, for both ways of running.
-void ReadCommandLine(const QCoreApplication &app)
-{
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Plays audio files at fixed times of day."));
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("Runs the schedule in <file> instead of the user's settings.xml."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QStringLiteral("Runs the schedule without a window or a display, and never "
-                                                     "writes its file."));
-    options.addOption(config);
-    options.addOption(headless);
-    options.process(app); // --help and --version answer and end here; a wrong option is told
-    if (options.isSet(config))
-        UseSettingsFile(options.value(config));
-}
 
 // The names the settings folder, the lock and --version go by.
 void NameApplication()
@@ -55,11 +23,10 @@ void NameApplication()
     QCoreApplication::setApplicationVersion(QLatin1String(kProductVersion));
 }
 
-int RunHeadless(int argc, char *argv[])
+int RunHeadless(int argc, char *argv[], const TOptions &Options)
 {
     QCoreApplication app(argc, argv);
     NameApplication();
-    ReadCommandLine(app);
 
     TSingleInstance instance(SettingsPath(), TSingleInstance::TKind::Headless);
     TSingleInstance::TOtherCopy other;
@@ -70,7 +37,7 @@ int RunHeadless(int argc, char *argv[])
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &app, [] {
         qCInfo(lcSchedule) << "The window was asked for and told that Tavolin runs here without one.";
     });
-    THeadless schedule(SettingsFile());
+    THeadless schedule(Options.SettingsFile.isEmpty() ? DefaultSettingsFile() : Options.SettingsFile);
     TShutdownSignals shutdown;
     QObject::connect(&shutdown, &TShutdownSignals::Requested, &app, &QCoreApplication::quit);
     schedule.Start();
@@ -85,14 +52,25 @@ int main(int argc, char *argv[])
     // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
     if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
         qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
-    if (WithoutWindow(argc, argv))
-        return RunHeadless(argc, argv);
+    // Read before any application object: a window needs a display, and
+    // --help, --version and --headless answer on a machine without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    TCommandLine commandLine;
+    if (!commandLine.Read(arguments)) {
+        QCoreApplication app(argc, argv);
+        NameApplication();
+        return commandLine.Answer();
+    }
+    const TOptions &options = commandLine.Options();
+    if (options.Headless)
+        return RunHeadless(argc, argv, options);
 
     QApplication app(argc, argv);
     NameApplication();
     QApplication::setWindowIcon(TavolinAppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
-    ReadCommandLine(app);
 
     TSingleInstance instance(SettingsPath());
     TSingleInstance::TOtherCopy other;
@@ -113,7 +91,7 @@ int main(int argc, char *argv[])
     // Hidden in the tray the window is not "open"; closing a message box then
     // must not end the program. Only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    TfmMain fmMain;
+    TfmMain fmMain(nullptr, options.SettingsFile.isEmpty() ? DefaultSettingsFile() : options.SettingsFile);
     QObject::connect(&fmMain, &TfmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &fmMain, &TfmMain::BringToFront);
     // Ended by the system or the session: saved and closed as by the user,

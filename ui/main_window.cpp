@@ -3,7 +3,7 @@
 #include "about.h"
 #include "clock_label.h"
 #include "error_guard.h"
-#include "days_off_window.h"
+#include "calendar_window.h"
 #include "event_properties.h"
 #include "history_window.h"
 #include "icons.h"
@@ -12,8 +12,12 @@
 #include "schedule_grid.h"
 #include "settings.h"
 #include "settings_location.h"
+#include "timetable_dialogs.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -30,33 +34,11 @@ namespace {
 
 const QString kProduct = QLatin1String(kProductName);
 
-// "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
-// when it is not today, and the last minute counts in seconds.
-QString NextBellText(const TNextBell &Next, const QDateTime &Now)
-{
-    if (!Next.Event || !Next.When.isValid())
-        return QStringLiteral("No bell in the next 7 days");
-    const TEvent &e = *Next.Event;
-    const QString name = e.Name().isEmpty() ? FileNameOf(e.AudioFile) : e.Name();
-    const qint64 seconds = std::max<qint64>(1, (Now.msecsTo(Next.When) + 999) / 1000);
-    QString in;
-    if (seconds < 60)
-        in = QStringLiteral("%1 s").arg(seconds);
-    else if (seconds < 3600)
-        in = QStringLiteral("%1 min").arg(seconds / 60);
-    else if (seconds < 48 * 3600)
-        in = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
-    else
-        in = QStringLiteral("%1 d %2 h").arg(seconds / 86400).arg(seconds % 86400 / 3600);
-    QString at = TimeText(e.TimeSeconds);
-    if (Next.When.date() != Now.date())
-        at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
-    return QStringLiteral("Next: %1 at %2, in %3").arg(name, at, in);
-}
-
 } // namespace
 
-TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fClock(clock)
+TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *parent)
+    : QMainWindow(parent),
+      fCore(std::make_unique<TCore>(SettingsFile.isEmpty() ? DefaultSettingsFile() : SettingsFile, clock))
 {
     setWindowTitle(kProduct);
     setWindowIcon(TavolinAppIcon());
@@ -67,7 +49,28 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     grSchedule->setObjectName(QStringLiteral("grSchedule"));
     grSchedule->SetMarkerIcon(TavolinImage(Img::Play));
     grSchedule->SetFailureIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    setCentralWidget(grSchedule);
+    // The timetable shown, above the grid.
+    cbTimetable = new QComboBox(this);
+    cbTimetable->setObjectName(QStringLiteral("cbTimetable"));
+    cbTimetable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *laTimetable = new QLabel(QStringLiteral("T&imetable:"), this);
+    laTimetable->setBuddy(cbTimetable);
+    connect(cbTimetable, &QComboBox::activated, this, [this](int index) {
+        fShown = index;
+        RunGuarded(this, [this] { RefreshGrid(); });
+    });
+    auto *chooser = new QHBoxLayout;
+    chooser->setContentsMargins(6, 4, 6, 2);
+    chooser->addWidget(laTimetable);
+    chooser->addWidget(cbTimetable);
+    chooser->addStretch(1);
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(chooser);
+    column->addWidget(grSchedule, 1);
+    setCentralWidget(central);
     CreateActions();
 
     grSchedule->SetEmptyHint(QStringLiteral(
@@ -97,7 +100,7 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
     });
     trayMenu->addSeparator();
     mnTrayPauseRun = trayMenu->addAction(actPauseSchedule->icon(), actPauseSchedule->text(), this, [this] {
-        (Schedule->Paused() ? actRunSchedule : actPauseSchedule)->trigger();
+        (Schedule().Paused() ? actRunSchedule : actPauseSchedule)->trigger();
     });
     trayMenu->addAction(actStopAll);
     trayMenu->addSeparator();
@@ -112,14 +115,28 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
             TrayIconDblClick();
     });
 
+    // The dialog's own event, played for preview.
     fmEventProperties = new TfmEventProperties(
-        [this](int32_t uid, TCueStatus status) { OnStatusChange(uid, status); }, this);
+        [this](int32_t, TCueStatus) {
+            fmEventProperties->UpdateButtons();
+            UpdateControls();
+        },
+        this);
+    connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::OnStatusChange);
+    connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::OnBellOutcome);
+    connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
+    connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
+    connect(fCore.get(), &TCore::OutputNotice, this, [this](const QString &notice) {
+        if (fmSettings)
+            ShowOutputNotice(notice);
+        else
+            fOutputFailures << notice; // told once the window is made
+    });
     FormCreate();
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);
-    fmSettings = new TfmSettings(*Schedule, this);
-    fmSettings->SetAudioDevices(fOutputs->Devices());
-    fOutputs->OnChange = [this] { fmSettings->SetAudioDevices(fOutputs->Devices()); };
-    fOutputs->OnNotice = [this](const QString &notice) { ShowOutputNotice(notice); };
+    fmSettings = new TfmSettings(Schedule(), this);
+    fmSettings->SetAudioDevices(fCore->Devices());
+    connect(fCore.get(), &TCore::DevicesChanged, this, [this] { fmSettings->SetAudioDevices(fCore->Devices()); });
     // Shown once everything runs: bells ring while the user reads them.
     // (The box is modal; the ticker goes on under it.)
     // The commands' states hold from the start, also for a window that
@@ -131,10 +148,20 @@ TfmMain::TfmMain(const Clock *clock, QWidget *parent) : QMainWindow(parent), fCl
 
 TfmMain::~TfmMain()
 {
-    // The schedule goes first: its events fall silent, and any end notice
-    // still on its way finds no event and no window.
-    fOutputs.reset();
-    Schedule.reset();
+    // The core goes first: its events fall silent, and any end notice still
+    // on its way finds no event and no window.
+    fCore.reset();
+}
+
+TSchedule &TfmMain::Schedule() const
+{
+    return fCore->Schedule();
+}
+
+TTimetable &TfmMain::Shown() const
+{
+    const TTimetables &all = Schedule().Timetables;
+    return fShown >= 0 && fShown < all.Count() ? all.At(fShown) : all.Regular();
 }
 
 void TfmMain::CreateActions()
@@ -150,13 +177,23 @@ void TfmMain::CreateActions()
     actPauseSchedule = action(Img::Pause, "Pause Schedule", "actPauseSchedule");
     actRunSchedule = action(Img::Play, "Run Schedule", "actRunSchedule");
     actStopAll = action(Img::StopAll, "Stop All", "actStopAll");
-    actDaysOff = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
-                                              style()->standardIcon(QStyle::SP_FileDialogContentsView)),
-                             QStringLiteral("Days Off..."), this);
-    actDaysOff->setObjectName(QStringLiteral("actDaysOff"));
-    actDaysOff->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    actDaysOff->setToolTip(QStringLiteral("Days on which no bell rings (Ctrl+D)"));
-    connect(actDaysOff, &QAction::triggered, this, &TfmMain::actDaysOffExecute);
+    actCalendar = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
+                                               style()->standardIcon(QStyle::SP_FileDialogContentsView)),
+                              QStringLiteral("Calendar..."), this);
+    actCalendar->setObjectName(QStringLiteral("actCalendar"));
+    actCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    actCalendar->setToolTip(QStringLiteral("Days off, and dates that ring another timetable (Ctrl+D)"));
+    connect(actCalendar, &QAction::triggered, this, &TfmMain::actCalendarExecute);
+    auto command = [this](const QString &caption, const char *name, void (TfmMain::*slot)()) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    actNewTimetable = command(QStringLiteral("&New Timetable..."), "actNewTimetable", &TfmMain::actNewTimetableExecute);
+    actRenameTimetable = command(QStringLiteral("&Rename..."), "actRenameTimetable", &TfmMain::actRenameTimetableExecute);
+    actDeleteTimetable = command(QStringLiteral("&Delete..."), "actDeleteTimetable", &TfmMain::actDeleteTimetableExecute);
+    actShiftTimes = command(QStringLiteral("&Shift Times..."), "actShiftTimes", &TfmMain::actShiftTimesExecute);
     mnSettings = action(Img::Settings, "Settings...", "mnSettings");
     mnExit = action(Img::Exit, "E&xit", "mnExit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -201,7 +238,14 @@ void TfmMain::CreateActions()
     mnSchedule->addSeparator();
     mnSchedule->addAction(actStopAll);
     mnSchedule->addSeparator();
-    mnSchedule->addAction(actDaysOff);
+    mnSchedule->addAction(actCalendar);
+    QMenu *mnTimetable = menuBar()->addMenu(QStringLiteral("&Timetable"));
+    mnTimetable->setObjectName(QStringLiteral("mnTimetable"));
+    mnTimetable->addAction(actNewTimetable);
+    mnTimetable->addAction(actRenameTimetable);
+    mnTimetable->addAction(actDeleteTimetable);
+    mnTimetable->addSeparator();
+    mnTimetable->addAction(actShiftTimes);
     QMenu *mnView = menuBar()->addMenu(QStringLiteral("&View"));
     mnHistory = mnView->addAction(QStringLiteral("&History..."), this, &TfmMain::mnHistoryClick);
     mnHistory->setObjectName(QStringLiteral("mnHistory"));
@@ -223,13 +267,13 @@ void TfmMain::CreateActions()
     ToolBar1->addAction(actRunSchedule);
     ToolBar1->addAction(actStopAll);
     ToolBar1->addSeparator();
-    ToolBar1->addAction(actDaysOff);
+    ToolBar1->addAction(actCalendar);
     // The buttons take the focus from Tab, after the grid (whose cells the
     // arrow keys walk), in their order.
     grSchedule->setTabKeyNavigation(false);
     QWidget *previous = grSchedule;
     for (QAction *a :
-         {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll, actDaysOff}) {
+         {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll, actCalendar}) {
         QWidget *button = ToolBar1->widgetForAction(a);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(a->text());
@@ -237,7 +281,7 @@ void TfmMain::CreateActions()
         previous = button;
     }
     // The clock sits at the right end of the bar above the toolbar: with the
-    // desktop's fonts the six buttons need the toolbar's whole width at the
+    // desktop's fonts the toolbar's buttons need the toolbar's whole width at the
     // minimum window size, and Stop All must never be pushed out of sight.
     JvClock1 = new TClockLabel(menuBar());
     menuBar()->setCornerWidget(JvClock1, Qt::TopRightCorner);
@@ -245,34 +289,21 @@ void TfmMain::CreateActions()
 
 void TfmMain::FormCreate()
 {
-    Schedule = std::make_unique<TSchedule>(fClock);
-    Schedule->FileName = ::SettingsFile();
-    const bool loaded = RunGuarded(this, [this] {
+    RunGuarded(this, [this] {
         try {
-            Schedule->LoadFromFile();
+            fCore->Load();
         } catch (const EFileError &error) {
             qCWarning(lcFile).noquote() << error.message();
             throw;
         }
     });
-
     // The outputs open now, not at the first showing: bells due while the
     // window waits minimised or in the tray must ring.
-    fOutputs = std::make_unique<TAudioOutputs>(*Schedule);
-    fOutputs->OnNotice = [this](const QString &notice) { fOutputFailures << notice; };
-    fOutputs->Start([this](const QString &message) { fOutputFailures << message; });
-    // Events added after a failed load must be heard from too.
-    Schedule->Events.OnBellOutcome = [this](const TEvent &e, TBellOutcome outcome, const QDateTime &due,
-                                            const QString &reason) { OnBellOutcome(e, outcome, due, reason); };
-    if (!loaded)
-        return;
+    fCore->StartOutputs([this](const QString &message) { fOutputFailures << message; });
+    ShowTimetables();
 
-    for (int i = 0; i < Schedule->Events.Count(); ++i)
-        Hook(*Schedule->Events.Items(i));
-    Schedule->Events.SetUIDs();
-
-    if (Schedule->StartMinimised) {
-        if (Schedule->MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (Schedule().StartMinimised) {
+        if (Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
             fStartsInTray = true;
             HideToTray();
         } else {
@@ -292,7 +323,7 @@ void TfmMain::FormShow()
     if (AppLoaded)
         return;
     AppLoaded = true;
-    const TFormPos &pos = Schedule->MainFormPos;
+    const TFormPos &pos = Schedule().MainFormPos;
     move(pos.Left, pos.Top);
     resize(pos.Width, pos.Height); // the minimum size raises what is too small
     RunGuarded(this, [this] { RefreshGrid(); });
@@ -318,7 +349,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
 
 bool TfmMain::FormClose()
 {
-    if (Schedule->FileUnreadable() && !fUnsavedEdits) {
+    if (fCore->File().Unreadable() && !fCore->UnsavedEdits()) {
         // Nothing of the user's is in memory, and the file must stay as it is.
         qCInfo(lcFile) << "Closing without saving: the schedule file could not be read";
         return true;
@@ -356,20 +387,13 @@ QString TfmMain::Save()
 {
     if (AppLoaded) { // a window never shown keeps the stored place
         const QRect frame = frameGeometry();
-        TFormPos &pos = Schedule->MainFormPos;
+        TFormPos &pos = Schedule().MainFormPos;
         pos.Top = frame.top();
         pos.Left = frame.left();
         pos.Height = height();
         pos.Width = width();
     }
-    try {
-        Schedule->SaveToFile();
-        fUnsavedEdits = false;
-        return {};
-    } catch (const std::exception &error) {
-        qCWarning(lcFile).noquote() << error.what();
-        return QString::fromUtf8(error.what());
-    }
+    return fCore->Save();
 }
 
 bool TfmMain::SaveAll(bool Quietly)
@@ -386,33 +410,58 @@ void TfmMain::EndSession()
     close();
 }
 
-void TfmMain::SaveChange()
+void TfmMain::ShowTimetables()
 {
-    fUnsavedEdits = true;
-    SaveAll(false);
+    const TTimetables &all = Schedule().Timetables;
+    if (fShown >= all.Count())
+        fShown = 0;
+    cbTimetable->clear();
+    for (const auto &t : all)
+        cbTimetable->addItem(t->Error.isEmpty() ? t->Name : QStringLiteral("%1 (not used: %2)").arg(t->Name, t->Error));
+    cbTimetable->setCurrentIndex(fShown);
 }
 
 void TfmMain::RefreshGrid()
 {
-    TEventList &events = Schedule->Events;
+    ShowTimetables();
+    const TEventList &events = Shown().Events;
     grSchedule->ShowEvents(events);
-    ShowFailures();
+    for (const auto &e : events) {
+        const int row = grSchedule->RowOf(e->UID());
+        if (e->Status() == csPlaying)
+            grSchedule->SetMarker(row, true);
+        if (const QString failure = fCore->FailureOf(e->UID()); !failure.isEmpty())
+            grSchedule->SetFailure(row, failure);
+    }
     grSchedule->SetCurrentCell(0, TScheduleGrid::colTime);
-    if (events.Count() == 0)
-        Schedule->SetPaused(true);
+    if (EventCount() == 0)
+        fCore->SetPaused(true);
     UpdateControls();
+}
+
+int TfmMain::EventCount() const
+{
+    int count = 0;
+    for (const auto &t : Schedule().Timetables)
+        count += t->Events.Count();
+    return count;
 }
 
 void TfmMain::UpdateControls()
 {
-    const bool paused = Schedule->Paused();
-    const bool any = Schedule->Events.Count() > 0;
+    const bool paused = Schedule().Paused();
+    const bool any = Shown().Events.Count() > 0;
+    const bool anywhere = EventCount() > 0;
+    const bool regular = &Shown() == &Schedule().Regular();
     actNewEvent->setEnabled(paused);
     actDeleteEvent->setEnabled(any && paused);
     actEditEvent->setEnabled(any && paused);
     actPauseSchedule->setEnabled(!paused);
-    actRunSchedule->setEnabled(any && paused);
-    actStopAll->setEnabled(!Schedule->Events.AllStopped());
+    actRunSchedule->setEnabled(anywhere && paused);
+    actStopAll->setEnabled(!Schedule().AllStopped());
+    actRenameTimetable->setEnabled(!regular);
+    actDeleteTimetable->setEnabled(!regular);
+    actShiftTimes->setEnabled(any && paused);
     setWindowTitle(paused ? kProduct + QStringLiteral(" ( Paused )") : kProduct);
 
     // A disabled command says why.
@@ -428,7 +477,11 @@ void TfmMain::UpdateControls()
     explain(actDeleteEvent, !paused ? pauseFirst : any ? QString() : noEvent);
     explain(actPauseSchedule, paused ? QStringLiteral("The schedule is paused") : QString());
     explain(actRunSchedule, !paused ? QStringLiteral("The schedule is running")
-                                    : any ? QString() : QStringLiteral("Add an event first"));
+                                    : anywhere ? QString() : QStringLiteral("Add an event first"));
+    const QString regularStays = QStringLiteral("The Regular timetable is always there, under its own name");
+    explain(actRenameTimetable, regular ? regularStays : QString());
+    explain(actDeleteTimetable, regular ? regularStays : QString());
+    explain(actShiftTimes, !paused ? pauseFirst : any ? QString() : noEvent);
     explain(actStopAll, actStopAll->isEnabled() ? QString() : QStringLiteral("Nothing is playing"));
     // Pause and Run take one place in the tray's menu: whichever applies.
     QAction *applies = paused ? actRunSchedule : actPauseSchedule;
@@ -441,23 +494,11 @@ void TfmMain::UpdateControls()
     ShowNextBell();
 }
 
-QDateTime TfmMain::Now() const
-{
-    return fClock ? fClock->now() : QDateTime::currentDateTime();
-}
-
 void TfmMain::ShowNextBell()
 {
-    if (!Schedule)
+    if (!fCore)
         return;
-    const QDateTime now = Now();
-    QStringList lines;
-    if (const TDayOff *off = Schedule->DaysOff.On(now.date()))
-        lines << QStringLiteral("Today is a day off: %1").arg(off->Name);
-    // While paused, the line above the status says so already.
-    if (!Schedule->Paused())
-        lines << NextBellText(Schedule->Events.NextBell(now), now);
-    const QString text = lines.join(QStringLiteral(". "));
+    const QString text = fCore->NextBellLine();
     fNextLine->setText(text);
     fNextLine->setVisible(!text.isEmpty());
     TrayIcon->setToolTip(text.isEmpty() ? windowTitle() : windowTitle() + u'\n' + text);
@@ -479,50 +520,23 @@ QIcon TfmMain::PausedIcon()
     return fPausedIcon;
 }
 
-void TfmMain::Hook(TEvent &e)
-{
-    e.SetOnStatusChange([this](int32_t uid, TCueStatus status) { OnStatusChange(uid, status); });
-}
-
 void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
 {
-    if (UID < 0) {
-        fmEventProperties->UpdateButtons(); // the dialog's own event
-    } else {
+    if (const int row = grSchedule->RowOf(UID)) {
         if (Status == csStopped)
-            grSchedule->SetMarker(UID + 1, false);
+            grSchedule->SetMarker(row, false);
         else if (Status == csPlaying)
-            grSchedule->SetMarker(UID + 1, true);
+            grSchedule->SetMarker(row, true);
     }
     UpdateControls();
 }
 
-void TfmMain::OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason)
+void TfmMain::OnBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
 {
-    fHistory.Append({Due, e.Name(), e.AudioFile, Outcome, Reason});
-    if (Outcome == TBellOutcome::Rang) {
-        if (fFailures.remove(&e))
-            grSchedule->SetFailure(e.UID() + 1, QString());
-        return;
-    }
-    const QString when = QLocale().toString(Due, QLocale::ShortFormat);
-    const QString text = Outcome == TBellOutcome::Failed
-                             ? QStringLiteral("Could not ring at %1: %2").arg(when, Reason)
-                             : QStringLiteral("Missed at %1: %2").arg(when, Reason);
-    fFailures.insert(&e, text);
-    grSchedule->SetFailure(e.UID() + 1, text);
-    if (!isVisible() || isMinimized())
-        TrayIcon->showMessage(kProduct, e.Name().isEmpty() ? text : e.Name() + QStringLiteral(" - ") + text,
+    grSchedule->SetFailure(grSchedule->RowOf(UID), Failure);
+    if (!Failure.isEmpty() && (!isVisible() || isMinimized()))
+        TrayIcon->showMessage(kProduct, Entry.EventName.isEmpty() ? Failure : Entry.EventName + QStringLiteral(" - ") + Failure,
                               QSystemTrayIcon::Warning);
-}
-
-void TfmMain::ShowFailures()
-{
-    for (int i = 0; i < Schedule->Events.Count(); ++i) {
-        const auto it = fFailures.constFind(Schedule->Events.Items(i));
-        if (it != fFailures.constEnd())
-            grSchedule->SetFailure(i + 1, *it);
-    }
 }
 
 void TfmMain::ShowOutputNotice(const QString &Notice)
@@ -546,7 +560,7 @@ void TfmMain::changeEvent(QEvent *event)
     // tray to come back from. Queued: whoever minimises may still show the
     // window once this returns.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        Schedule && Schedule->MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        fCore && Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
         QMetaObject::invokeMethod(this, [this] {
             if (isMinimized())
                 HideToTray();
@@ -576,76 +590,113 @@ void TfmMain::BringToFront()
 
 void TfmMain::actPauseScheduleExecute()
 {
-    Schedule->SetPaused(true);
+    fCore->SetPaused(true);
     UpdateControls();
 }
 
 void TfmMain::actRunScheduleExecute()
 {
-    Schedule->SetPaused(false);
+    fCore->SetPaused(false);
     UpdateControls();
 }
 
 void TfmMain::actStopAllExecute()
 {
-    Schedule->Events.StopAll();
+    Schedule().StopAll();
+}
+
+TEvent *TfmMain::CurrentEvent() const
+{
+    return Shown().Events.Find(grSchedule->UIDAt(grSchedule->CurrentBodyRow()));
 }
 
 void TfmMain::actDeleteEventExecute()
 {
-    const int row = grSchedule->CurrentBodyRow();
-    if (row < 1 || row > Schedule->Events.Count())
+    const TEvent *doomed = CurrentEvent();
+    if (!doomed)
         return;
-    const TEvent &doomed = *Schedule->Events.Items(row - 1);
+    const int32_t uid = doomed->UID();
     if (QMessageBox::question(this, kProduct,
                               QStringLiteral("Delete the event \"%1\" at %2?")
-                                  .arg(doomed.Name(), TimeText(doomed.TimeSeconds)),
+                                  .arg(doomed->Name(), TimeText(doomed->TimeSeconds)),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (row != grSchedule->CurrentBodyRow() || row > Schedule->Events.Count())
-        return; // the list changed while the question was open
-    // Stopped first, so its marker and Stop All follow; the list then destroys
-    // it, and a late end notice finds nothing.
-    Schedule->Events.Items(row - 1)->Stop();
-    fFailures.remove(Schedule->Events.Items(row - 1));
-    Schedule->Events.Delete(row - 1);
-    Schedule->Events.SortByTime();
-    RunGuarded(this, [this] { RefreshGrid(); });
-    SaveChange();
+    if (const QString refused = fCore->DeleteEvent(uid); !refused.isEmpty())
+        ShowError(this, refused);
 }
 
 void TfmMain::actNewEventExecute()
 {
-    fmEventProperties->SetItem(Schedule->Defaults, Schedule->PlayingDevice());
+    fmEventProperties->SetItem(Schedule().Defaults, Schedule().PlayingDevice());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
-    auto e = std::make_unique<TEvent>();
-    e->Assign(fmEventProperties->Item());
-    Hook(*e);
-    Schedule->Events.Add(std::move(e));
-    Schedule->Events.SortByTime();
-    RunGuarded(this, [this] { RefreshGrid(); });
-    SaveChange();
+    if (const QString refused = fCore->AddEvent(Shown(), fmEventProperties->Item()); !refused.isEmpty())
+        ShowError(this, refused);
 }
 
 void TfmMain::actEditEventExecute()
 {
-    int row = grSchedule->CurrentBodyRow();
-    if (row < 1 || row > Schedule->Events.Count())
+    const TEvent *e = CurrentEvent();
+    if (!e)
         return;
-    fmEventProperties->SetItem(*Schedule->Events.Items(row - 1));
+    const int32_t uid = e->UID();
+    fmEventProperties->SetItem(*e);
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
-    row = grSchedule->CurrentBodyRow();
-    if (row < 1 || row > Schedule->Events.Count())
-        return; // the list changed under the dialog; nothing to write back to
-    TEvent *e = Schedule->Events.Items(row - 1);
-    // Stopped first: once the copy marks it stopped, nothing could stop its sound.
-    e->Stop();
-    e->Assign(fmEventProperties->Item());
-    Schedule->Events.SortByTime();
+    if (const QString refused = fCore->ChangeEvent(uid, fmEventProperties->Item()); !refused.isEmpty())
+        ShowError(this, refused);
+}
+
+void TfmMain::actNewTimetableExecute()
+{
+    QString name;
+    bool copy = false;
+    if (!AskForNewTimetable(this, Shown().Name, Schedule().Timetables, name, copy))
+        return;
+    TTimetable *made = nullptr;
+    if (const QString refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.isEmpty()) {
+        ShowError(this, refused);
+        return;
+    }
+    fShown = Schedule().Timetables.IndexOf(*made);
     RunGuarded(this, [this] { RefreshGrid(); });
-    SaveChange();
+}
+
+void TfmMain::actRenameTimetableExecute()
+{
+    TTimetable &t = Shown();
+    QString name = t.Name;
+    if (!AskForTimetableName(this, t, Schedule().Timetables, name))
+        return;
+    if (const QString refused = fCore->RenameTimetable(t, name); !refused.isEmpty())
+        ShowError(this, refused);
+}
+
+void TfmMain::actDeleteTimetableExecute()
+{
+    TTimetable &t = Shown();
+    const int events = t.Events.Count();
+    const QString what = events == 0   ? QStringLiteral("It has no events.")
+                         : events == 1 ? QStringLiteral("Its one event goes with it.")
+                                       : QStringLiteral("Its %1 events go with it.").arg(events);
+    if (const QStringList uses = Schedule().Calendar.Uses(t.Name); !uses.isEmpty() && t.Error.isEmpty()) {
+        ShowError(this, fCore->DeleteTimetable(t)); // refused, and says why
+        return;
+    }
+    if (QMessageBox::question(this, kProduct, QStringLiteral("Delete the timetable \"%1\"? %2").arg(t.Name, what),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (const QString refused = fCore->DeleteTimetable(Shown()); !refused.isEmpty())
+        ShowError(this, refused);
+}
+
+void TfmMain::actShiftTimesExecute()
+{
+    int minutes = 0;
+    if (!AskForShift(this, Shown().Name, minutes))
+        return;
+    if (const QString refused = fCore->ShiftTimes(Shown(), minutes); !refused.isEmpty())
+        ShowError(this, refused);
 }
 
 void TfmMain::mnExitClick()
@@ -657,29 +708,15 @@ void TfmMain::mnSettingsClick()
 {
     if (fmSettings->exec() != QDialog::Accepted)
         return;
-    // No output chosen (the stored one is not connected, or there is none):
-    // the choice stays as it was, never an index that means no device.
-    const TAudioDeviceList &devices = fOutputs->Devices();
-    const int32_t chosen = fmSettings->SelectedAudioDevice();
-    if (chosen >= 0 && (chosen != Schedule->AudioDevice() || Schedule->AudioDeviceName().isEmpty())) {
-        Schedule->SetAudioDevice(chosen, devices.Names.value(devices.PositionOf(chosen)));
-        Schedule->ResolveAudioDevice(devices);
-    }
-    SaveChange();
+    fCore->ChooseOutput(fmSettings->SelectedAudioDevice());
+    fCore->SettingsChanged();
 }
 
-void TfmMain::actDaysOffExecute()
+void TfmMain::actCalendarExecute()
 {
-    if (!fmDaysOff) {
-        fmDaysOff = new TfmDaysOff(Schedule->DaysOff, [this] {
-            return Now().date();
-        }, this);
-        connect(fmDaysOff, &TfmDaysOff::Changed, this, [this] {
-            SaveChange();
-            ShowNextBell();
-        });
-    }
-    fmDaysOff->exec();
+    if (!fmCalendar)
+        fmCalendar = new TfmCalendar(*fCore, this);
+    fmCalendar->exec();
 }
 
 void TfmMain::mnAboutClick()
@@ -690,7 +727,7 @@ void TfmMain::mnAboutClick()
 void TfmMain::mnHistoryClick()
 {
     if (!fmHistory)
-        fmHistory = new TfmHistory(fHistory, this);
+        fmHistory = new TfmHistory(fCore->History(), this);
     fmHistory->show();
     fmHistory->raise();
     fmHistory->activateWindow();

@@ -1,12 +1,10 @@
 #pragma once
-// The main window: the grid of events, the toolbar of actions, the clock,
-// the menu and the tray icon. It owns the schedule.
+// The main window: the timetable shown with its grid of events, the toolbar
+// of actions, the clock, the menu and the tray icon. It owns the core, which
+// owns the schedule.
 
-#include "audio_devices.h"
-#include "history.h"
-#include "schedule.h"
+#include "core.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -14,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QToolBar;
 class TClockLabel;
@@ -26,9 +25,10 @@ class TScheduleGrid;
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Loads the user's schedule and opens the audio outputs. Without a clock
-    // the schedule reads the system's.
-    explicit TfmMain(const Clock *clock = nullptr, QWidget *parent = nullptr);
+    // Loads the schedule in `SettingsFile` (the user's settings.xml when
+    // empty) and opens the audio outputs. Without a clock the schedule reads
+    // the system's.
+    explicit TfmMain(const Clock *clock = nullptr, const QString &SettingsFile = {}, QWidget *parent = nullptr);
     ~TfmMain() override;
 
     // True when the window starts hidden in the tray: then nobody calls show().
@@ -52,14 +52,25 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Where the status changes of the schedule's events, and of the event
-    // dialog's own event (UID below 0), arrive.
+    // An event of the schedule started or stopped: its row's marker.
     void OnStatusChange(int32_t UID, TCueStatus Status);
+    // A bell rang, failed or was missed: the row's mark, and the tray's
+    // notice while the window is hidden.
+    void OnBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
+
+    TSchedule &Schedule() const;
+    // The timetable the grid shows.
+    TTimetable &Shown() const;
+    // The event of the grid's current row; nullptr for none.
+    TEvent *CurrentEvent() const;
+    int EventCount() const; // of every timetable
 
     void FormCreate();
     void FormShow();
     bool FormClose();
     void CreateActions();
+    // The chooser's timetables, afresh.
+    void ShowTimetables();
     void RefreshGrid();
     void UpdateControls();
     void HideToTray();
@@ -71,53 +82,44 @@ private:
     void actRunScheduleExecute();
     void actStopAllExecute();
     void actDeleteEventExecute();
+    void actNewTimetableExecute();
+    void actRenameTimetableExecute();
+    void actDeleteTimetableExecute();
+    void actShiftTimesExecute();
     void mnExitClick();
     void mnSettingsClick();
     void mnAboutClick();
-    void actDaysOffExecute();
+    void actCalendarExecute();
     void mnHistoryClick();
-    void Hook(TEvent &e);
-    // A bell rang, failed or was missed: its line in the history, the row's
-    // mark, and the tray's notice while the window is hidden.
-    void OnBellOutcome(const TEvent &e, TBellOutcome Outcome, const QDateTime &Due, const QString &Reason);
-    // Puts the failure marks back after the grid was filled again.
-    void ShowFailures();
     // Tells the user about the chosen output going or coming back, once.
     void ShowOutputNotice(const QString &Notice);
     QIcon PausedIcon();
     // The next bell that will ring, or why none will, under the grid and
     // in the tray's tooltip; every second.
     void ShowNextBell();
-    // The schedule's clock: the one given, or the system's.
-    QDateTime Now() const;
-    // Saves at once after a confirmed change, so that nothing is lost to a
-    // crash or a power cut; a failure is shown and the change stays.
-    void SaveChange();
     // Stores the window's place and saves; answers the error, empty when saved.
     QString Save();
 
-    std::unique_ptr<TSchedule> Schedule;
+    std::unique_ptr<TCore> fCore;
+    int fShown = 0; // the timetable shown, by its place
     TfmEventProperties *fmEventProperties;
     TfmAbout *fmAbout;
-    TfmSettings *fmSettings;
+    TfmSettings *fmSettings = nullptr;
     QAction *actNewEvent, *actDeleteEvent, *actEditEvent, *actPauseSchedule, *actRunSchedule,
         *actStopAll, *mnSettings, *mnExit, *mnAbout;
+    QAction *actNewTimetable, *actRenameTimetable, *actDeleteTimetable, *actShiftTimes;
 
-    const Clock *fClock;
     bool AppLoaded = false;
     bool fStartsInTray = false;
     bool fEnding = false;
-    bool fUnsavedEdits = false; // a confirmed change has not reached the file yet
-    std::unique_ptr<TAudioOutputs> fOutputs;
     QStringList fOutputFailures; // the outputs that failed at start-up, until shown
-    QHash<const TEvent *, QString> fFailures; // the last failure of each event, until it rings
-    TBellHistory fHistory{TBellHistory::DefaultFileName()}; // every bell, for View > History
     TfmHistory *fmHistory = nullptr; // made at its first showing
     QAction *mnHistory;
-    QAction *actDaysOff;
-    class TfmDaysOff *fmDaysOff = nullptr;
+    QAction *actCalendar;
+    class TfmCalendar *fmCalendar = nullptr;
 
     TScheduleGrid *grSchedule;
+    QComboBox *cbTimetable;
     QToolBar *ToolBar1;
     TClockLabel *JvClock1;
     QSystemTrayIcon *TrayIcon;

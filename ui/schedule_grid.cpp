@@ -4,8 +4,8 @@
 #include <QResizeEvent>
 
 #include "event_list.h"
-#include "global.h"
-#include "project_classes.h"
+#include "media_kinds.h"
+#include "time_of_day.h"
 
 #include <vector>
 
@@ -63,24 +63,10 @@ public:
     }
 };
 
-QString longTimeFormat()
-{
-    // Qt's long format names the time zone ("t"); this column does not.
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out += c;
-    }
-    return out.trimmed();
-}
 
 // One row's worth of an event, as it was when shown.
 struct GridRow {
+    int32_t uid = -1; // the event's id
     bool filled = false;
     bool marked = false;
     QString failure; // why the last bell failed, and when; empty once one rang
@@ -174,21 +160,6 @@ public:
     }
 };
 
-QString TimeText(uint32_t seconds)
-{
-    if (seconds >= kSecondsPerDay)
-        return QStringLiteral("--:--:--");
-    return QLocale().toString(QTime::fromMSecsSinceStartOfDay(int(seconds) * 1000), longTimeFormat());
-}
-
-QString FileNameOf(const QString &path)
-{
-    qsizetype cut = -1;
-    for (const QChar c : {u'/', u'\\', u':'})
-        cut = std::max(cut, path.lastIndexOf(c));
-    return path.mid(cut + 1);
-}
-
 TScheduleGrid::TScheduleGrid(QWidget *parent) : QTableView(parent), fModel(new TScheduleModel(this))
 {
     setModel(fModel);
@@ -264,6 +235,7 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
         const TEvent &e = *events.Items(i);
         GridRow &r = rows[size_t(i)];
         r.filled = true;
+        r.uid = e.UID();
         r.seconds = e.TimeSeconds;
         const bool days[7] = {e.Mon, e.Tue, e.Wed, e.Thu, e.Fri, e.Sat, e.Sun};
         for (int d = 0; d < 7; ++d)
@@ -328,4 +300,18 @@ void TScheduleGrid::SetFailureIcon(const QIcon &icon)
 void TScheduleGrid::SetMarkerIcon(const QIcon &icon)
 {
     fModel->marker = icon;
+}
+
+int TScheduleGrid::RowOf(int32_t UID) const
+{
+    for (size_t i = 0; i < fModel->rows.size(); ++i)
+        if (fModel->rows[i].filled && fModel->rows[i].uid == UID)
+            return int(i) + 1;
+    return 0;
+}
+
+int32_t TScheduleGrid::UIDAt(int row) const
+{
+    return row >= 1 && row <= BodyRows() && fModel->rows[size_t(row - 1)].filled ? fModel->rows[size_t(row - 1)].uid
+                                                                                 : -1;
 }

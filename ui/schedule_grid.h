@@ -6,15 +6,10 @@
 #include <QVariant>
 #include <QTableView>
 
-class TEvent;
+#include <cstdint>
+
 class TEventList;
 class TScheduleModel;
-
-// The time of day of `seconds` in the user's long time format, without a
-// time zone; "--:--:--" for a second no day has.
-QString TimeText(uint32_t seconds);
-// What follows the last "/", "\" or ":" of `path`.
-QString FileNameOf(const QString &path);
 
 // Shows what the events held when they were last shown; the cells are made
 // when they are painted, so a schedule of any length shows at once.
@@ -37,8 +32,12 @@ public:
     // tooltip); an empty text takes the mark away. The playing marker wins
     // while both are set.
     void SetFailure(int row, const QString &text);
-    // Body rows, 1-based: row r is the event at list index r - 1.
+    // Body rows, 1-based: row r is the event at list index r - 1 as shown.
     int BodyRows() const;
+    // The body row that shows the event with id `UID`; 0 for none.
+    int RowOf(int32_t UID) const;
+    // The id of the event body row `row` shows; -1 for none.
+    int32_t UIDAt(int row) const;
     int CurrentBodyRow() const { return currentIndex().row() + 1; }
     // Makes the cell at 0-based `row` and `column` the current one.
     void SetCurrentCell(int row, int column);

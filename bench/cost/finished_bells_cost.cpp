@@ -6,7 +6,8 @@
 #include "cost_common.h"
 
 #include "audio_library.h"
-#include "project_classes.h"
+#include "audio_stream.h"
+#include "event.h"
 #include "sound_server.h"
 
 #include <QCoreApplication>

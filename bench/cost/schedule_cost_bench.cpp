@@ -5,7 +5,7 @@
 
 #include "clock.h"
 #include "event_list.h"
-#include "schedule.h"
+#include "schedule_file.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -112,10 +112,10 @@ void LoadAndSave(benchmark::State &state)
     const QString path = File().path;
     for (auto _ : state) {
         TSchedule s;
-        s.FileName = path;
-        s.LoadFromFile();
-        s.SaveToFile();
-        if (s.Events.Count() != kEvents)
+        TScheduleFile sFile(path);
+        sFile.Load(s);
+        sFile.Save(s);
+        if (s.Regular().Events.Count() != kEvents)
             state.SkipWithError("the file did not hold 10,000 events");
     }
 }
@@ -126,28 +126,28 @@ void LoadOnly(benchmark::State &state)
     const QString path = File().path;
     for (auto _ : state) {
         TSchedule s;
-        s.FileName = path;
-        s.LoadFromFile();
-        benchmark::DoNotOptimize(s.Events.Count());
+        TScheduleFile sFile(path);
+        sFile.Load(s);
+        benchmark::DoNotOptimize(s.Regular().Events.Count());
     }
 }
 
 void SaveOnly(benchmark::State &state)
 {
     TSchedule s;
-    s.FileName = File().path;
-    s.LoadFromFile();
+    TScheduleFile sFile(File().path);
+    sFile.Load(s);
     for (auto _ : state)
-        s.SaveToFile();
+        sFile.Save(s);
 }
 
 void ToBytesOnly(benchmark::State &state)
 {
     TSchedule s;
-    s.FileName = File().path;
-    s.LoadFromFile();
+    TScheduleFile sFile(File().path);
+    sFile.Load(s);
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.ToBytes());
+        benchmark::DoNotOptimize(TScheduleFile::ToBytes(s));
 }
 
 BENCHMARK(LoadAndSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);

@@ -2,11 +2,13 @@
 
 #include "audio_devices.h"
 #include "event_list.h"
+#include "outputs.h"
 #include "schedule.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "tone.h"
-#include "project_classes.h"
+#include "audio_stream.h"
+#include "event.h"
 #include "sound_server.h"
 
 #include "audio_library.h"
@@ -112,7 +114,7 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
     const QDateTime now = QDateTime::currentDateTime();
-    const int second = now.time().msecsSinceStartOfDay() / 1000 + TEventList::kPrepareAheadSeconds + 2;
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::kPrepareAheadSeconds + 2;
     const qint64 dueMs = QDateTime(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000)).toMSecsSinceEpoch();
     auto e = std::make_unique<TEvent>();
     e->TimeSeconds = uint32_t(second);
@@ -120,8 +122,7 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
     e->AudioFile = media->filePath(QStringLiteral("one.wav"));
     std::vector<TCueStatus> changes;
     e->SetOnStatusChange([&](int32_t, TCueStatus s) { changes.push_back(s); });
-    schedule.Events.Add(std::move(e));
-    schedule.Events.SetUIDs();
+    schedule.Regular().Events.Add(std::move(e));
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 2; }, 15000));
     QTest::qWait(300);
     const auto samples = recorder.stop();
@@ -145,17 +146,16 @@ TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
     now = QDateTime::currentDateTime();
-    const int second = now.time().msecsSinceStartOfDay() / 1000 + TEventList::kPrepareAheadSeconds + 2;
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::kPrepareAheadSeconds + 2;
     const QDateTime due(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000));
-    TEventList list; // the system's clock, the program's opener
+    TSchedule schedule; // the system's clock, the program's opener
     auto e = std::make_unique<TEvent>();
     e->TimeSeconds = uint32_t(second);
     e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = e->Sun = true;
     e->AudioFile = media->filePath(QStringLiteral("one.wav"));
     std::vector<std::pair<TCueStatus, qint64>> changes;
     e->SetOnStatusChange([&](int32_t, TCueStatus s) { changes.emplace_back(s, QDateTime::currentMSecsSinceEpoch()); });
-    list.Add(std::move(e));
-    list.SetUIDs();
+    schedule.Regular().Events.Add(std::move(e));
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 2; }, 15000));
     QTest::qWait(300);
     const auto samples = recorder.stop();

@@ -1,7 +1,8 @@
 // TEvent and stream opening against the recording audio double.
 
 #include "fixtures.h"
-#include "project_classes.h"
+#include "audio_stream.h"
+#include "event.h"
 #include "recording_backend.h"
 
 #include <QCoreApplication>

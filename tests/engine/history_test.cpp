@@ -31,7 +31,7 @@ std::vector<std::string> names(const QList<THistoryEntry> &entries)
 THistoryEntry bell(int n, TBellOutcome outcome = TBellOutcome::Rang, const QString &reason = {})
 {
     return {QDateTime(QDate(2026, 12, 7), QTime(8, 0)).addSecs(60 * n), QStringLiteral("Bell %1").arg(n),
-            QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, reason};
+            QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, reason, QStringLiteral("Regular")};
 }
 
 class HistoryTest : public ::testing::Test {
@@ -46,16 +46,16 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
     const QDateTime winter(QDate(2026, 12, 7), QTime(8, 0, 5), QTimeZone("Europe/Berlin"));
     const QList<THistoryEntry> written = {
         {QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0), QTimeZone::utc()), QStringLiteral("Morning"),
-         QStringLiteral("/s/bell.wav"), TBellOutcome::Rang, {}},
+         QStringLiteral("/s/bell.wav"), TBellOutcome::Rang, {}, QStringLiteral("Regular")},
         {winter, QStringLiteral("Tab\there, line\nthere, CR\rtoo"), QStringLiteral("C:\\Sounds\\x.wav"),
-         TBellOutcome::Failed, QStringLiteral("The file C:\\Sounds\\x.wav does not exist")},
+         TBellOutcome::Failed, QStringLiteral("The file C:\\Sounds\\x.wav does not exist"), QStringLiteral("Exam\tday")},
         // Text that looks like our escapes must come back as it was.
         {winter.addSecs(1), QStringLiteral("\\t is not a tab, \\\\ not one backslash\\"),
          QStringLiteral("/s/\u00e9t\u00e9 \u65e5\u672c \U0001F514.ogg"), TBellOutcome::Missed,
-         QStringLiteral("the clock went from 07:59 to 09:00\n")},
+         QStringLiteral("the clock went from 07:59 to 09:00\n"), QStringLiteral("Regular")},
         {QDateTime(QDate(2026, 10, 25), QTime(2, 30), QTimeZone("Europe/Berlin")).addSecs(3600),
          QStringLiteral("Second 2:30 of the night the clocks go back"), QString(), TBellOutcome::Rang,
-         QStringLiteral("played on the default output: Speakers\tgone")},
+         QStringLiteral("played on the default output: Speakers\tgone"), QStringLiteral("Late start")},
     };
     {
         TBellHistory history(path);
@@ -66,7 +66,7 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
     }
     const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(bytes.count('\n'), written.size()) << bytes.toStdString();
-    EXPECT_TRUE(bytes.startsWith("2026-12-07T08:00:00Z\tMorning\t/s/bell.wav\tRang\t\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.startsWith("2026-12-07T08:00:00Z\tMorning\t/s/bell.wav\tRang\t\tRegular\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("2026-12-07T08:00:05+01:00\t")) << "local times keep their offset";
 
     TBellHistory again(path);
@@ -81,6 +81,13 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
         EXPECT_EQ(read[i].Outcome, want.Outcome);
         EXPECT_EQ(read[i].Reason, want.Reason);
     }
+
+    // A line written before there were timetables rang on Regular's.
+    WriteFile(path, "2026-12-07T09:00:00Z\tOld\t/s/old.wav\tRang\t\n", QIODevice::Append);
+    const QList<THistoryEntry> withOld = TBellHistory(path).Read();
+    ASSERT_EQ(withOld.size(), written.size() + 1);
+    EXPECT_EQ(withOld.first().EventName, QStringLiteral("Old"));
+    EXPECT_EQ(withOld.first().Timetable, QStringLiteral("Regular"));
 }
 
 TEST_F(HistoryTest, NoFileIsAnEmptyHistory)
@@ -101,7 +108,7 @@ TEST_F(HistoryTest, DamagedLinesAreSkippedAndTheRestReads)
         "",
         "not a line of ours",
         "2026-12-07T08:02:00Z\tFour\tfields\tRang",
-        "2026-12-07T08:02:00Z\tSix\tfields\tRang\t\textra",
+        "2026-12-07T08:02:00Z\tSeven\tfields\tRang\t\tRegular\textra",
         "2026-12-07T08:02:00Z\tUnknown\t/x.wav\tRung\t",
         "yesterday\tBad time\t/x.wav\tRang\t",
         "2026-12-07T08:02:00Z\tUnknown escape \\q\t/x.wav\tRang\t",

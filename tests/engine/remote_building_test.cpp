@@ -7,7 +7,9 @@
 #include "event_list.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
-#include "project_classes.h"
+#include "audio_stream.h"
+#include "event.h"
+#include "outputs.h"
 #include "schedule.h"
 #include "sound_server.h"
 #include "tone.h"
@@ -151,10 +153,9 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     event.TimeSeconds = kNoTimeOfDay; // set to a coming second for each bell
     event.Mon = event.Tue = event.Wed = event.Thu = event.Fri = event.Sat = event.Sun = true;
     event.AudioFile = bell;
-    schedule.Events.Add(std::move(owned));
-    schedule.Events.SetUIDs();
+    schedule.Regular().Events.Add(std::move(owned));
     std::vector<Outcome> outcomes;
-    schedule.Events.OnBellOutcome = [&](const TEvent &, TBellOutcome kind, const QDateTime &due, const QString &reason) {
+    schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome kind, const QDateTime &due, const QString &reason) {
         outcomes.push_back({kind, due.toMSecsSinceEpoch(), reason});
     };
     // Chosen in the settings by its name; the number stored beside it is of

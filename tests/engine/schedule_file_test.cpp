@@ -2,7 +2,7 @@
 
 #include "fixtures.h"
 #include "recording_backend.h"
-#include "schedule.h"
+#include "schedule_file.h"
 #include "settings_location.h"
 
 #include <QDir>
@@ -47,8 +47,8 @@ Snapshot snapshot(const TSchedule &s)
 {
     Snapshot r{{s.MainFormPos.Top, s.MainFormPos.Left, s.MainFormPos.Height, s.MainFormPos.Width},
                s.AudioDevice(), s.MinimiseToTray, s.StartMinimised, {}, eventOf(s.Defaults)};
-    for (int i = 0; i < s.Events.Count(); ++i)
-        r.events.push_back(eventOf(*s.Events.Items(i)));
+    for (int i = 0; i < s.Regular().Events.Count(); ++i)
+        r.events.push_back(eventOf(*s.Regular().Events.Items(i)));
     return r;
 }
 
@@ -77,7 +77,7 @@ protected:
             for (int i = 0; i < 7; ++i)
                 *flags[i] = days[i] != '-';
             e->AudioFile = file;
-            s.Events.Add(std::move(e));
+            s.Regular().Events.Add(std::move(e));
         };
         add(43200, QStringLiteral("Lunch & break\r\nsecond line"), "MTWTF--",
             QStringLiteral("/home/ana/Sounds/lunch break.mp3"));
@@ -91,8 +91,8 @@ protected:
     {
         WriteFile(path, bytes);
         auto s = std::make_unique<TSchedule>(&clock);
-        s->FileName = path;
-        s->LoadFromFile();
+        TScheduleFile sFile(path);
+        sFile.Load(*s);
         return s;
     }
 
@@ -106,30 +106,30 @@ TEST_F(ScheduleFileTest, SavingAndLoadingGivesEverythingBackInListOrder)
 {
     TSchedule saved(&clock);
     fill(saved);
-    saved.FileName = path;
-    saved.SaveToFile();
+    TScheduleFile savedFile(path);
+    savedFile.Save(saved);
 
     TSchedule back(&clock);
-    back.FileName = path;
-    back.LoadFromFile();
+    TScheduleFile backFile(path);
+    backFile.Load(back);
     EXPECT_EQ(snapshot(back), snapshot(saved));
-    EXPECT_EQ(back.Events.Items(0)->Name(), QStringLiteral("Lunch & break\r\nsecond line"));
-    EXPECT_EQ(back.Events.Items(2)->AudioFile, QStringLiteral("C:\\Sounds\\old.wav ")) << "paths keep blanks";
+    EXPECT_EQ(back.Regular().Events.Items(0)->Name(), QStringLiteral("Lunch & break\r\nsecond line"));
+    EXPECT_EQ(back.Regular().Events.Items(2)->AudioFile, QStringLiteral("C:\\Sounds\\old.wav ")) << "paths keep blanks";
     EXPECT_EQ(back.Defaults.AudioDevice, 0) << "the defaults' device is not stored";
-    EXPECT_EQ(back.Events.Items(0)->UID(), -1) << "loading does not number";
+    EXPECT_NE(back.Regular().Events.Items(0)->UID(), back.Regular().Events.Items(1)->UID()) << "each its own id";
 }
 
 TEST_F(ScheduleFileTest, TheWrittenFileHasItsExactLayout)
 {
     TSchedule s(&clock);
     fill(s);
-    s.FileName = path;
-    s.SaveToFile();
+    TScheduleFile sFile(path);
+    sFile.Save(s);
     EXPECT_EQ(ReadFile(path), golden());
 
     TSchedule fresh(&clock);
-    EXPECT_TRUE(fresh.ToBytes().contains("  <Events />\r\n</Schedule>\r\n"));
-    EXPECT_EQ(snapshot(*loaded(fresh.ToBytes())).events.size(), 0u);
+    EXPECT_TRUE(TScheduleFile::ToBytes(fresh).contains("  <Events />\r\n</Schedule>\r\n"));
+    EXPECT_EQ(snapshot(*loaded(TScheduleFile::ToBytes(fresh))).events.size(), 0u);
 }
 
 TEST_F(ScheduleFileTest, HandWrittenFilesReadTheSame)
@@ -162,19 +162,19 @@ TEST_F(ScheduleFileTest, MissingAndMalformedValuesTakeTheirDefaults)
         const char *xml;
         Check check;
     };
-    const auto one = [](const TSchedule &s) { return eventOf(*s.Events.Items(0)); };
+    const auto one = [](const TSchedule &s) { return eventOf(*s.Regular().Events.Items(0)); };
     const auto noFile = std::make_tuple(0u, QString(), QStringLiteral("xxxxx--"), QString(), 0);
     const Case cases[] = {
         {"another root name", "<Plan><Settings><AudioDevice>3</AudioDevice></Settings><Events><Event TimeSeconds=\"5\"/></Events></Plan>",
-         [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), 3); EXPECT_EQ(s.Events.Count(), 1); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), 3); EXPECT_EQ(s.Regular().Events.Count(), 1); }},
         {"other child names under Events", "<Schedule><Events><Bell TimeSeconds=\"1\"/><Event TimeSeconds=\"2\"/></Events></Schedule>",
-         [](const TSchedule &s) { ASSERT_EQ(s.Events.Count(), 2); EXPECT_EQ(s.Events.Items(0)->TimeSeconds, 1u); }},
+         [](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 2); EXPECT_EQ(s.Regular().Events.Items(0)->TimeSeconds, 1u); }},
         {"a comment under Events", "<Schedule><Events><!-- note --></Events></Schedule>",
-         [&](const TSchedule &s) { ASSERT_EQ(s.Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
+         [&](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
         {"text under Events", "<Schedule><Events>stray</Events></Schedule>",
-         [&](const TSchedule &s) { ASSERT_EQ(s.Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
+         [&](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
         {"two Events: the first counts", "<Schedule><Events><Event/></Events><Events><Event/><Event/></Events></Schedule>",
-         [](const TSchedule &s) { EXPECT_EQ(s.Events.Count(), 1); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Count(), 1); }},
         {"two Settings: the first counts", "<Schedule><Settings><AudioDevice>1</AudioDevice></Settings><Settings><AudioDevice>4</AudioDevice></Settings></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), 1); }},
         {"Window with only Top and Left", "<Schedule><Settings><Window Top=\"5\" Left=\"6\"/></Settings></Schedule>",
@@ -182,9 +182,9 @@ TEST_F(ScheduleFileTest, MissingAndMalformedValuesTakeTheirDefaults)
         {"no Window", "<Schedule><Settings/></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(s.MainFormPos.Height, 0); EXPECT_EQ(s.MainFormPos.Width, 0); }},
         {"times of 86400 and -1", "<Schedule><Events><Event TimeSeconds=\"86400\"/><Event TimeSeconds=\"-1\"/></Events></Schedule>",
-         [](const TSchedule &s) { EXPECT_EQ(s.Events.Items(0)->TimeSeconds, 86400u); EXPECT_EQ(s.Events.Items(1)->TimeSeconds, 4294967295u); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Items(0)->TimeSeconds, 86400u); EXPECT_EQ(s.Regular().Events.Items(1)->TimeSeconds, 4294967295u); }},
         {"AudioDevice of -1 reaches the events", "<Schedule><Settings><AudioDevice>-1</AudioDevice></Settings><Events><Event/></Events></Schedule>",
-         [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), -1); EXPECT_EQ(s.Events.Items(0)->AudioDevice, -1); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), -1); EXPECT_EQ(s.Regular().Events.Items(0)->AudioDevice, -1); }},
         {"malformed settings take their defaults", "<Schedule><Settings><AudioDevice>two</AudioDevice><MinimiseToTray>yes</MinimiseToTray><StartMinimised>TRUE</StartMinimised></Settings></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), 0); EXPECT_FALSE(s.MinimiseToTray); EXPECT_TRUE(s.StartMinimised); }},
         {"settings as CDATA or nested", "<Schedule><Settings><AudioDevice><![CDATA[3]]></AudioDevice><MinimiseToTray><b>-1</b></MinimiseToTray></Settings></Schedule>",
@@ -192,13 +192,13 @@ TEST_F(ScheduleFileTest, MissingAndMalformedValuesTakeTheirDefaults)
         {"an event without weekdays or time", "<Schedule><Events><Event Name=\"x\" Sat=\"-1\" Mon=\"maybe\"/></Events></Schedule>",
          [&](const TSchedule &s) { EXPECT_EQ(one(s), std::make_tuple(0u, QStringLiteral("x"), QStringLiteral("xxxxxx-"), QString(), 0)); }},
         {"names trimmed, paths not", "<Schedule><Events><Event Name=\"&#9;  Bell &#10;\" AudioFile=\" /a b.wav \"/></Events></Schedule>",
-         [](const TSchedule &s) { EXPECT_EQ(s.Events.Items(0)->Name(), QStringLiteral("Bell")); EXPECT_EQ(s.Events.Items(0)->AudioFile, QStringLiteral(" /a b.wav ")); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Items(0)->Name(), QStringLiteral("Bell")); EXPECT_EQ(s.Regular().Events.Items(0)->AudioFile, QStringLiteral(" /a b.wav ")); }},
         {"Settings without Defaults", "<Schedule><Settings><AudioDevice>1</AudioDevice></Settings></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(s.Defaults.TimeSeconds, 0u); EXPECT_FALSE(s.Defaults.Mon); }},
         {"Defaults read like events", "<Schedule><Settings><Defaults Name=\"New\"/></Settings></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(eventOf(s.Defaults), std::make_tuple(0u, QStringLiteral("New"), QStringLiteral("xxxxx--"), QString(), 0)); }},
         {"an empty Events", "<Schedule><Settings/><Events/></Schedule>",
-         [](const TSchedule &s) { EXPECT_EQ(s.Events.Count(), 0); }},
+         [](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Count(), 0); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,11 +215,11 @@ TEST_F(ScheduleFileTest, TimesThatAreNoNumberAreKeptAndNeverRing)
         const QByteArray xml = QByteArray("<Schedule><Events><Event TimeSeconds=\"") + time +
                                "\" Name=\"Odd\"/><Event TimeSeconds=\"60\" Name=\"Fine\"/></Events></Schedule>";
         const auto s = loaded(xml);
-        ASSERT_EQ(s->Events.Count(), 2);
-        const TEvent &odd = *s->Events.Items(0);
+        ASSERT_EQ(s->Regular().Events.Count(), 2);
+        const TEvent &odd = *s->Regular().Events.Items(0);
         EXPECT_EQ(odd.TimeSeconds, kNoTimeOfDay);
         EXPECT_EQ(odd.UnreadableTime, QString::fromLatin1(time));
-        const QByteArray saved = s->ToBytes();
+        const QByteArray saved = TScheduleFile::ToBytes(*s);
         EXPECT_TRUE(saved.contains(QByteArray("TimeSeconds=\"") + time + "\" Name=\"Odd\"")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("TimeSeconds=\"60\" Name=\"Fine\""));
     }
@@ -248,8 +248,8 @@ TEST(DaysOffTest, EachEntryCoversItsDaysOrSaysWhyItCannot)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TDaysOff days;
-        days.Items.push_back(DayOffFromAttributes(c.attributes));
+        TCalendar days;
+        days.Items.push_back(CalendarEntryFromAttributes(c.attributes));
         EXPECT_EQ(days.Items[0].Error, QString::fromUtf8(c.error));
         for (const QDate &d : c.quiet)
             EXPECT_TRUE(days.Contains(d)) << d.toString(Qt::ISODate).toStdString();
@@ -269,39 +269,39 @@ TEST_F(ScheduleFileTest, DaysOffSurviveASaveAndLoadUntouched)
         "    <DayOff To=\"2027-03-15\" From=\"2027-03-15\" Name=\"Teacher training day\" />\r\n"
         "  </DaysOff>\r\n";
     TSchedule first(&clock);
-    first.LoadFromBytes("<Schedule><Events/><DaysOff>"
+    TScheduleFile::LoadFromBytes(first, "<Schedule><Events/><DaysOff>"
                         "<DayOff From=\"2026-12-24\" To=\"2027-01-06\" Name=\"Winter break\"/>"
                         "<DayOff From=\"2027-02-30\" To=\"2027-03-01\" Name=\"Typo\" Note=\"kept\"/>"
                         "<DayOff To=\"2027-03-15\" From=\"2027-03-15\" Name=\"Teacher training day\"/>"
                         "</DaysOff></Schedule>",
                         QStringLiteral("test"));
-    ASSERT_EQ(first.DaysOff.Items.size(), 3u);
-    EXPECT_FALSE(first.DaysOff.Items[1].Readable());
-    EXPECT_EQ(first.DaysOff.Items[2].Name, QStringLiteral("Teacher training day"));
-    const QByteArray written = first.ToBytes();
+    ASSERT_EQ(first.Calendar.Items.size(), 3u);
+    EXPECT_FALSE(first.Calendar.Items[1].Readable());
+    EXPECT_EQ(first.Calendar.Items[2].Name, QStringLiteral("Teacher training day"));
+    const QByteArray written = TScheduleFile::ToBytes(first);
     EXPECT_TRUE(written.contains("  <Events />\r\n" + daysOff + "</Schedule>\r\n")) << written.toStdString();
 
     TSchedule second(&clock);
-    second.LoadFromBytes(written, QStringLiteral("test"));
-    EXPECT_EQ(second.ToBytes(), written) << "a second round changes nothing";
-    EXPECT_FALSE(TSchedule(&clock).ToBytes().contains("DaysOff"));
+    TScheduleFile::LoadFromBytes(second, written, QStringLiteral("test"));
+    EXPECT_EQ(TScheduleFile::ToBytes(second), written) << "a second round changes nothing";
+    EXPECT_FALSE(TScheduleFile::ToBytes(TSchedule(&clock)).contains("DaysOff"));
 }
 
 TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
 {
     TSchedule s(&clock);
-    s.FileName = dir.filePath(QStringLiteral("absent.xml"));
-    s.LoadFromFile();
-    EXPECT_EQ(s.Events.Count(), 0);
-    EXPECT_FALSE(QFile::exists(s.FileName));
+    TScheduleFile sFile(dir.filePath(QStringLiteral("absent.xml")));
+    sFile.Load(s);
+    EXPECT_EQ(s.Regular().Events.Count(), 0);
+    EXPECT_FALSE(QFile::exists(sFile.FileName()));
 
     WriteFile(path, "<Schedule><Events><Event TimeSeconds=\"9\"/></Events></Schedule>");
-    s.FileName = path;
+    sFile = TScheduleFile(path);
     s.SetAudioDevice(5); // no Settings: the schedule's device reaches the new events
-    s.LoadFromFile();
-    s.LoadFromFile();
-    ASSERT_EQ(s.Events.Count(), 2);
-    EXPECT_EQ(s.Events.Items(1)->AudioDevice, 5);
+    sFile.Load(s);
+    sFile.Load(s);
+    ASSERT_EQ(s.Regular().Events.Count(), 2);
+    EXPECT_EQ(s.Regular().Events.Items(1)->AudioDevice, 5);
 }
 
 TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
@@ -327,16 +327,16 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
         QDir().mkpath(dir.path());
         WriteFile(path, c.bytes);
         TSchedule s(&clock);
-        s.FileName = path;
+        TScheduleFile sFile(path);
         QString message;
         try {
-            s.LoadFromFile();
+            sFile.Load(s);
         } catch (const EFileError &e) {
             message = e.message();
         }
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
-        EXPECT_EQ(s.Events.Count(), 0);
+        EXPECT_EQ(s.Regular().Events.Count(), 0);
         EXPECT_FALSE(QFile::exists(path)) << "moved out of the next save's way";
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("settings.unreadable-*.xml")});
         ASSERT_EQ(aside.size(), 1);
@@ -358,13 +358,13 @@ TEST_F(ScheduleFileTest, HostileDocumentsNeitherCrashNorHang)
     for (const QByteArray &doc : {laughs, external, deep, huge}) {
         TSchedule s(&clock);
         try {
-            s.LoadFromBytes(doc, path);
+            TScheduleFile::LoadFromBytes(s, doc, path);
         } catch (const EFileError &) {
             continue; // refused with a message: fine
         }
-        for (int i = 0; i < s.Events.Count(); ++i) {
-            EXPECT_FALSE(s.Events.Items(i)->Name().contains(QStringLiteral("aaaaaaaaaaaaaaaaaaaa"))) << "no entity expanded";
-            EXPECT_FALSE(s.Events.Items(i)->Name().contains(QStringLiteral("root:"))) << "no file pulled in";
+        for (int i = 0; i < s.Regular().Events.Count(); ++i) {
+            EXPECT_FALSE(s.Regular().Events.Items(i)->Name().contains(QStringLiteral("aaaaaaaaaaaaaaaaaaaa"))) << "no entity expanded";
+            EXPECT_FALSE(s.Regular().Events.Items(i)->Name().contains(QStringLiteral("root:"))) << "no file pulled in";
         }
     }
 }
@@ -373,7 +373,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
 {
     WriteFile(path, golden());
     TSchedule s(&clock);
-    s.FileName = path;
+    TScheduleFile sFile(path);
 
     // A folder we may not write to. Root may write anywhere, so as root the
     // test takes a plain user's rights for the save.
@@ -384,7 +384,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     }
     QString message;
     try {
-        s.SaveToFile();
+        sFile.Save(s);
     } catch (const EFileError &e) {
         message = e.message();
     }
@@ -397,22 +397,21 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     EXPECT_EQ(ReadFile(path), golden());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing left behind";
 
-    s.FileName = dir.filePath(QStringLiteral("gone/settings.xml"));
-    EXPECT_THROW(s.SaveToFile(), EFileError);
+    EXPECT_THROW(TScheduleFile(dir.filePath(QStringLiteral("gone/settings.xml"))).Save(s), EFileError);
 }
 
 TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
 {
     WriteFile(path, golden());
     TSchedule s(&clock);
-    s.FileName = path;
+    TScheduleFile sFile(path);
     // The process dies once the new file is complete, before it replaces the
     // old one: the worst moment for a save that writes in place.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
             SetBeforeReplaceHook([](const QString &) { std::abort(); });
-            s.SaveToFile();
+            sFile.Save(s);
         },
         "");
     EXPECT_EQ(ReadFile(path), golden());
@@ -424,10 +423,10 @@ TEST_F(ScheduleFileTest, SavingThroughALinkReplacesItsTarget)
     WriteFile(target, "old");
     ASSERT_TRUE(QFile::link(target, path));
     TSchedule s(&clock);
-    s.FileName = path;
-    s.SaveToFile();
+    TScheduleFile sFile(path);
+    sFile.Save(s);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(ReadFile(target), s.ToBytes());
+    EXPECT_EQ(ReadFile(target), TScheduleFile::ToBytes(s));
 }
 
 TEST_F(ScheduleFileTest, TheSettingsFolderIsMadeUnderTheUsersConfigFolder)

@@ -4,7 +4,7 @@
 #include "audio_devices.h"
 #include "fixtures.h"
 #include "recording_backend.h"
-#include "schedule.h"
+#include "schedule_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,13 +86,14 @@ protected:
 
 TEST_F(ScheduleTest, OpensAndArmsAheadThenPlaysAtTheFirstTickOfItsSecond)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     TEvent *e = add(list, 8 * 3600);
     clock.set(at(kMonday, 7, 59, 53, 700));
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_TRUE(opened().empty()) << "more than six seconds ahead";
     clock.advance(500); // 07:59:54.2
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     ASSERT_EQ(opened(), Calls{"bell.wav"});
     const uint32_t ahead = audio.lastHandle();
     const std::string armed = "AudioChannelPlayAt(" + std::to_string(ahead) + ", " + micros(at(kMonday, 8, 0, 0)) + ")";
@@ -102,19 +103,19 @@ TEST_F(ScheduleTest, OpensAndArmsAheadThenPlaysAtTheFirstTickOfItsSecond)
         EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "nothing starts now";
     for (int tick = 0; tick < 11; ++tick) { // up to 07:59:59.7
         clock.advance(500);
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
     }
     clock.advance(500); // 08:00:00.2
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened(), Calls{"bell.wav"}) << "the stream opened ahead is the one that plays";
     EXPECT_EQ(e->Stream(), ahead);
     EXPECT_EQ(e->Status(), csPlaying);
     for (const std::string &c : audio.calls())
         EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "already armed; nothing to start";
     clock.advance(500); // 08:00:00.7
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     clock.advance(500); // 08:00:01.2
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened().size(), 1u);
     const Calls calls = audio.calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
@@ -130,12 +131,13 @@ TEST_F(ScheduleTest, ASlowOpeningHoldsUpNoTick)
     std::mutex gate;
     std::unique_lock held(gate);
     audio.beforeCreate = [&] { std::lock_guard wait(gate); };
-    TEventList list(&clock); // the program's own opener
+    TSchedule listSchedule(&clock);
+    TEventList &list = listSchedule.Regular().Events; // the program's own opener
     TEvent *e = add(list, 8 * 3600);
-    list.TickerTimer(); // 07:59:59.7: the opening starts and blocks
+    listSchedule.Ticker.TickerTimer(); // 07:59:59.7: the opening starts and blocks
     EXPECT_EQ(e->Stream(), 0u);
     clock.advance(500);
-    list.TickerTimer(); // 08:00:00.2
+    listSchedule.Ticker.TickerTimer(); // 08:00:00.2
     EXPECT_EQ(e->Status(), csPlaying) << "it plays once its file is open";
     held.unlock();
     ASSERT_TRUE(QTest::qWaitFor([&] { return e->Stream() != 0; }, 5000));
@@ -150,56 +152,56 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
 {
     auto freed = [&](uint32_t h) { return called("BASS_StreamFree(" + std::to_string(h) + ")"); };
     // An 08:00:00 event in `list`, ticked at 07:59:59.7: its stream opened ahead.
-    auto openAhead = [&](TEventList &list) {
+    auto openAhead = [&](TSchedule &schedule) {
         clock.set(at(kMonday, 7, 59, 59, 700));
-        TEvent *e = add(list, 8 * 3600);
-        list.TickerTimer();
+        TEvent *e = add(schedule.Regular().Events, 8 * 3600);
+        schedule.Ticker.TickerTimer();
         EXPECT_TRUE(e->Prepared());
         return std::pair{e, audio.lastHandle()};
     };
     {
         SCOPED_TRACE("the clock jumps past the second");
-        TEventList list(&clock, &opener);
-        const auto [e, ahead] = openAhead(list);
+        TSchedule listSchedule(&clock, &opener);
+        const auto [e, ahead] = openAhead(listSchedule);
         clock.set(at(kMonday, 9, 0, 0));
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         EXPECT_TRUE(freed(ahead));
         EXPECT_FALSE(e->Prepared());
         EXPECT_EQ(e->Status(), csStopped);
     }
     {
         SCOPED_TRACE("a tick late by a second takes the sound over, which started on time");
-        TEventList list(&clock, &opener);
-        const auto [e, ahead] = openAhead(list);
+        TSchedule listSchedule(&clock, &opener);
+        const auto [e, ahead] = openAhead(listSchedule);
         clock.set(at(kMonday, 8, 0, 1, 300));
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         EXPECT_FALSE(freed(ahead));
         EXPECT_EQ(e->Stream(), ahead);
         EXPECT_EQ(e->Status(), csPlaying);
     }
     {
         SCOPED_TRACE("paused");
-        TEventList list(&clock, &opener);
-        const uint32_t ahead = openAhead(list).second;
-        list.SetTickerEnabled(false);
+        TSchedule listSchedule(&clock, &opener);
+        const uint32_t ahead = openAhead(listSchedule).second;
+        listSchedule.Ticker.SetEnabled(false);
         EXPECT_TRUE(freed(ahead));
     }
     {
         SCOPED_TRACE("another output chosen");
-        TEventList list(&clock, &opener);
-        const uint32_t ahead = openAhead(list).second;
-        list.UpdateAudioDevice(1);
+        TSchedule listSchedule(&clock, &opener);
+        const uint32_t ahead = openAhead(listSchedule).second;
+        listSchedule.SetAudioDevice(1);
         EXPECT_TRUE(freed(ahead));
     }
     {
         SCOPED_TRACE("the file and the output changed");
-        TEventList list(&clock, &opener);
-        const auto [e, ahead] = openAhead(list);
+        TSchedule listSchedule(&clock, &opener);
+        const auto [e, ahead] = openAhead(listSchedule);
         e->AudioFile = file(QStringLiteral("other.wav"));
         e->AudioDevice = 1;
         clock.advance(500);
         audio.clearCalls();
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         EXPECT_TRUE(freed(ahead));
         EXPECT_EQ(opened(), Calls{"other.wav"});
         EXPECT_NE(e->Stream(), ahead);
@@ -209,8 +211,8 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
         SCOPED_TRACE("destroyed with the list");
         uint32_t ahead = 0;
         {
-            TEventList list(&clock, &opener);
-            ahead = openAhead(list).second;
+            TSchedule listSchedule(&clock, &opener);
+            ahead = openAhead(listSchedule).second;
         }
         EXPECT_TRUE(freed(ahead));
     }
@@ -220,20 +222,21 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
 // after a short clip, nor when the clock is set back over it.
 TEST_F(ScheduleTest, EachBellRingsOnceForItsDateAndSecond)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     TEvent *e = add(list, 8 * 3600, "MTWTFSS");
     clock.set(at(kMonday, 8, 0, 0, 2));
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     end(e); // shorter than the half second to the next tick
     clock.advance(500);
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened().size(), 1u) << "the second tick of its second";
     clock.set(at(kMonday, 7, 59, 50, 2)); // set back ten seconds
     for (int tick = 0; tick < 30; ++tick, clock.advance(500))
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened().size(), 1u) << "a clock set back does not ring it again";
     clock.set(at(kMonday.addDays(1), 8, 0, 0, 2));
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened().size(), 2u) << "the next day it rings again";
 }
 
@@ -253,18 +256,19 @@ TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         audio.clearCalls();
-        TEventList list(&clock, &opener);
+        TSchedule listSchedule(&clock, &opener);
+        TEventList &list = listSchedule.Regular().Events;
         std::vector<std::tuple<TBellOutcome, QDateTime, QString>> outcomes;
-        list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &due, const QString &why) {
+        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &due, const QString &why) {
             outcomes.emplace_back(o, due, why);
         };
         TEvent *e = add(list, 8 * 3600);
         clock.set(at(kMonday, 7, 59, 50, 2));
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         clock.set(c.jumpTo);
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         clock.advance(500);
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_EQ(std::get<0>(outcomes[0]), c.outcome);
         EXPECT_EQ(std::get<1>(outcomes[0]), at(kMonday, 8, 0, 0));
@@ -279,19 +283,20 @@ TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
 // A bell that cannot ring says why, with its moment.
 TEST_F(ScheduleTest, AFailedBellIsReportedWithItsReason)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     std::vector<std::pair<TBellOutcome, QString>> outcomes;
-    list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+    listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
         outcomes.emplace_back(o, why);
     };
     TEvent *missing = add(list, 8 * 3600, "MTWTF--", "gone.wav");
     QFile::remove(missing->AudioFile);
     TEvent *broken = add(list, 8 * 3600, "MTWTF--", "broken.wav");
-    list.TickerTimer(); // 07:59:59.7: opened ahead, or tried
+    listSchedule.Ticker.TickerTimer(); // 07:59:59.7: opened ahead, or tried
     audio.createSucceeds = false;
     broken->Unprepare(); // as if its opening ahead had not happened
     clock.advance(500);
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes[0].first, TBellOutcome::Failed);
     EXPECT_TRUE(outcomes[0].second.contains(QStringLiteral("gone.wav"))) << outcomes[0].second.toStdString();
@@ -302,12 +307,13 @@ TEST_F(ScheduleTest, AFailedBellIsReportedWithItsReason)
 
 TEST_F(ScheduleTest, EventsOfOneSecondPlayInListOrder)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     add(list, 8 * 3600, "MTWTF--", "second.wav");
     add(list, 8 * 3600 + 60, "MTWTF--", "later.wav");
     add(list, 8 * 3600, "MTWTF--", "first.wav");
     clock.set(at(kMonday, 8, 0, 0, 300));
-    list.TickerTimer();
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(opened(), (Calls{"second.wav", "first.wav"}));
 }
 
@@ -336,22 +342,24 @@ TEST_F(ScheduleTest, WeekdaysAndTimesThatNeverPlay)
         {4294967295u, "MTWTFSS", at(kMonday, 23, 59, 59), false},
     };
     for (const Case &c : cases) {
-        TEventList list(&clock, &opener);
+        TSchedule listSchedule(&clock, &opener);
+        TEventList &list = listSchedule.Regular().Events;
         add(list, c.seconds, c.days);
         clock.set(c.now);
         audio.clearCalls();
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         EXPECT_EQ(opened().size(), c.plays ? 1u : 0u)
             << c.seconds << " " << c.days << " " << c.now.toString().toStdString();
     }
 }
 
-TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
+TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndEveryEventsId)
 {
-    TEventList list(&clock, &opener);
-    add(list, 3600, "MTWTF--", "a.wav");
-    add(list, 60, "MTWTF--", "b.wav");
-    add(list, 3600, "MTWTF--", "c.wav");
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
+    const int32_t a = add(list, 3600, "MTWTF--", "a.wav")->UID();
+    const int32_t b = add(list, 60, "MTWTF--", "b.wav")->UID();
+    const int32_t c = add(list, 3600, "MTWTF--", "c.wav")->UID();
     list.SortByTime();
     std::vector<std::pair<uint32_t, int32_t>> got;
     QStringList names;
@@ -359,14 +367,22 @@ TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
         got.emplace_back(list.Items(i)->TimeSeconds, list.Items(i)->UID());
         names << list.Items(i)->Name();
     }
-    EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int32_t>>{{60, 0}, {3600, 1}, {3600, 2}}));
+    EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int32_t>>{{60, b}, {3600, a}, {3600, c}}));
     EXPECT_EQ(names, (QStringList{QStringLiteral("b.wav"), QStringLiteral("a.wav"), QStringLiteral("c.wav")}));
+    EXPECT_EQ(list.IndexOf(c), 2) << "found by its id wherever it went";
 
-    TEventList one(&clock, &opener);
-    TEvent *only = add(one, 5);
-    EXPECT_EQ(only->UID(), -1);
-    one.SortByTime();
-    EXPECT_EQ(only->UID(), 0);
+    // An event has no id until a list takes it; then one that no event of
+    // any timetable has.
+    TEvent outside;
+    EXPECT_EQ(outside.UID(), -1);
+    TTimetable &other = listSchedule.Timetables.Add(QStringLiteral("Exam day"));
+    TEvent *elsewhere = add(other.Events, 5);
+    EXPECT_GE(elsewhere->UID(), 0);
+    for (const int32_t id : {a, b, c})
+        EXPECT_NE(elsewhere->UID(), id);
+    TTimetable *owner = nullptr;
+    EXPECT_EQ(listSchedule.Timetables.FindEvent(elsewhere->UID(), &owner), elsewhere);
+    EXPECT_EQ(owner, &other);
 
     TEvent x, y;
     x.TimeSeconds = 1;
@@ -378,13 +394,13 @@ TEST_F(ScheduleTest, SortingOrdersByTimeKeepsEqualTimesAndNumbersRows)
 
 TEST_F(ScheduleTest, AnEmptyListDoesNothing)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     EXPECT_TRUE(list.AllStopped());
     list.SortByTime();
-    list.SetUIDs();
     list.StopAll();
-    list.UpdateAudioDevice(3);
-    list.TickerTimer();
+    listSchedule.SetAudioDevice(3);
+    listSchedule.Ticker.TickerTimer();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(audio.calls().empty());
     EXPECT_THROW(list.Items(0), std::out_of_range);
@@ -392,10 +408,10 @@ TEST_F(ScheduleTest, AnEmptyListDoesNothing)
 
 TEST_F(ScheduleTest, StopAllStopsWhatPlaysAndTellsItsListenerOnce)
 {
-    TEventList list(&clock, &opener);
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
     TEvent *quiet = add(list, 100);
     TEvent *playing = add(list, 200);
-    list.SetUIDs();
     std::vector<std::pair<int32_t, TCueStatus>> heard;
     for (TEvent *e : {quiet, playing})
         e->SetOnStatusChange([&](int32_t uid, TCueStatus s) { heard.emplace_back(uid, s); });
@@ -406,13 +422,13 @@ TEST_F(ScheduleTest, StopAllStopsWhatPlaysAndTellsItsListenerOnce)
 
     list.StopAll();
     EXPECT_TRUE(list.AllStopped());
-    EXPECT_EQ(heard, (std::vector<std::pair<int32_t, TCueStatus>>{{1, csStopped}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<int32_t, TCueStatus>>{{playing->UID(), csStopped}}));
     EXPECT_EQ(audio.calls(), Calls{"BASS_ChannelStop(" + std::to_string(playing->Stream()) + ")"});
 }
 
 TEST_F(ScheduleTest, DeletedOrDestroyedEventsFallSilentWithoutLateNotices)
 {
-    auto list = std::make_unique<TEventList>(&clock, &opener);
+    auto list = std::make_unique<TEventList>();
     TEvent *first = add(*list, 100, "MTWTF--", "first.wav");
     TEvent *second = add(*list, 200, "MTWTF--", "second.wav");
     TEvent *kept = add(*list, 300, "MTWTF--", "kept.wav");
@@ -446,10 +462,9 @@ TEST_F(ScheduleTest, AFreshScheduleHoldsItsFirstValues)
 {
     TSchedule s(&clock, &opener);
     EXPECT_FALSE(s.Paused());
-    EXPECT_TRUE(s.Events.TickerEnabled());
+    EXPECT_TRUE(s.Ticker.Enabled());
     EXPECT_EQ(s.AudioDevice(), 0);
-    EXPECT_TRUE(s.FileName.isEmpty());
-    EXPECT_EQ(s.Events.Count(), 0);
+    EXPECT_EQ(s.Regular().Events.Count(), 0);
     EXPECT_EQ(s.Defaults.TimeSeconds, 0u);
     EXPECT_TRUE(s.Defaults.Name().isEmpty());
     EXPECT_FALSE(s.Defaults.Mon || s.Defaults.Tue || s.Defaults.Wed || s.Defaults.Thu ||
@@ -473,8 +488,8 @@ TEST_F(ScheduleTest, AudioDeviceReachesEveryEventButDefaults)
     EXPECT_EQ(empty.AudioDevice(), 4);
 
     TSchedule s(&clock, &opener);
-    TEvent *playing = add(s.Events, 100);
-    TEvent *other = add(s.Events, 200);
+    TEvent *playing = add(s.Regular().Events, 100);
+    TEvent *other = add(s.Regular().Events, 200);
     ASSERT_TRUE(playing->Play());
     const uint32_t stream = playing->Stream();
     audio.clearCalls();
@@ -495,25 +510,25 @@ TEST_F(ScheduleTest, AudioDeviceReachesEveryEventButDefaults)
 TEST_F(ScheduleTest, PausingStopsTicksAndASecondPassedWhilePausedIsNotCaughtUp)
 {
     TSchedule s(&clock, &opener);
-    TEvent *running = add(s.Events, 8 * 3600 + 5);
+    TEvent *running = add(s.Regular().Events, 8 * 3600 + 5);
     clock.set(at(kMonday, 8, 0, 5, 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return running->Status() == csPlaying; }, 2000))
         << "a running ticker plays the event";
 
     s.SetPaused(true);
-    EXPECT_FALSE(s.Events.TickerEnabled());
+    EXPECT_FALSE(s.Ticker.Enabled());
     EXPECT_EQ(running->Status(), csPlaying) << "pausing leaves sounds playing";
     s.SetPaused(true); // again: nothing changes
-    EXPECT_FALSE(s.Events.TickerEnabled());
+    EXPECT_FALSE(s.Ticker.Enabled());
 
     // Its second passes while the ticker is off; the tick after Run is the
     // first to see the clock again.
-    TEvent *missed = add(s.Events, 8 * 3600 + 6);
+    TEvent *missed = add(s.Regular().Events, 8 * 3600 + 6);
     clock.set(at(kMonday, 8, 0, 6, 100));
     clock.set(at(kMonday, 8, 0, 7, 100));
     s.SetPaused(false);
-    EXPECT_TRUE(s.Events.TickerEnabled());
-    s.Events.TickerTimer();
+    EXPECT_TRUE(s.Ticker.Enabled());
+    s.Ticker.TickerTimer();
     EXPECT_EQ(missed->Status(), csStopped) << "its second has passed";
 }
 
@@ -534,7 +549,7 @@ public:
 TEST_F(ScheduleTest, TicksLandJustAfterWholeAndHalfSeconds)
 {
     NotingClock noting;
-    TEventList list(&noting); // empty: each tick reads the clock once, to re-arm
+    TSchedule schedule(&noting); // empty: each tick reads the clock once, to re-arm
     ASSERT_TRUE(QTest::qWaitFor([&] { return noting.readings.size() > 21; }, 15000));
     std::vector<int> late;
     for (size_t i = 1; i <= 20; ++i)
@@ -552,7 +567,7 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
 {
     audio.devices = {{"Default output", true}, {"Yard", true}, {"Hall", true}};
     TSchedule s(&clock, &opener);
-    TEvent *e = add(s.Events, 8 * 3600);
+    TEvent *e = add(s.Regular().Events, 8 * 3600);
     s.SetAudioDevice(1, QStringLiteral("Hall")); // Hall was the second output when it was chosen
     const TAudioDeviceList reordered{{QStringLiteral("Default output"), QStringLiteral("Yard"), QStringLiteral("Hall")},
                                      {0, 1, 2}};
@@ -567,15 +582,15 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     EXPECT_EQ(s.AudioDevice(), 2) << "the choice is kept for when it is back";
     EXPECT_EQ(s.AudioDeviceName(), QStringLiteral("Hall"));
     EXPECT_EQ(e->AudioDevice, 0);
-    EXPECT_TRUE(s.ToBytes().contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"));
+    EXPECT_TRUE(TScheduleFile::ToBytes(s).contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"));
 
     QStringList rang;
-    s.Events.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+    s.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
         if (o == TBellOutcome::Rang)
             rang << why;
     };
     clock.set(at(kMonday, 8, 0, 0, 2));
-    s.Events.TickerTimer();
+    s.Ticker.TickerTimer();
     EXPECT_EQ(rang, QStringList{QStringLiteral("played on the default output: Hall is not connected")});
     EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
 
@@ -611,23 +626,24 @@ TEST_F(ScheduleTest, ABellOpenedAheadOnAnOutputThatWentAwayRingsOnTheDefault)
     for (const bool goneWhenOpened : {false, true}) {
         SCOPED_TRACE(goneWhenOpened ? "gone when opened ahead" : "gone after it was opened ahead");
         audio.devices = {{"Default output", true}, {"Hall", !goneWhenOpened}};
-        TEventList list(&clock, &opener);
+        TSchedule listSchedule(&clock, &opener);
+        TEventList &list = listSchedule.Regular().Events;
         TEvent *e = add(list, 8 * 3600);
-        list.UpdateAudioDevice(1);
+        listSchedule.SetAudioDevice(1);
         QStringList rang;
-        list.OnBellOutcome = [&](const TEvent &, TBellOutcome o, const QDateTime &, const QString &why) {
+        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
             if (o == TBellOutcome::Rang)
                 rang << why;
         };
         clock.set(at(kMonday, 7, 59, 57, 2));
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         const uint32_t ahead = audio.lastHandle();
         ASSERT_TRUE(e->Prepared());
         EXPECT_EQ(audio.deviceOf(ahead), goneWhenOpened ? 1u : 2u);
         audio.devices[1].initSucceeds = false; // unplugged
 
         clock.set(at(kMonday, 8, 0, 0, 2));
-        list.TickerTimer();
+        listSchedule.Ticker.TickerTimer();
         EXPECT_EQ(e->Status(), csPlaying);
         EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
         ASSERT_EQ(rang.size(), 1);
@@ -647,19 +663,19 @@ TEST_F(ScheduleTest, ABellOpenedAheadOnAnOutputThatWentAwayRingsOnTheDefault)
 TEST_F(ScheduleTest, ADayOffRingsNothing)
 {
     TSchedule s(&clock, &opener);
-    TEvent *e = add(s.Events, 8 * 3600, "MTWTFSS");
-    s.DaysOff.Items.push_back(DayOffFromAttributes({{"From", QStringLiteral("2026-12-07")},
+    TEvent *e = add(s.Regular().Events, 8 * 3600, "MTWTFSS");
+    s.Calendar.Items.push_back(CalendarEntryFromAttributes({{"From", QStringLiteral("2026-12-07")},
                                                    {"To", QStringLiteral("2026-12-07")},
                                                    {"Name", QStringLiteral("Teacher training day")}}));
     for (const QDateTime &t : {at(kMonday, 7, 59, 55), at(kMonday, 8, 0, 0, 2), at(kMonday, 8, 0, 0, 502)}) {
         clock.set(t);
-        s.Events.TickerTimer();
+        s.Ticker.TickerTimer();
     }
     EXPECT_TRUE(opened().empty()) << "not even opened ahead";
     EXPECT_EQ(e->Status(), csStopped);
 
     clock.set(at(kMonday.addDays(1), 8, 0, 0, 2));
-    s.Events.TickerTimer();
+    s.Ticker.TickerTimer();
     EXPECT_EQ(opened(), Calls{"bell.wav"}) << "Tuesday rings";
 }
 
@@ -683,14 +699,14 @@ TEST_F(ScheduleTest, TheNextBellTakesWeekdaysAndDaysOffIntoAccount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TSchedule s(&clock, &opener);
-        add(s.Events, 8 * 3600, "MTWTF--", "Morning");
-        add(s.Events, 12 * 3600 + 1800, "M------", "Lunch");
-        add(s.Events, 10 * 3600, "-----S-", "Saturday");
-        add(s.Events, 86400, "MTWTFSS", "Never"); // no time of day
+        add(s.Regular().Events, 8 * 3600, "MTWTF--", "Morning");
+        add(s.Regular().Events, 12 * 3600 + 1800, "M------", "Lunch");
+        add(s.Regular().Events, 10 * 3600, "-----S-", "Saturday");
+        add(s.Regular().Events, 86400, "MTWTFSS", "Never"); // no time of day
         for (const auto &[from, to] : c.daysOff)
-            s.DaysOff.Items.push_back(DayOffFromAttributes({{"From", QString::fromLatin1(from)},
+            s.Calendar.Items.push_back(CalendarEntryFromAttributes({{"From", QString::fromLatin1(from)},
                                                            {"To", QString::fromLatin1(to)}}));
-        const TNextBell next = s.Events.NextBell(c.now);
+        const TNextBell next = s.Ticker.NextBell(c.now);
         if (!c.name) {
             EXPECT_EQ(next.Event, nullptr);
             continue;
@@ -715,7 +731,7 @@ TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
     EXPECT_EQ(devices.DeviceIndexAt(2), -1);
 
     TSchedule s(&clock, &opener);
-    TEvent *e = add(s.Events, 100);
+    TEvent *e = add(s.Regular().Events, 100);
     s.SetAudioDevice(devices.DeviceIndexAt(1)); // the user picks "Hall"
     ASSERT_TRUE(e->Play());
     EXPECT_EQ(audio.deviceOf(e->Stream()), 3u) << "the second name plays on the third device";

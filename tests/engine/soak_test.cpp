@@ -33,8 +33,9 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     const QDateTime monday(QDate(2026, 12, 7), QTime(0, 0), QTimeZone::utc());
     ManualClock clock(monday.addMSecs(2)); // the first tick: 00:00:00.002
     InPlaceOpener opener;
-    TEventList list(&clock, &opener);
-    list.SetTickerEnabled(false); // this test ticks by hand
+    TSchedule listSchedule(&clock, &opener);
+    TEventList &list = listSchedule.Regular().Events;
+    listSchedule.Ticker.SetEnabled(false); // this test ticks by hand
 
     std::mt19937 random(20261207);
     struct Play {
@@ -43,7 +44,7 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     };
     std::vector<std::vector<Play>> plays(kEvents);
     std::vector<int> clipTicks(kEvents); // how many ticks a clip lasts
-    std::vector<TEvent *> playing;
+    std::vector<std::pair<TEvent *, int>> playing; // and its place
     int day = 0;
     uint32_t second = 0;
     for (int i = 0; i < kEvents; ++i) {
@@ -60,12 +61,11 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
         e->SetOnStatusChange([&, i, raw](int32_t, TCueStatus s) {
             if (s == csPlaying) {
                 plays[size_t(i)].push_back({day, second});
-                playing.push_back(raw);
+                playing.emplace_back(raw, i);
             }
         });
         list.Add(std::move(e));
     }
-    list.SetUIDs();
 
     // Every tick of the week, on the real ticker's phase (.002 and .502).
     std::vector<std::pair<TEvent *, int>> ending; // event, ticks left
@@ -73,9 +73,9 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     for (int t = 0; t < ticks; ++t, clock.advance(kTickMs)) {
         day = t / (86400 * 2);
         second = uint32_t(t / 2 % 86400);
-        list.TickerTimer();
-        for (TEvent *e : playing)
-            ending.emplace_back(e, clipTicks[size_t(e->UID())]);
+        listSchedule.Ticker.TickerTimer();
+        for (const auto &[e, i] : playing)
+            ending.emplace_back(e, clipTicks[size_t(i)]);
         playing.clear();
         // The clips that are over end, as the library would report it.
         for (size_t k = 0; k < ending.size();) {

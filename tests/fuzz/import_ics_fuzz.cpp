@@ -2,8 +2,8 @@
 // import adds is readable, new to the list and to itself, in date order, and
 // comes back the same from the settings file it is saved in.
 
-#include "days_off_ics.h"
-#include "schedule.h"
+#include "calendar_ics.h"
+#include "schedule_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,17 +17,17 @@ namespace {
 {
     std::fprintf(stderr, "%s (error \"%s\", %zu added, %d already there, %d timed)\n", what,
                  r.Error.toUtf8().constData(), r.Added.size(), r.AlreadyThere, r.Timed);
-    for (const TDayOff &d : r.Added)
+    for (const TCalendarEntry &d : r.Added)
         std::fprintf(stderr, "  %s..%s %s\n", d.From.toString(Qt::ISODate).toUtf8().constData(),
                      d.To.toString(Qt::ISODate).toUtf8().constData(), d.Name.toUtf8().constData());
     std::abort();
 }
 
-const TDaysOff &existing()
+const TCalendar &existing()
 {
-    static const TDaysOff list = [] {
-        TDaysOff d;
-        d.Items.push_back(DayOffFromAttributes({{"From", QStringLiteral("2026-12-24")},
+    static const TCalendar list = [] {
+        TCalendar d;
+        d.Items.push_back(CalendarEntryFromAttributes({{"From", QStringLiteral("2026-12-24")},
                                                 {"To", QStringLiteral("2027-01-06")},
                                                 {"Name", QStringLiteral("Winter break")}}));
         return d;
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("A count below zero", r);
     std::set<std::pair<qint64, qint64>> seen{{QDate(2026, 12, 24).toJulianDay(), QDate(2027, 1, 6).toJulianDay()}};
     for (size_t i = 0; i < r.Added.size(); ++i) {
-        const TDayOff &d = r.Added[i];
+        const TCalendarEntry &d = r.Added[i];
         if (!d.Readable() || !d.Stored.empty() || !d.From.isValid() || !d.To.isValid() || d.To < d.From)
             fail("A day off that is not a plain readable range", r);
         if (d.Name.contains(QLatin1Char('\n')) || d.Name.contains(QLatin1Char('\r')))
@@ -67,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray saved;
     {
         TSchedule schedule;
-        schedule.DaysOff.Items = r.Added;
-        saved = schedule.ToBytes();
+        schedule.Calendar.Items = r.Added;
+        saved = TScheduleFile::ToBytes(schedule);
     }
     TSchedule reloaded;
     try {
-        reloaded.LoadFromBytes(saved, QStringLiteral("saved"));
+        TScheduleFile::LoadFromBytes(reloaded, saved, QStringLiteral("saved"));
     } catch (const EFileError &e) {
         std::fprintf(stderr, "Saved days off did not load again: %s\n%s\n", e.what(), saved.constData());
         std::abort();
     }
-    const std::vector<TDayOff> &back = reloaded.DaysOff.Items;
+    const std::vector<TCalendarEntry> &back = reloaded.Calendar.Items;
     bool same = back.size() == r.Added.size();
     for (size_t i = 0; same && i < back.size(); ++i)
         same = back[i].Readable() && back[i].From == r.Added[i].From && back[i].To == r.Added[i].To &&

@@ -1,7 +1,7 @@
 // Any bytes either load as a schedule or raise EFileError, and a schedule
 // that loaded saves to a document that loads again.
 
-#include "schedule.h"
+#include "schedule_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         TSchedule schedule;
         try {
-            schedule.LoadFromBytes(bytes, QStringLiteral("input"));
+            TScheduleFile::LoadFromBytes(schedule, bytes, QStringLiteral("input"));
         } catch (const EFileError &) {
             return 0;
         }
-        saved = schedule.ToBytes();
+        saved = TScheduleFile::ToBytes(schedule);
     }
     TSchedule reloaded;
     try {
-        reloaded.LoadFromBytes(saved, QStringLiteral("saved"));
+        TScheduleFile::LoadFromBytes(reloaded, saved, QStringLiteral("saved"));
     } catch (const EFileError &e) {
         std::fprintf(stderr, "A saved schedule did not load again: %s\n%s\n", e.what(),
                      saved.constData());

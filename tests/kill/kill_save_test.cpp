@@ -1,7 +1,7 @@
 // A program killed at any moment of a save leaves the schedule file whole:
 // the old schedule or the new one, never a mix and never nothing.
 
-#include "schedule.h"
+#include "schedule_file.h"
 
 #include <QDir>
 #include <QProcess>
@@ -18,11 +18,11 @@ namespace {
 // 'A' or 'B' when all 200 events carry names of that one kind, in order.
 char KindOf(const TSchedule &s)
 {
-    if (s.Events.Count() != 200)
+    if (s.Regular().Events.Count() != 200)
         return '?';
-    const QChar kind = s.Events.Items(0)->Name().at(0);
+    const QChar kind = s.Regular().Events.Items(0)->Name().at(0);
     for (int i = 0; i < 200; ++i)
-        if (s.Events.Items(i)->Name() !=
+        if (s.Regular().Events.Items(i)->Name() !=
             QStringLiteral("%1%2").arg(kind).arg(i, 3, 10, QLatin1Char('0')))
             return '?';
     return kind == u'A' || kind == u'B' ? char(kind.unicode()) : '?';
@@ -49,8 +49,8 @@ TEST(KillSaveTest, AKillDuringSaveLeavesTheOldOrTheNewSchedule)
     for (int run = 0; run < 50; ++run) {
         {
             TSchedule s;
-            s.FileName = path;
-            ASSERT_NO_THROW(s.LoadFromFile());
+            TScheduleFile sFile(path);
+            ASSERT_NO_THROW(sFile.Load(s));
             before = KindOf(s);
         }
         QProcess loop;
@@ -69,9 +69,9 @@ TEST(KillSaveTest, AKillDuringSaveLeavesTheOldOrTheNewSchedule)
         saves += int(loop.readAllStandardOutput().count('\n'));
 
         TSchedule s;
-        s.FileName = path;
+        TScheduleFile sFile(path);
         try {
-            s.LoadFromFile();
+            sFile.Load(s);
         } catch (const EFileError &e) {
             FAIL() << "run " << run << ": " << e.what();
         }

@@ -2,7 +2,7 @@
 // end, until it is killed. Usage: save_loop <settings path> <A|B, the first>.
 // Prints "ready" once started, then one line per finished save.
 
-#include "schedule.h"
+#include "schedule_file.h"
 
 #include <QCoreApplication>
 
@@ -24,16 +24,16 @@ int main(int argc, char **argv)
         return 1;
     for (long saves = 1;; ++saves) {
         TSchedule schedule;
-        schedule.FileName = path;
+        TScheduleFile scheduleFile(path);
         for (int i = 0; i < 200; ++i) {
             auto e = std::make_unique<TEvent>();
             e->SetName(QStringLiteral("%1%2").arg(QLatin1Char(kind)).arg(i, 3, 10, QLatin1Char('0')));
             e->TimeSeconds = uint32_t(i * 60);
             e->Mon = e->Fri = true;
             e->AudioFile = QStringLiteral("/srv/bells/%1.wav").arg(i);
-            schedule.Events.Add(std::move(e));
+            schedule.Regular().Events.Add(std::move(e));
         }
-        schedule.SaveToFile();
+        scheduleFile.Save(schedule);
         // Unbuffered: a kill must not take finished saves' lines with it.
         char line[32];
         const int n = std::snprintf(line, sizeof line, "%c %ld\n", kind, saves);

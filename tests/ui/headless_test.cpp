@@ -1,7 +1,7 @@
 // The program run without a window or a display (`tavolin --headless`), as a
 // service runs it: the real binary against the private sound server.
 
-#include "event_list.h"
+#include "ticker.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "sound_server.h"
@@ -113,7 +113,7 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
-    const int ahead = TEventList::kPrepareAheadSeconds + 3;
+    const int ahead = TTicker::kPrepareAheadSeconds + 3;
     const QDateTime dueA = SecondAhead(ahead);
     write("<Schedule><Events>" + EventXml("A", dueA, audio[0]) + "</Events></Schedule>");
     Program program(environment());

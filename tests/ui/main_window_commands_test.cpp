@@ -67,10 +67,10 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
     {
         SCOPED_TRACE("on disk at once, before the window closes");
         TSchedule saved;
-        saved.FileName = folder + QStringLiteral("/settings.xml");
-        saved.LoadFromFile();
-        ASSERT_EQ(saved.Events.Count(), 3);
-        EXPECT_EQ(saved.Events.Items(1)->Name(), QStringLiteral("B"));
+        TScheduleFile savedFile(folder + QStringLiteral("/settings.xml"));
+        savedFile.Load(saved);
+        ASSERT_EQ(saved.Regular().Events.Count(), 3);
+        EXPECT_EQ(saved.Regular().Events.Items(1)->Name(), QStringLiteral("B"));
     }
 
     // Its marker shows when it plays, on its own row: the events are numbered.
@@ -150,7 +150,7 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
     for (QAction *m : w->menuBar()->actions())
         menus << m->text();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Event"), QStringLiteral("&Schedule"),
-                                  QStringLiteral("&View"), QStringLiteral("&Help")}));
+                                  QStringLiteral("&Timetable"), QStringLiteral("&View"), QStringLiteral("&Help")}));
     auto menu = [&](const QString &title) {
         for (QAction *m : w->menuBar()->actions())
             if (m->text() == title)

@@ -21,8 +21,8 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
     const QString file = folder + QStringLiteral("/settings.xml");
     ASSERT_TRUE(QFile::exists(file));
     TSchedule back;
-    back.FileName = file;
-    back.LoadFromFile();
+    TScheduleFile backFile(file);
+    backFile.Load(back);
     EXPECT_EQ(back.MainFormPos.Width, 700);
     EXPECT_EQ(back.MainFormPos.Height, 300);
     EXPECT_TRUE(ReadFile(file).contains("<Events />"));
@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
     bool seen = false;
     WhenModal inside([&](QWidget *m) {
         seen = true;
-        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("DaysOffList"));
+        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("CalendarList"));
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(rows(list), (QStringList{QStringLiteral("10/26/26|10/30/26|Autumn break"),
                                            QStringLiteral("12/24/26|1/6/27|Winter break"),
@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !ok.texts().isEmpty(); }, 3000));
             said << ok.texts();
         }
-        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("DaysOffList"));
+        auto *list = m->findChild<QTreeWidget *>(QStringLiteral("CalendarList"));
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             names << list->topLevelItem(i)->text(2);
         static_cast<QDialog *>(m)->accept();
@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
     w.close();
 }
 
-// What the History window shows, row by row: time, event, file, result.
+// What the History window shows, row by row: time, event, timetable, file, result.
 QStringList historyRows(QWidget *history)
 {
     QStringList rows;
@@ -479,9 +479,9 @@ TEST_F(MainWindowTest, TheHistoryShowsEveryBellAndKeepsItAcrossRestarts)
     writeSettings("<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"Morning\" Mon=\"-1\" Tue=\"-1\" "
                   "Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"" + bell.toUtf8() +
                   "\"/></Events></Schedule>");
-    const QString failed = QStringLiteral("12/7/26 8:00 AM | Morning | bell.wav | Failed: The file %1 does not exist")
+    const QString failed = QStringLiteral("12/7/26 8:00 AM | Morning | Regular | bell.wav | Failed: The file %1 does not exist")
                                .arg(bell);
-    const QString rang = QStringLiteral("12/8/26 8:00 AM | Morning | bell.wav | Rang");
+    const QString rang = QStringLiteral("12/8/26 8:00 AM | Morning | Regular | bell.wav | Rang");
     {
         ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(7, 59, 0)));
         TfmMain w(&clock);
@@ -528,7 +528,7 @@ TEST_F(MainWindowTest, TheHistoryShowsEveryBellAndKeepsItAcrossRestarts)
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         const QString copied = QApplication::clipboard()->text();
-        EXPECT_TRUE(copied.contains(QStringLiteral("\tMorning\t%1\tFailed: The file %1 does not exist").arg(bell)))
+        EXPECT_TRUE(copied.contains(QStringLiteral("\tMorning\tRegular\t%1\tFailed: The file %1 does not exist").arg(bell)))
             << copied.toStdString();
         EXPECT_FALSE(copied.contains(QStringLiteral("Rang"))) << "only the row chosen";
 

@@ -4,7 +4,7 @@
 #include "fixtures.h"
 #include "modal.h"
 #include "named.h"
-#include "schedule.h"
+#include "schedule_file.h"
 #include "settings.h"
 
 #include <QCheckBox>
@@ -124,7 +124,7 @@ TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry)
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() + u'"'))
         << "it starts this very program";
-    EXPECT_EQ(schedule.ToBytes().contains("autostart"), false) << "settings.xml knows nothing of it";
+    EXPECT_EQ(TScheduleFile::ToBytes(schedule).contains("autostart"), false) << "settings.xml knows nothing of it";
 
     run([&] {
         EXPECT_TRUE(box()->isChecked()) << "the box shows the entry";

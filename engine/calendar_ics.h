@@ -18,7 +18,7 @@
 // added and Error says why, of the file ("it is empty"). libical may write
 // a warning of its own to standard error on the way.
 
-#include "days_off.h"
+#include "calendar.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -28,7 +28,7 @@
 
 // What an import found. Nothing is added when Error is set.
 struct TIcsImport {
-    std::vector<TDayOff> Added; // new days off, by date
+    std::vector<TCalendarEntry> Added; // new days off, by date
     int AlreadyThere = 0;       // all-day events whose days were in the list already
     int Timed = 0;              // events with a time of day, skipped
     QString Error;              // why the file could not be read, for the user
@@ -40,8 +40,8 @@ inline constexpr qint64 kMaxIcsFileSize = 4 * 1024 * 1024;
 // Reads an iCalendar text. Events whose From/To are already in `Existing` (or
 // twice in the text) are added once; repeats are followed over
 // [Today, Today + 12 months).
-TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TDaysOff &Existing, QDate Today);
+TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing, QDate Today);
 
 // The same from a file; a file that cannot be read, is empty, is larger than
 // kMaxIcsFileSize or is no calendar gives Error.
-TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TDaysOff &Existing, QDate Today);
+TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TCalendar &Existing, QDate Today);

@@ -1,13 +1,12 @@
 #pragma once
-// The schedule's objects. Everything here lives on the UI thread; the one
-// exception is StreamEndSync, which the audio library calls on its own thread.
+// One scheduled sound and its playback. Everything here lives on the UI
+// thread; the one exception is StreamEndSync, which the audio library calls on
+// its own thread.
 
-#include "global.h"
 #include "stream_opener.h"
+#include "time_of_day.h"
 
 #include <QString>
-
-#include <pugixml.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +16,11 @@ enum TCueStatus : uint8_t {
     csStopped = 0,
     csPlaying = 1,
     csPaused = 2,
-    csError = 3, // never set; kept so the values match what is stored elsewhere
+    csError = 3, // never set; kept so that the values stay those of the original design
 };
 
-// Hears every change of an event's status, with the event's row number.
+// Hears every change of an event's status, with the event's id (below 0 for
+// an event outside every timetable, such as the event dialog's own).
 using TOnStatusChange = std::function<void(int32_t UID, TCueStatus Status)>;
 
 // One scheduled sound.
@@ -33,7 +33,7 @@ public:
     TEvent &operator=(const TEvent &) = delete;
 
     // Copies time, name, weekdays, file, device and listener; then reports
-    // csStopped. The stream and the row number stay this event's own.
+    // csStopped. The stream and the id stay this event's own.
     void Assign(const TEvent &Source);
     void Clear();
 
@@ -69,14 +69,10 @@ public:
     void SetStatus(TCueStatus Value);   // calls the listener on a change
     const TOnStatusChange &OnStatusChange() const { return fOnStatusChange; }
     void SetOnStatusChange(TOnStatusChange Value) { fOnStatusChange = std::move(Value); }
+    // The event's id: given once, when a list first takes it, and kept for
+    // the rest of the run whatever its place; -1 before.
     int32_t UID() const { return fUID; }
     uint32_t Stream() const { return fStream; }
-
-    // Time, name, weekdays and file from the node's attributes, each with its
-    // default when absent or malformed.
-    void ReadFromXML(pugi::xml_node Node);
-    // Adds the ten attributes to Element.
-    void WriteToXML(pugi::xml_node Element) const;
 
     uint32_t TimeSeconds = 0;
     bool Mon = false, Tue = false, Wed = false, Thu = false, Fri = false, Sat = false, Sun = false;
@@ -88,6 +84,7 @@ public:
 
 private:
     friend class TEventList;
+    friend class TTicker;
     friend void StreamEndSync(uint32_t, uint32_t, uint32_t, void *);
 
     void RefreshStatus();
@@ -121,13 +118,5 @@ private:
 // the UI thread.
 void StreamEndSync(uint32_t sync, uint32_t channel, uint32_t data, void *user);
 
-// What Play says of a file that is not there.
-QString MissingFileError(const QString &file);
-
-// Selects output device `deviceIndex` + 1 and opens `fileName` there with the
-// creator its extension calls for. Writes the new handle, or 0, to `stream`.
-// A device not ready is opened first (the sound server may have come up
-// since); one that cannot be gives way to the default output, and `note`
-// then says so.
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
-                       QString *note = nullptr);
+// The event's name, or its file's name when it has none.
+QString EventTitle(const TEvent &Event);

@@ -1,4 +1,4 @@
-#include "days_off_ics.h"
+#include "calendar_ics.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,9 +153,9 @@ bool hasProperty(icalcomponent *event, icalproperty_kind kind)
 
 class TImporter {
 public:
-    TImporter(const TDaysOff &Existing, QDate Today)
+    TImporter(const TCalendar &Existing, QDate Today)
     {
-        for (const TDayOff &d : Existing.Items)
+        for (const TCalendarEntry &d : Existing.Items)
             if (d.Readable())
                 fKnown.insert({d.From.toJulianDay(), d.To.toJulianDay()});
         if (Today.isValid()) {
@@ -359,7 +359,7 @@ void TImporter::add(QDate From, QDate To, const QString &Name)
         ++Result.AlreadyThere;
         return;
     }
-    TDayOff d;
+    TCalendarEntry d;
     d.From = From;
     d.To = To;
     d.Name = Name;
@@ -368,7 +368,7 @@ void TImporter::add(QDate From, QDate To, const QString &Name)
 
 } // namespace
 
-TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TDaysOff &Existing, QDate Today)
+TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing, QDate Today)
 {
     TIcsImport refused;
     if (Ics.size() > kMaxIcsFileSize) {
@@ -412,13 +412,13 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TDaysOff &Existing,
         }
     }
     TIcsImport result = std::move(importer.Result);
-    std::stable_sort(result.Added.begin(), result.Added.end(), [](const TDayOff &a, const TDayOff &b) {
+    std::stable_sort(result.Added.begin(), result.Added.end(), [](const TCalendarEntry &a, const TCalendarEntry &b) {
         return std::pair(a.From, a.To) < std::pair(b.From, b.To);
     });
     return result;
 }
 
-TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TDaysOff &Existing, QDate Today)
+TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TCalendar &Existing, QDate Today)
 {
     TIcsImport refused;
     QFile file(Path);

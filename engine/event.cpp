@@ -1,7 +1,9 @@
-#include "project_classes.h"
+#include "event.h"
 
 #include "audio_library.h"
+#include "audio_stream.h"
 #include "log.h"
+#include "media_kinds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -246,46 +248,7 @@ void StreamEndSync(uint32_t, uint32_t channel, uint32_t, void *user)
         Qt::QueuedConnection);
 }
 
-QString MissingFileError(const QString &file)
+QString EventTitle(const TEvent &Event)
 {
-    return QStringLiteral("The file %1 does not exist").arg(file);
-}
-
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
-                       QString *note)
-{
-    constexpr uint32_t kDefaultOutput = 1;
-    const uint32_t device = uint32_t(deviceIndex) + 1u;
-    if (!BASS_SetDevice(device) && !BASS_Init(int(device), 44100, 0, nullptr, nullptr)) {
-        const QString why = QString::fromUtf8(AudioLastError());
-        if (device == kDefaultOutput ||
-            (!BASS_SetDevice(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
-            stream = 0; // AudioLastError() says why
-            return;
-        }
-        if (note)
-            *note = QStringLiteral("played on the default output: %1").arg(why);
-    }
-    const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
-    const void *name = fileName.utf16();
-    switch (MediaKindOfFile(fileName)) {
-    case mkAiff:
-    case mkMp3:
-    case mkOgg:
-    case mkWav:
-        stream = BASS_StreamCreateFile(false, name, 0, 0, flags);
-        break;
-    case mkFlac:
-        stream = BASS_FLAC_StreamCreateFile(false, name, 0, 0, flags);
-        break;
-    case mkMp4:
-        stream = BASS_MP4_StreamCreateFile(false, name, 0, 0, flags);
-        break;
-    case mkWma:
-        stream = BASS_WMA_StreamCreateFile(false, name, 0, 0, flags);
-        break;
-    default:
-        stream = 0;
-        break;
-    }
+    return Event.Name().isEmpty() ? FileNameOf(Event.AudioFile) : Event.Name();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Time of day and media kinds: the small conversions everything else shares.
+// The second of the day and the date-time value: the conversions between
+// them, and how a time of day is shown.
 
 #include <QDateTime>
 #include <QString>
@@ -35,24 +36,6 @@ uint32_t TimeToSeconds(TDateTime t);
 TDateTime DateTimeFromQt(const QDateTime &dt);
 QDateTime DateTimeToQt(TDateTime t);
 
-enum TMediaKind : uint8_t {
-    mkUnknown,
-    mkAiff,
-    mkAvi,
-    mkFlac,
-    mkM4a,
-    mkMid,
-    mkMov,
-    mkMp3,
-    mkMp4,
-    mkMpg,
-    mkOgg,
-    mkWav,
-    mkWma,
-    mkWmv,
-};
-
-// Classifies a file by its extension, ignoring the case of A to Z. The
-// extension starts at the last "." that no "/", "\" or ":" follows, so paths
-// written on Windows classify the same.
-TMediaKind MediaKindOfFile(const QString &fileName);
+// The time of day of `seconds` in the user's long time format, without a
+// time zone; "--:--:--" for a second no day has.
+QString TimeText(uint32_t seconds);

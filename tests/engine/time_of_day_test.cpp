@@ -1,4 +1,5 @@
-#include "global.h"
+#include "media_kinds.h"
+#include "time_of_day.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 // rather than taken, and that a damaged or hostile file adds nothing and
 // says why.
 
-#include "days_off_ics.h"
+#include "calendar_ics.h"
 #include "fixtures.h"
+#include "schedule_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,21 +40,21 @@ QByteArray event(const QByteArray &lines)
 }
 
 // "From..To Name" for each day off, so that a failure shows the whole list.
-std::vector<std::string> listed(const std::vector<TDayOff> &days)
+std::vector<std::string> listed(const std::vector<TCalendarEntry> &days)
 {
     std::vector<std::string> out;
-    for (const TDayOff &d : days)
+    for (const TCalendarEntry &d : days)
         out.push_back(QStringLiteral("%1..%2 %3")
                           .arg(d.From.toString(Qt::ISODate), d.To.toString(Qt::ISODate), d.Name)
                           .toStdString());
     return out;
 }
 
-TDaysOff existing(const std::vector<std::vector<std::pair<QByteArray, QString>>> &entries)
+TCalendar existing(const std::vector<std::vector<std::pair<QByteArray, QString>>> &entries)
 {
-    TDaysOff days;
+    TCalendar days;
     for (const auto &attributes : entries)
-        days.Items.push_back(DayOffFromAttributes(attributes));
+        days.Items.push_back(CalendarEntryFromAttributes(attributes));
     return days;
 }
 
@@ -112,7 +110,7 @@ TEST(DaysOffIcsTest, AllDayEventsBecomeDaysOffEndingTheDayBeforeTheirEnd)
         EXPECT_EQ(listed(r.Added), c.expected);
         EXPECT_EQ(r.AlreadyThere, 0);
         EXPECT_EQ(r.Timed, 0);
-        for (const TDayOff &d : r.Added) {
+        for (const TCalendarEntry &d : r.Added) {
             EXPECT_TRUE(d.Readable());
             EXPECT_TRUE(d.Stored.empty());
         }
@@ -174,20 +172,19 @@ TEST(DaysOffIcsTest, ImportedDaysOffAreSavedAsFromToAndName)
         calendar(event("DTSTART;VALUE=DATE:20261026\nDTEND;VALUE=DATE:20261031\nSUMMARY:Autumn & \"harvest\" <break>\n")),
         {}, kToday);
     ASSERT_EQ(r.Error, QString());
-    TDaysOff days;
-    days.Items = r.Added;
-    pugi::xml_document doc;
-    days.WriteToXML(doc.append_child("Schedule"));
-    std::ostringstream xml;
-    doc.save(xml, "", pugi::format_raw | pugi::format_no_declaration);
-    EXPECT_EQ(xml.str(), "<Schedule><DaysOff><DayOff From=\"2026-10-26\" To=\"2026-10-30\" "
-                         "Name=\"Autumn &amp; &quot;harvest&quot; &lt;break>\"/></DaysOff></Schedule>");
-    TDaysOff read;
-    read.ReadFromXML(doc.child("Schedule"));
-    ASSERT_EQ(read.Items.size(), 1u);
-    EXPECT_EQ(read.Items[0].From, QDate(2026, 10, 26));
-    EXPECT_EQ(read.Items[0].To, QDate(2026, 10, 30));
-    EXPECT_EQ(read.Items[0].Name, QStringLiteral("Autumn & \"harvest\" <break>"));
+    TSchedule days;
+    days.Calendar.Items = r.Added;
+    const QByteArray xml = TScheduleFile::ToBytes(days);
+    EXPECT_TRUE(xml.contains("<DaysOff>\r\n    <DayOff From=\"2026-10-26\" To=\"2026-10-30\" "
+                             "Name=\"Autumn &amp; &quot;harvest&quot; &lt;break>\" />\r\n  </DaysOff>"))
+        << xml.toStdString();
+    TSchedule read;
+    TScheduleFile::LoadFromBytes(read, xml, QStringLiteral("saved"));
+    const std::vector<TCalendarEntry> &items = read.Calendar.Items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].From, QDate(2026, 10, 26));
+    EXPECT_EQ(items[0].To, QDate(2026, 10, 30));
+    EXPECT_EQ(items[0].Name, QStringLiteral("Autumn & \"harvest\" <break>"));
 }
 
 // A repeating event gives the occurrences whose days meet the coming year:
@@ -293,7 +290,7 @@ TEST(DaysOffIcsTest, TimedEventsAreCountedAndLeftOut)
 // file, are added once; a different end or an unreadable entry is no match.
 TEST(DaysOffIcsTest, DaysAlreadyThereAreAddedOnce)
 {
-    const TDaysOff list = existing({
+    const TCalendar list = existing({
         {{"From", QStringLiteral("2026-12-23")}, {"To", QStringLiteral("2027-01-06")}, {"Name", QStringLiteral("Winter")}},
         {{"From", QStringLiteral("2027-05-01")}, {"To", QStringLiteral("2027-05-01")}},
         {{"From", QStringLiteral("2027-03-15")}, {"To", QStringLiteral("2027-03-14")}}, // ends before it starts
@@ -319,7 +316,7 @@ TEST(DaysOffIcsTest, DaysAlreadyThereAreAddedOnce)
 // good day, a timed event and a day already in the list.
 TEST(DaysOffIcsTest, ADamagedCalendarAddsNothingAndSaysWhy)
 {
-    const TDaysOff list = existing({{{"From", QStringLiteral("2027-05-01")}, {"To", QStringLiteral("2027-05-01")}}});
+    const TCalendar list = existing({{{"From", QStringLiteral("2027-05-01")}, {"To", QStringLiteral("2027-05-01")}}});
     const QByteArray fine = event("DTSTART;VALUE=DATE:20270315\nSUMMARY:Good\n") +
                             event("DTSTART:20261104T150000\nSUMMARY:Meeting\n") +
                             event("DTSTART;VALUE=DATE:20270501\nSUMMARY:May Day\n");

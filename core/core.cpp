@@ -1,0 +1,341 @@
+#include "core.h"
+
+#include "log.h"
+
+#include <QLocale>
+
+namespace {
+
+// "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
+// when it is not today, and the last minute counts in seconds.
+QString NextBellText(const TNextBell &Next, const QDateTime &Now)
+{
+    if (!Next.Event || !Next.When.isValid())
+        return QStringLiteral("No bell in the next 7 days");
+    const TEvent &e = *Next.Event;
+    const qint64 seconds = std::max<qint64>(1, (Now.msecsTo(Next.When) + 999) / 1000);
+    QString in;
+    if (seconds < 60)
+        in = QStringLiteral("%1 s").arg(seconds);
+    else if (seconds < 3600)
+        in = QStringLiteral("%1 min").arg(seconds / 60);
+    else if (seconds < 48 * 3600)
+        in = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+    else
+        in = QStringLiteral("%1 d %2 h").arg(seconds / 86400).arg(seconds % 86400 / 3600);
+    QString at = TimeText(e.TimeSeconds);
+    if (Next.When.date() != Now.date())
+        at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
+    return QStringLiteral("Next: %1 at %2, in %3").arg(EventTitle(e), at, in);
+}
+
+} // namespace
+
+TCore::TCore(const QString &FileName, const Clock *clock, StreamOpener *opener, const QString &HistoryFile,
+             QObject *parent)
+    : QObject(parent), fFile(FileName), fClock(clock), fOpener(opener), fHistory(HistoryFile)
+{
+    Replace(NewSchedule());
+}
+
+std::unique_ptr<TSchedule> TCore::NewSchedule() const
+{
+    return std::make_unique<TSchedule>(fClock, fOpener);
+}
+
+TCore::~TCore()
+{
+    // The outputs first (they hold the schedule); then the schedule, whose
+    // events fall silent, and any end notice still on its way finds nothing.
+    fOutputs.reset();
+    fSchedule.reset();
+}
+
+void TCore::Load()
+{
+    fFile.Load(*fSchedule); // what was read before a failure is kept
+    HookAll();
+}
+
+void TCore::StartOutputs(const TShowMessage &ShowMessage)
+{
+    fOutputs->Start(ShowMessage);
+}
+
+void TCore::Replace(std::unique_ptr<TSchedule> Next)
+{
+    const bool outputsStarted = fOutputs && fSchedule;
+    fOutputs.reset();
+    fSchedule = std::move(Next);
+    fFailures.clear();
+    fSchedule->Ticker.OnBellOutcome = [this](const TEvent &e, const TTimetable &t, TBellOutcome outcome,
+                                             const QDateTime &due, const QString &reason) {
+        const THistoryEntry entry{due, e.Name(), e.AudioFile, outcome, reason, t.Name};
+        fHistory.Append(entry);
+        QString failure;
+        if (outcome == TBellOutcome::Rang) {
+            fFailures.remove(e.UID());
+        } else {
+            const QString when = QLocale().toString(due, QLocale::ShortFormat);
+            failure = outcome == TBellOutcome::Failed ? QStringLiteral("Could not ring at %1: %2").arg(when, reason)
+                                                      : QStringLiteral("Missed at %1: %2").arg(when, reason);
+            fFailures.insert(e.UID(), failure);
+        }
+        emit BellOutcome(e.UID(), entry, failure);
+    };
+    HookAll();
+    fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
+    fOutputs->OnChange = [this] { emit DevicesChanged(); };
+    fOutputs->OnNotice = [this](const QString &notice) { emit OutputNotice(notice); };
+    if (outputsStarted) {
+        fOutputs->Start({}); // what fails is logged there
+        fSchedule->SetPaused(false);
+    }
+}
+
+void TCore::Hook(TEvent &e)
+{
+    e.SetOnStatusChange([this](int32_t uid, TCueStatus status) { emit StatusChanged(uid, status); });
+}
+
+void TCore::HookAll()
+{
+    for (const auto &t : fSchedule->Timetables)
+        for (const auto &e : t->Events)
+            Hook(*e);
+}
+
+QString TCore::Save()
+{
+    try {
+        fFile.Save(*fSchedule);
+        fUnsavedEdits = false;
+        return {};
+    } catch (const std::exception &error) {
+        qCWarning(lcFile).noquote() << error.what();
+        return QString::fromUtf8(error.what());
+    }
+}
+
+// After a confirmed change: saved at once, so that nothing is lost to a crash
+// or a power cut; a failure is told and the change stays.
+void TCore::Commit()
+{
+    fUnsavedEdits = true;
+    emit Changed();
+    if (const QString error = Save(); !error.isEmpty())
+        emit SaveFailed(error);
+}
+
+QString TCore::RefuseUnlessPaused() const
+{
+    return fSchedule->Paused() ? QString() : QStringLiteral("Pause the schedule to edit events.");
+}
+
+QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)
+{
+    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+        return refused;
+    auto e = std::make_unique<TEvent>();
+    e->Assign(Source);
+    e->AudioDevice = fSchedule->PlayingDevice();
+    TEvent &added = Timetable.Events.Add(std::move(e));
+    Hook(added);
+    if (NewUID)
+        *NewUID = added.UID();
+    Timetable.Events.SortByTime();
+    Commit();
+    return {};
+}
+
+QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
+{
+    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+        return refused;
+    TTimetable *owner = nullptr;
+    TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
+    if (!e)
+        return QStringLiteral("The event is no longer there.");
+    // Stopped first: once the copy marks it stopped, nothing could stop its sound.
+    e->Stop();
+    e->Assign(Source);
+    e->AudioDevice = fSchedule->PlayingDevice();
+    Hook(*e);
+    owner->Events.SortByTime();
+    Commit();
+    return {};
+}
+
+QString TCore::DeleteEvent(int32_t UID)
+{
+    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+        return refused;
+    TTimetable *owner = nullptr;
+    TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
+    if (!e)
+        return QStringLiteral("The event is no longer there.");
+    // Stopped first, so that its marker and Stop All follow; the list then
+    // destroys it, and a late end notice finds nothing.
+    e->Stop();
+    fFailures.remove(UID);
+    owner->Events.Delete(owner->Events.IndexOf(UID));
+    Commit();
+    return {};
+}
+
+QString TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made)
+{
+    if (QString problem = fSchedule->Timetables.NameProblem(Name); !problem.isEmpty())
+        return problem;
+    TTimetable &t = fSchedule->Timetables.Add(Name);
+    if (CopyOf)
+        for (const auto &source : CopyOf->Events) {
+            auto e = std::make_unique<TEvent>();
+            e->Assign(*source);
+            e->AudioDevice = fSchedule->PlayingDevice();
+            Hook(t.Events.Add(std::move(e)));
+        }
+    if (Made)
+        *Made = &t;
+    if (CopyOf)
+        qCInfo(lcSchedule).noquote() << "New timetable" << Name << "copied from" << CopyOf->Name;
+    else
+        qCInfo(lcSchedule).noquote() << "New timetable" << Name;
+    Commit();
+    return {};
+}
+
+QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
+{
+    if (&Timetable == &fSchedule->Regular())
+        return QStringLiteral("The Regular timetable keeps its name: it rings on every date the calendar "
+                              "gives no other.");
+    if (Timetable.Name == Name)
+        return {};
+    if (QString problem = fSchedule->Timetables.NameProblem(Name, &Timetable); !problem.isEmpty())
+        return problem;
+    // The dates that use it follow it.
+    for (TCalendarEntry &d : fSchedule->Calendar.Items)
+        if (d.Readable() && d.SpecialDay && d.Timetable.compare(Timetable.Name, Qt::CaseInsensitive) == 0) {
+            d.Timetable = Name;
+            d.Stored.clear();
+        }
+    Timetable.Name = Name;
+    Timetable.Error.clear();
+    Commit();
+    return {};
+}
+
+QString TCore::DeleteTimetable(TTimetable &Timetable)
+{
+    if (&Timetable == &fSchedule->Regular())
+        return QStringLiteral("The Regular timetable cannot be deleted: it rings on every date the calendar "
+                              "gives no other.");
+    if (const QStringList uses = fSchedule->Calendar.Uses(Timetable.Name); !uses.isEmpty() && Timetable.Error.isEmpty())
+        return QStringLiteral("The timetable \"%1\" is used by %2. Change or delete %3 in the calendar first.")
+            .arg(Timetable.Name, uses.join(QStringLiteral(", ")),
+                 uses.size() == 1 ? QStringLiteral("that entry") : QStringLiteral("those entries"));
+    for (const auto &e : Timetable.Events) {
+        e->Stop();
+        fFailures.remove(e->UID());
+    }
+    qCInfo(lcSchedule).noquote() << "Deleted the timetable" << Timetable.Name;
+    fSchedule->Timetables.Remove(fSchedule->Timetables.IndexOf(Timetable));
+    Commit();
+    return {};
+}
+
+QString TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
+{
+    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+        return refused;
+    const qint64 by = qint64(Minutes) * 60;
+    for (const auto &e : Timetable.Events) {
+        if (e->TimeSeconds >= kSecondsPerDay)
+            continue; // no time of day to move
+        const qint64 moved = qint64(e->TimeSeconds) + by;
+        if (moved < 0 || moved >= kSecondsPerDay)
+            return QStringLiteral("\"%1\" at %2 would move %3 midnight. Nothing was moved.")
+                .arg(EventTitle(*e), TimeText(e->TimeSeconds),
+                     moved < 0 ? QStringLiteral("before") : QStringLiteral("past"));
+    }
+    if (by == 0)
+        return {};
+    for (const auto &e : Timetable.Events)
+        if (e->TimeSeconds < kSecondsPerDay) {
+            e->Stop();
+            e->Unprepare();
+            e->TimeSeconds = uint32_t(qint64(e->TimeSeconds) + by);
+        }
+    Timetable.Events.SortByTime();
+    qCInfo(lcSchedule).noquote() << "Moved every event of" << Timetable.Name << "by" << Minutes << "minutes";
+    Commit();
+    return {};
+}
+
+QString TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
+{
+    for (const TCalendarEntry &d : Entries)
+        if (const QString problem = fSchedule->Calendar.Problem(d, fSchedule->Timetables); !problem.isEmpty())
+            return QStringLiteral("The calendar entry cannot be added: %1.").arg(problem);
+    if (Entries.empty())
+        return {};
+    fSchedule->Calendar.Items.insert(fSchedule->Calendar.Items.end(), Entries.begin(), Entries.end());
+    Commit();
+    return {};
+}
+
+QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
+{
+    if (Index >= fSchedule->Calendar.Items.size())
+        return QStringLiteral("The calendar entry is no longer there.");
+    if (const QString problem = fSchedule->Calendar.Problem(Entry, fSchedule->Timetables); !problem.isEmpty())
+        return QStringLiteral("The calendar entry cannot be changed so: %1.").arg(problem);
+    fSchedule->Calendar.Items[Index] = Entry;
+    Commit();
+    return {};
+}
+
+QString TCore::DeleteCalendarEntry(size_t Index)
+{
+    if (Index >= fSchedule->Calendar.Items.size())
+        return QStringLiteral("The calendar entry is no longer there.");
+    fSchedule->Calendar.Items.erase(fSchedule->Calendar.Items.begin() + qsizetype(Index));
+    Commit();
+    return {};
+}
+
+void TCore::SettingsChanged()
+{
+    Commit();
+}
+
+void TCore::ChooseOutput(int32_t Device)
+{
+    // No output chosen (the stored one is not connected, or there is none):
+    // the choice stays as it was, never an index that means no device.
+    const TAudioDeviceList &devices = fOutputs->Devices();
+    if (Device >= 0 && (Device != fSchedule->AudioDevice() || fSchedule->AudioDeviceName().isEmpty())) {
+        fSchedule->SetAudioDevice(Device, devices.Names.value(devices.PositionOf(Device)));
+        fSchedule->ResolveAudioDevice(devices);
+    }
+}
+
+void TCore::SetPaused(bool Paused)
+{
+    fSchedule->SetPaused(Paused);
+}
+
+QString TCore::NextBellLine() const
+{
+    const QDateTime now = Now();
+    QStringList lines;
+    if (const TCalendarEntry *off = fSchedule->Calendar.DayOffOn(now.date()))
+        lines << QStringLiteral("Today is a day off: %1").arg(off->Name);
+    else if (const TTimetable *t = fSchedule->TimetableOn(now.date()); t && t != &fSchedule->Regular())
+        lines << QStringLiteral("Today: %1 timetable").arg(t->Name);
+    // While paused, the window says so already.
+    if (!fSchedule->Paused())
+        lines << NextBellText(fSchedule->Ticker.NextBell(now), now);
+    return lines.join(QStringLiteral(". "));
+}

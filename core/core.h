@@ -1,0 +1,107 @@
+#pragma once
+// The application core: the schedule with its file, the outputs, the bell
+// history and what became of each bell, and the commands that change the
+// schedule. The window and the run without a window both stand on it; they
+// keep only what is theirs (widgets, a file watcher). UI thread only.
+
+#include "history.h"
+#include "outputs.h"
+#include "schedule.h"
+#include "schedule_file.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+class TCore : public QObject {
+    Q_OBJECT
+public:
+    // The schedule in `FileName` (not read yet), on `clock` (the system's
+    // when null) with `opener` (the program's pool when null); the history
+    // in `HistoryFile`.
+    explicit TCore(const QString &FileName, const Clock *clock = nullptr, StreamOpener *opener = nullptr,
+                   const QString &HistoryFile = TBellHistory::DefaultFileName(), QObject *parent = nullptr);
+    ~TCore() override;
+
+    TSchedule &Schedule() const { return *fSchedule; }
+    const TScheduleFile &File() const { return fFile; }
+    TBellHistory &History() { return fHistory; }
+    const TAudioDeviceList &Devices() const { return fOutputs->Devices(); }
+    QDateTime Now() const { return Schedule().Ticker.clock().now(); }
+
+    // Reads the file (see TScheduleFile::Load, whose EFileError comes
+    // through); what could be read runs either way.
+    void Load();
+    // Opens the outputs and keeps following them; `ShowMessage` hears of each
+    // that fails at the start.
+    void StartOutputs(const TShowMessage &ShowMessage = {});
+    // An empty schedule on the core's clock and opener, for Replace.
+    std::unique_ptr<TSchedule> NewSchedule() const;
+    // Runs `Next` in place of the schedule (a file read again), with the same
+    // outputs, history and listeners; it runs unpaused.
+    void Replace(std::unique_ptr<TSchedule> Next);
+
+    // The commands. Each answers why it was refused (nothing changed), or
+    // nothing when done; a change is saved at once (SaveFailed when it could
+    // not be). Events change only while the schedule is paused.
+    QString AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
+    QString ChangeEvent(int32_t UID, const TEvent &Source);
+    QString DeleteEvent(int32_t UID);
+    // A new timetable after the others: empty, or with a copy of each event
+    // of `CopyOf`.
+    QString NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
+    QString RenameTimetable(TTimetable &Timetable, const QString &Name);
+    // Refused for Regular, and while a calendar entry uses it.
+    QString DeleteTimetable(TTimetable &Timetable);
+    // Moves every event of the timetable by `Minutes`, or none when one
+    // would leave its day.
+    QString ShiftTimes(TTimetable &Timetable, int Minutes);
+    QString AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
+    QString ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
+    QString DeleteCalendarEntry(size_t Index);
+    // The settings dialog changed the defaults or the window options.
+    void SettingsChanged();
+    // Chooses output device index `Device`, which Devices() lists.
+    void ChooseOutput(int32_t Device);
+    void SetPaused(bool Paused);
+
+    // Saves the whole schedule; answers the error, or nothing when saved.
+    QString Save();
+    bool UnsavedEdits() const { return fUnsavedEdits; }
+
+    // What the last failure or miss of an event says, until it rings again.
+    QString FailureOf(int32_t UID) const { return fFailures.value(UID); }
+    // The day off, today's timetable when it is not Regular, and the next
+    // bell that will ring (while the schedule runs), as one line.
+    QString NextBellLine() const;
+
+signals:
+    // An event of the schedule started or stopped playing.
+    void StatusChanged(int32_t UID, TCueStatus Status);
+    // A bell rang, failed or was missed; it is in the history. For a
+    // failure or a miss, `Failure` says what happened in words for the user.
+    void BellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
+    // The events, timetables or calendar changed.
+    void Changed();
+    void SaveFailed(const QString &Error);
+    // The list of outputs changed.
+    void DevicesChanged();
+    // The chosen output went or came back.
+    void OutputNotice(const QString &Notice);
+
+private:
+    void Hook(TEvent &e);
+    void HookAll();
+    void Commit();
+    QString RefuseUnlessPaused() const;
+
+    TScheduleFile fFile;
+    const Clock *fClock;
+    StreamOpener *fOpener;
+    std::unique_ptr<TSchedule> fSchedule;
+    std::unique_ptr<TAudioOutputs> fOutputs;
+    TBellHistory fHistory;
+    QHash<int32_t, QString> fFailures; // by event id
+    bool fUnsavedEdits = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Opening an event's file as a stream of the audio library.
+
+#include <QString>
+
+#include <cstdint>
+
+// What Play says of a file that is not there.
+QString MissingFileError(const QString &file);
+
+// Selects output device `deviceIndex` + 1 and opens `fileName` there with the
+// creator its extension calls for. Writes the new handle, or 0, to `stream`.
+// A device not ready is opened first (the sound server may have come up
+// since); one that cannot be gives way to the default output, and `note`
+// then says so.
+void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
+                       QString *note = nullptr);

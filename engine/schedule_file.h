@@ -1,0 +1,43 @@
+#pragma once
+// settings.xml: the whole schedule, read whole (at start-up, and again when
+// a copy without a window sees the file change) and written whole. The one
+// place that knows the file's elements and attributes.
+
+#include "safe_file.h"
+#include "schedule.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TScheduleFile {
+public:
+    explicit TScheduleFile(QString FileName);
+
+    const QString &FileName() const { return fFileName; }
+
+    // Reads the file into `Schedule`; no file, nothing read. A file that
+    // cannot be read or parsed is kept aside (so that no save replaces it)
+    // and an EFileError says why and where it went. A file that the user may
+    // not read stays where it is; the EFileError says so, and Save refuses
+    // to replace it from then on.
+    void Load(TSchedule &Schedule);
+    // Replaces the file with the whole schedule, atomically. Throws
+    // EFileError, leaving the old file as it was.
+    void Save(const TSchedule &Schedule);
+    // True when the file could not be read for want of permission: the
+    // schedule in memory is not the user's, and saving is refused.
+    bool Unreadable() const { return !fUnreadable.isEmpty(); }
+
+    // The parsing half of Load; `source` names the bytes in errors.
+    static void LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, const QString &source);
+    // The document Save writes.
+    static QByteArray ToBytes(const TSchedule &Schedule);
+
+private:
+    QString fFileName;
+    QString fUnreadable; // the file that may not be replaced, when it could not be read
+};
+
+// Reads a <DayOff>'s or, with `SpecialDay`, a <SpecialDay>'s attributes into
+// an entry.
+TCalendarEntry CalendarEntryFromAttributes(const TStoredAttributes &Attributes, bool SpecialDay = false);

@@ -1,0 +1,282 @@
+#include "ticker.h"
+
+#include "log.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kTickMs = 500;
+// Ticks land this long after a whole or half second, so that a timer that
+// fires a hair early still reads the new second.
+constexpr int kTickLateMs = 2;
+constexpr int kOpeningWaitMs = 5000;
+
+bool DueOn(const TEvent &e, int weekday)
+{
+    switch (weekday) {
+    case 1:
+        return e.Mon;
+    case 2:
+        return e.Tue;
+    case 3:
+        return e.Wed;
+    case 4:
+        return e.Thu;
+    case 5:
+        return e.Fri;
+    case 6:
+        return e.Sat;
+    case 7:
+        return e.Sun;
+    }
+    return false;
+}
+
+// The moment of day `seconds` on `day`, in the zone of `like`; invalid where
+// the clock skips that second (summer time).
+QDateTime MomentOf(QDate day, uint32_t seconds, const QDateTime &like)
+{
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(seconds) * 1000);
+    const QDateTime moment(day, time, like.timeZone());
+    return moment.time() == time ? moment : QDateTime();
+}
+
+// A date and second of the day as one number: what "once" is counted in, so
+// that neither a clock set back nor an hour that repeats rings a bell twice.
+qint64 MomentKey(const QDateTime &moment)
+{
+    return moment.date().toJulianDay() * kSecondsPerDay + moment.time().msecsSinceStartOfDay() / 1000;
+}
+
+} // namespace
+
+TTicker::TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock,
+                 StreamOpener *opener)
+    : fTimetables(Timetables), fCalendar(Calendar), fClock(clock ? *clock : SystemClock::instance()),
+      fOpener(opener ? *opener : StreamOpener::pool())
+{
+    fTimer.setSingleShot(true);
+    fTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this] { Tick(); });
+    Arm();
+}
+
+TTicker::~TTicker()
+{
+    // What is still being opened is freed on arrival, or by the process's end.
+    fOpener.waitForOpenings(kOpeningWaitMs);
+}
+
+void TTicker::SetEnabled(bool Enabled)
+{
+    fLastTickMs = 0; // what passes while paused is not caught up
+    if (!Enabled) {
+        fTimer.stop();
+        for (const auto &t : fTimetables)
+            for (const auto &e : t->Events)
+                e->Unprepare(); // nothing will play them
+    } else if (!fTimer.isActive()) {
+        Arm();
+    }
+}
+
+// One-shot, set afresh at every tick from the clock, so ticks stay on the
+// clock's half seconds after it is changed or the machine wakes from sleep.
+void TTicker::Arm()
+{
+    const int ms = fClock.now().time().msecsSinceStartOfDay();
+    fTimer.start(kTickMs - ms % kTickMs + kTickLateMs);
+}
+
+void TTicker::Tick()
+{
+    Arm();
+    TickerTimer();
+}
+
+void TTicker::TickerTimer()
+{
+    if (std::all_of(fTimetables.begin(), fTimetables.end(), [](const auto &t) { return t->Events.Count() == 0; })) {
+        fLastTickMs = 0;
+        return;
+    }
+    const QDateTime now = fClock.now(); // one reading for the whole tick
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const qint64 lastMs = std::exchange(fLastTickMs, nowMs);
+    const int msOfDay = now.time().msecsSinceStartOfDay();
+    const uint32_t second = uint32_t(msOfDay / 1000);
+    const QDate today = now.date();
+    const int weekday = today.dayOfWeek();
+    // Conversions of local time cost microseconds each: only what is needed.
+    const qint64 secondMs = nowMs - msOfDay % 1000;
+    // Whole seconds between the last tick's and this one's that had no tick.
+    const qint64 lastSecondMs = lastMs ? lastMs - lastMs % 1000 : secondMs;
+    const bool skipped = secondMs - lastSecondMs > 1000;
+    const bool catchUp = secondMs - lastSecondMs <= (kCatchUpSeconds + 1) * 1000LL;
+    // The date of the last skipped second (a time zone costs, so only then).
+    const QDate skippedDay =
+        skipped ? QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date() : QDate();
+
+    // Which timetable rings on each date this tick may look at: today, and
+    // tomorrow within the last seconds before midnight; the skipped seconds'
+    // date and the one before it.
+    const TTimetable *todays = On(today);
+    const TTimetable *tomorrows =
+        second + kPrepareAheadSeconds >= kSecondsPerDay ? On(today.addDays(1)) : nullptr;
+    const TTimetable *skippeds = skipped ? On(skippedDay) : nullptr;
+    const TTimetable *daysBefore = skipped ? On(skippedDay.addDays(-1)) : nullptr;
+    auto rings = [&](const TTimetable &t, QDate day) {
+        const TTimetable *on = day == today             ? todays
+                               : day == skippedDay        ? skippeds
+                               : day == today.addDays(1)  ? tomorrows
+                                                          : daysBefore;
+        return on == &t;
+    };
+
+    for (const auto &timetable : fTimetables) {
+        const TTimetable &t = *timetable;
+        if (&t != todays && &t != tomorrows && &t != skippeds && &t != daysBefore) {
+            for (const auto &e : t.Events)
+                if (e->Prepared())
+                    e->Unprepare(); // its date went to another timetable
+            continue;
+        }
+        for (const auto &item : t.Events) {
+            TEvent &e = *item;
+            if (e.TimeSeconds >= kSecondsPerDay)
+                continue; // no time of day: never rings
+            if (e.TimeSeconds == second && DueOn(e, weekday)) {
+                if (&t == todays)
+                    Ring(e, t, now.addMSecs(-(msOfDay % 1000)));
+                else if (e.Prepared())
+                    e.Unprepare();
+                continue;
+            }
+            if (skipped) {
+                // The event's latest moment before this second, if it fell
+                // among the skipped ones.
+                QDateTime due = MomentOf(skippedDay, e.TimeSeconds, now);
+                if (due.isValid() && due.toMSecsSinceEpoch() >= secondMs)
+                    due = MomentOf(skippedDay.addDays(-1), e.TimeSeconds, now);
+                if (due.isValid() && due.toMSecsSinceEpoch() > lastSecondMs && DueOn(e, due.date().dayOfWeek()) &&
+                    e.fLastDue != MomentKey(due) && rings(t, due.date())) {
+                    if (catchUp) {
+                        Ring(e, t, due);
+                    } else {
+                        e.fLastDue = MomentKey(due);
+                        e.Unprepare();
+                        Report(e, t, TBellOutcome::Missed, due,
+                               QStringLiteral("the clock went from %1 to %2")
+                                   .arg(QDateTime::fromMSecsSinceEpoch(lastMs, now.timeZone()).toString(Qt::ISODate),
+                                        now.toString(Qt::ISODate)));
+                    }
+                    continue;
+                }
+            }
+            // Seconds until the event's next second, today or just after midnight.
+            const uint32_t ahead = e.TimeSeconds >= second ? e.TimeSeconds - second
+                                                            : e.TimeSeconds + kSecondsPerDay - second;
+            if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
+                const QDate day = second + ahead >= kSecondsPerDay ? today.addDays(1) : today;
+                const QDateTime due = MomentOf(day, e.TimeSeconds, now);
+                if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && rings(t, day)) {
+                    e.Prepare(due.toMSecsSinceEpoch(), fOpener);
+                    continue;
+                }
+            }
+            if (e.Prepared())
+                e.Unprepare(); // its moment went by unplayed, or it changed
+        }
+    }
+}
+
+TNextBell TTicker::NextBell(const QDateTime &Now, int Days) const
+{
+    // Which timetable each of the coming days rings, worked out once.
+    std::vector<const TTimetable *> on;
+    std::vector<int> weekdays;
+    const QDate today = Now.date();
+    for (int k = 0; k <= Days; ++k) {
+        const QDate day = today.addDays(k);
+        on.push_back(On(day));
+        weekdays.push_back(day.dayOfWeek());
+    }
+    const uint32_t nowSecond = uint32_t(Now.time().msecsSinceStartOfDay() / 1000);
+    const TEvent *best = nullptr;
+    const TTimetable *bestTimetable = nullptr;
+    int bestDay = Days + 1;
+    for (const auto &timetable : fTimetables) {
+        const TTimetable *t = timetable.get();
+        if (std::find(on.begin(), on.end(), t) == on.end())
+            continue;
+        for (const auto &item : t->Events) {
+            const TEvent &e = *item;
+            if (e.TimeSeconds >= kSecondsPerDay)
+                continue;
+            for (int k = e.TimeSeconds > nowSecond ? 0 : 1; k <= std::min(bestDay, Days); ++k) {
+                if (on[size_t(k)] != t || !DueOn(e, weekdays[size_t(k)]))
+                    continue;
+                if (k < bestDay || e.TimeSeconds < best->TimeSeconds) {
+                    best = &e;
+                    bestTimetable = t;
+                    bestDay = k;
+                }
+                break;
+            }
+        }
+    }
+    if (!best)
+        return {};
+    return {best, bestTimetable, MomentOf(today.addDays(bestDay), best->TimeSeconds, Now)};
+}
+
+void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due)
+{
+    const qint64 dueMs = Due.toMSecsSinceEpoch();
+    if (e.fLastDue == MomentKey(Due))
+        return; // each bell once, however many ticks its second has
+    e.fLastDue = MomentKey(Due);
+    if (e.Prepared() && e.PreparedDue() != dueMs)
+        e.Unprepare(); // armed for another moment
+    if (e.Status() != csStopped)
+        return; // its last sound still plays
+    if (e.PrepareFailed(dueMs)) {
+        // Opening it ahead failed moments ago; trying again here could hold up the window.
+        Report(e, t, TBellOutcome::Failed, Due, e.LastError());
+        return;
+    }
+    if (e.Play()) {
+        Report(e, t, TBellOutcome::Rang, Due, e.LastNote().isEmpty() ? fOutputNote : e.LastNote());
+        return;
+    }
+    e.Unprepare();
+    Report(e, t, TBellOutcome::Failed, Due, e.LastError());
+}
+
+void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
+                     const QString &Reason)
+{
+    const QString when = Due.toString(Qt::ISODate);
+    // The timetable is named when it is not the usual one.
+    const QString name = &t == &fTimetables.Regular() ? e.Name() : QStringLiteral("%1 (%2)").arg(e.Name(), t.Name);
+    switch (Outcome) {
+    case TBellOutcome::Rang:
+        if (Reason.isEmpty())
+            qCInfo(lcSchedule).noquote() << "Rang" << name << "due" << when << "-" << e.AudioFile;
+        else
+            qCInfo(lcSchedule).noquote() << "Rang" << name << "due" << when << "-" << e.AudioFile << "-" << Reason;
+        break;
+    case TBellOutcome::Failed:
+        qCWarning(lcSchedule).noquote() << "Could not ring" << name << "due" << when << "-" << Reason;
+        break;
+    case TBellOutcome::Missed:
+        qCWarning(lcSchedule).noquote() << "Missed" << name << "due" << when << "-" << Reason;
+        break;
+    }
+    if (OnBellOutcome)
+        OnBellOutcome(e, t, Outcome, Due, Reason);
+}

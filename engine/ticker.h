@@ -1,0 +1,94 @@
+#pragma once
+// The ticker: twice a second it asks the calendar which timetable the date
+// uses and rings that timetable's events that are due.
+
+#include "calendar.h"
+#include "clock.h"
+#include "stream_opener.h"
+#include "timetables.h"
+
+#include <QTimer>
+
+#include <functional>
+
+// What became of an event at its second.
+enum class TBellOutcome {
+    Rang,   // its sound started (or starts as soon as its file is open)
+    Failed, // it could not play; the reason comes with it
+    Missed, // its second went by while the machine slept or the clock jumped
+};
+using TOnBellOutcome = std::function<void(const TEvent &Event, const TTimetable &Timetable, TBellOutcome Outcome,
+                                          const QDateTime &Due, const QString &Reason)>;
+
+// The next bell that will ring: its event, its timetable and its moment; no
+// event when none rings in the days looked at.
+struct TNextBell {
+    const TEvent *Event = nullptr;
+    const TTimetable *Timetable = nullptr;
+    QDateTime When;
+};
+
+// Rings the events of `Timetables` on the dates that the calendar gives them.
+// Both must outlive the ticker. UI thread only.
+class TTicker {
+public:
+    // Ticks from now on, twice a second, aligned to the clock's whole and half
+    // seconds. Without a clock it reads the system's; without an opener it
+    // opens the streams of coming events on the program's pool of threads.
+    TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock = nullptr,
+            StreamOpener *opener = nullptr);
+    ~TTicker();
+    TTicker(const TTicker &) = delete;
+    TTicker &operator=(const TTicker &) = delete;
+
+    // Switching the ticker; the schedule's Paused does this. Switching it off
+    // frees the streams opened ahead.
+    void SetEnabled(bool Enabled);
+    bool Enabled() const { return fTimer.isActive(); }
+
+    // Plays every event due at the clock's current second in the timetable
+    // of today's date, and opens ahead and arms the streams of those due in
+    // the next few seconds (after midnight, from tomorrow's timetable). Runs
+    // at every tick; public so tests can run a tick at a moment of their
+    // choosing.
+    void TickerTimer();
+
+    // How far ahead of its second an event's stream is opened and armed: long
+    // enough for a quiet output to wake and for a slow disk.
+    static constexpr int kPrepareAheadSeconds = 6;
+    // Seconds that the ticks skip (the clock set forward, the UI thread held
+    // up) ring late when there are at most this many; after a longer gap
+    // their bells are missed, not rung hours late.
+    static constexpr int kCatchUpSeconds = 60;
+
+    // Hears every bell that rang, failed or was missed; may be empty.
+    TOnBellOutcome OnBellOutcome;
+    // Goes with every bell that rings from now on (say, that it plays on the
+    // default output because the chosen one is gone); usually empty.
+    void SetOutputNote(const QString &Note) { fOutputNote = Note; }
+
+    // The first bell after `Now`'s second, within `Days` days from Now's
+    // date on, by the calendar and weekdays; whether the ticker runs is for
+    // the caller to judge. Looks at each event once, not at every second.
+    TNextBell NextBell(const QDateTime &Now, int Days = 7) const;
+
+    const Clock &clock() const { return fClock; }
+
+private:
+    void Arm();
+    void Tick();
+    // Plays `e` for its moment `Due`, once: a moment it rang for already is
+    // not rung again.
+    void Ring(TEvent &e, const TTimetable &t, const QDateTime &Due);
+    void Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
+                const QString &Reason = {});
+    const TTimetable *On(QDate Day) const { return fCalendar.TimetableOn(Day, fTimetables); }
+
+    const TTimetables &fTimetables;
+    const TCalendar &fCalendar;
+    const Clock &fClock;
+    StreamOpener &fOpener;
+    QTimer fTimer;
+    QString fOutputNote;
+    qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
+};

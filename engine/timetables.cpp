@@ -1,0 +1,62 @@
+#include "timetables.h"
+
+QString RegularTimetableName()
+{
+    return QStringLiteral("Regular");
+}
+
+TTimetables::TTimetables()
+{
+    fItems.push_back(std::make_unique<TTimetable>(RegularTimetableName()));
+}
+
+TTimetable *TTimetables::Find(const QString &Name) const
+{
+    for (const auto &t : fItems)
+        if (t->Error.isEmpty() && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
+            return t.get();
+    return nullptr;
+}
+
+TTimetable &TTimetables::Add(const QString &Name)
+{
+    fItems.push_back(std::make_unique<TTimetable>(Name));
+    return *fItems.back();
+}
+
+void TTimetables::Remove(int Index)
+{
+    if (Index > 0 && Index < Count())
+        fItems.erase(fItems.begin() + Index);
+}
+
+int TTimetables::IndexOf(const TTimetable &Timetable) const
+{
+    for (size_t i = 0; i < fItems.size(); ++i)
+        if (fItems[i].get() == &Timetable)
+            return int(i);
+    return -1;
+}
+
+TEvent *TTimetables::FindEvent(int32_t UID, TTimetable **Owner) const
+{
+    for (const auto &t : fItems)
+        if (TEvent *e = t->Events.Find(UID)) {
+            if (Owner)
+                *Owner = t.get();
+            return e;
+        }
+    return nullptr;
+}
+
+QString TTimetables::NameProblem(const QString &Name, const TTimetable *Renamed) const
+{
+    if (Name.trimmed().isEmpty())
+        return QStringLiteral("A timetable needs a name.");
+    if (Name != Name.trimmed() || std::any_of(Name.begin(), Name.end(), [](QChar c) { return c < u' '; }))
+        return QStringLiteral("A timetable's name cannot begin or end with a space or hold a line break.");
+    for (const auto &t : fItems)
+        if (t.get() != Renamed && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("There is a timetable \"%1\" already.").arg(t->Name);
+    return {};
+}

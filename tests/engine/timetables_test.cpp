@@ -1,0 +1,346 @@
+// Timetables and the calendar: which timetable a date rings, the ticker
+// across midnight from one to another, the file that keeps them, and the
+// core's commands that change them.
+
+#include "core.h"
+#include "fixtures.h"
+#include "recording_backend.h"
+#include "schedule_file.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+const QDate kMonday(2027, 6, 14);
+
+QDateTime at(QDate day, int h, int m, int s, int ms = 0)
+{
+    return QDateTime(day, QTime(h, m, s, ms));
+}
+
+class TimetablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the times in the texts
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    // An event of `t` at `seconds`, every day, playing `name` (an existing file).
+    TEvent *add(TTimetable &t, uint32_t seconds, const QString &name)
+    {
+        auto e = std::make_unique<TEvent>();
+        e->TimeSeconds = seconds;
+        e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = e->Sun = true;
+        e->AudioFile = testsupport::WriteBytes(dir.path(), name, {});
+        e->SetName(name);
+        return &t.Events.Add(std::move(e));
+    }
+    static TCalendarEntry entry(const char *from, const char *to, const char *timetable = nullptr,
+                                const char *name = "")
+    {
+        TStoredAttributes attributes{{"From", QString::fromLatin1(from)}, {"To", QString::fromLatin1(to)},
+                                     {"Name", QString::fromLatin1(name)}};
+        if (timetable)
+            attributes.emplace_back("Timetable", QString::fromLatin1(timetable));
+        return CalendarEntryFromAttributes(attributes, timetable != nullptr);
+    }
+    // The files opened, in order, by their names.
+    std::vector<std::string> opened() const
+    {
+        std::vector<std::string> names;
+        for (const std::string &c : audio.calls())
+            if (c.starts_with("BASS_StreamCreateFile("))
+                names.push_back(c.substr(c.rfind('/') + 1, c.find(',') - c.rfind('/') - 1));
+        return names;
+    }
+
+    RecordingAudioBackend audio;
+    QTemporaryDir dir;
+    ManualClock clock{at(kMonday, 9, 0, 0)};
+    InPlaceOpener opener;
+};
+
+// Which timetable a date rings: a day off over everything, the later start
+// of two special days, each range's ends, and an entry whose timetable does
+// not exist counting for nothing.
+TEST_F(TimetablesTest, EachDateRingsTheTimetableItsCalendarGivesIt)
+{
+    TSchedule s(&clock, &opener);
+    s.Timetables.Add(QStringLiteral("Exam day"));
+    s.Timetables.Add(QStringLiteral("Half day"));
+    s.Calendar.Items = {
+        entry("2027-06-14", "2027-06-18", "Exam day", "Finals week"),
+        entry("2027-06-16", "2027-06-16", "Half day", "Sports day"), // inside the week: starts later
+        entry("2027-06-17", "2027-06-17"),                           // a day off inside it too
+        entry("2027-06-21", "2027-06-21", "Gone", "Typo"),           // no such timetable
+        entry("2027-06-22", "2027-06-25", "half DAY"),               // names match whatever their case
+        entry("2027-06-23", "2027-06-23", "Exam day"),               // starts later than the range: wins
+        entry("2027-06-28", "2027-06-27", "Exam day"),               // ends before it starts
+    };
+    const struct {
+        const char *date;
+        const char *rings; // nullptr: nothing, a day off
+    } cases[] = {
+        {"2027-06-13", "Regular"},  {"2027-06-14", "Exam day"}, {"2027-06-15", "Exam day"},
+        {"2027-06-16", "Half day"}, {"2027-06-17", nullptr},    {"2027-06-18", "Exam day"},
+        {"2027-06-19", "Regular"},  {"2027-06-21", "Regular"},  {"2027-06-22", "Half day"},
+        {"2027-06-23", "Exam day"}, {"2027-06-25", "Half day"}, {"2027-06-28", "Regular"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date);
+        const TTimetable *t = s.TimetableOn(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
+        EXPECT_EQ(t ? t->Name : QString(), QString::fromLatin1(c.rings));
+    }
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[3], s.Timetables), QStringLiteral("there is no timetable \"Gone\""));
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[6], s.Timetables), QStringLiteral("it ends before it starts"));
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[0], s.Timetables), QString());
+}
+
+// A Regular evening, then an exam morning: the bell at 23:59:59 is
+// Regular's, the one at 00:00:00 the exam day's, each opened ahead across
+// midnight from its own timetable; the next bell and the outcome follow the
+// date.
+TEST_F(TimetablesTest, MidnightChangesTheTimetableWithTheDate)
+{
+    TSchedule s(&clock, &opener);
+    s.Ticker.SetEnabled(false); // ticked by hand
+    TTimetable &exam = s.Timetables.Add(QStringLiteral("Exam day"));
+    TEvent *evening = add(s.Regular(), 86399, QStringLiteral("evening.wav"));
+    TEvent *regularMidnight = add(s.Regular(), 0, QStringLiteral("regular-midnight.wav"));
+    TEvent *examEvening = add(exam, 86399, QStringLiteral("exam-evening.wav"));
+    TEvent *examMidnight = add(exam, 0, QStringLiteral("exam-midnight.wav"));
+    s.Calendar.Items = {entry("2027-06-15", "2027-06-15", "Exam day")};
+    std::vector<std::pair<QString, QString>> outcomes; // event, timetable
+    s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &t, TBellOutcome, const QDateTime &,
+                                 const QString &) { outcomes.emplace_back(e.Name(), t.Name); };
+
+    clock.set(at(kMonday, 23, 59, 50));
+    TNextBell next = s.Ticker.NextBell(clock.now());
+    ASSERT_NE(next.Event, nullptr);
+    EXPECT_EQ(next.Event, evening);
+    for (int tick = 0; tick < 24; ++tick) { // 23:59:50.2 to 00:00:01.7
+        clock.set(at(kMonday, 23, 59, 50, 200).addMSecs(500 * tick));
+        s.Ticker.TickerTimer();
+        if (tick == 12) { // 23:59:56.2: both opened ahead, each from its date's timetable
+            EXPECT_EQ(opened(), (std::vector<std::string>{"evening.wav", "exam-midnight.wav"}));
+            EXPECT_FALSE(regularMidnight->Prepared()) << "Tuesday's midnight is the exam day's";
+            EXPECT_FALSE(examEvening->Prepared()) << "Monday is Regular";
+        }
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::pair<QString, QString>>{
+                            {QStringLiteral("evening.wav"), QStringLiteral("Regular")},
+                            {QStringLiteral("exam-midnight.wav"), QStringLiteral("Exam day")}}));
+    EXPECT_EQ(evening->Status(), csPlaying);
+    EXPECT_EQ(examMidnight->Status(), csPlaying);
+    EXPECT_EQ(regularMidnight->Status(), csStopped);
+
+    // From the exam day, the next bell is its own evening's; the Wednesday
+    // after is Regular again.
+    next = s.Ticker.NextBell(at(kMonday.addDays(1), 12, 0, 0));
+    EXPECT_EQ(next.Event, examEvening);
+    EXPECT_EQ(next.Timetable, &exam);
+    next = s.Ticker.NextBell(at(kMonday.addDays(1), 23, 59, 59, 500));
+    EXPECT_EQ(next.Event, regularMidnight);
+    EXPECT_EQ(next.When, at(kMonday.addDays(2), 0, 0, 0));
+}
+
+// Seconds skipped across midnight are caught up from the timetable of the
+// date they belong to.
+TEST_F(TimetablesTest, SkippedSecondsRingTheirOwnDatesTimetable)
+{
+    TSchedule s(&clock, &opener);
+    s.Ticker.SetEnabled(false);
+    TTimetable &exam = s.Timetables.Add(QStringLiteral("Exam day"));
+    add(s.Regular(), 86390, QStringLiteral("regular-late.wav"));
+    add(exam, 86390, QStringLiteral("exam-late.wav"));
+    add(s.Regular(), 5, QStringLiteral("regular-early.wav"));
+    add(exam, 5, QStringLiteral("exam-early.wav"));
+    s.Calendar.Items = {entry("2027-06-14", "2027-06-14", "Exam day")}; // Monday is the exam day
+    clock.set(at(kMonday, 23, 59, 40, 200));
+    s.Ticker.TickerTimer();
+    clock.set(at(kMonday.addDays(1), 0, 0, 20, 200)); // 40 s later, past midnight
+    s.Ticker.TickerTimer();
+    std::vector<std::string> rang = opened();
+    std::sort(rang.begin(), rang.end());
+    EXPECT_EQ(rang, (std::vector<std::string>{"exam-late.wav", "regular-early.wav"}));
+}
+
+// A file with timetables and special days reads and writes byte for byte,
+// unreadable entries and all; one without them stays as it was.
+TEST_F(TimetablesTest, TimetablesAndSpecialDaysSurviveTheFileByteForByte)
+{
+    const QByteArray withTimetables =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Schedule>\r\n"
+        "  <Settings>\r\n"
+        "    <Window Top=\"0\" Left=\"0\" Height=\"300\" Width=\"700\" />\r\n"
+        "    <AudioDevice>0</AudioDevice>\r\n"
+        "    <MinimiseToTray>0</MinimiseToTray>\r\n"
+        "    <StartMinimised>0</StartMinimised>\r\n"
+        "    <Defaults TimeSeconds=\"0\" Name=\"\" Mon=\"0\" Tue=\"0\" Wed=\"0\" Thu=\"0\" Fri=\"0\" Sat=\"0\" Sun=\"0\" AudioFile=\"\" />\r\n"
+        "  </Settings>\r\n"
+        "  <Events>\r\n"
+        "    <Event TimeSeconds=\"28800\" Name=\"First bell\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"0\" Sun=\"0\" AudioFile=\"/srv/bell.wav\" />\r\n"
+        "  </Events>\r\n"
+        "  <DaysOff>\r\n"
+        "    <DayOff From=\"2027-06-17\" To=\"2027-06-17\" Name=\"Staff day\" />\r\n"
+        "  </DaysOff>\r\n"
+        "  <Timetables>\r\n"
+        "    <Timetable Name=\"Exam day\">\r\n"
+        "      <Event TimeSeconds=\"32400\" Name=\"Exam starts\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"0\" Sun=\"0\" AudioFile=\"/srv/exam.wav\" />\r\n"
+        "      <Event TimeSeconds=\"9:00\" Name=\"Kept as written\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"0\" Sun=\"0\" AudioFile=\"/srv/exam.wav\" />\r\n"
+        "    </Timetable>\r\n"
+        "    <Timetable Name=\"Empty\" />\r\n"
+        "    <Timetable Name=\"exam DAY\" />\r\n"
+        "  </Timetables>\r\n"
+        "  <SpecialDays>\r\n"
+        "    <SpecialDay From=\"2027-06-14\" To=\"2027-06-18\" Timetable=\"Exam day\" Name=\"Finals week\" />\r\n"
+        "    <SpecialDay From=\"2027-06-31\" Timetable=\"Exam day\" Name=\"No such date\" />\r\n"
+        "    <SpecialDay From=\"2027-07-01\" Timetable=\"Gone\" Name=\"No such timetable\" Note=\"kept\" />\r\n"
+        "  </SpecialDays>\r\n"
+        "</Schedule>\r\n";
+    TSchedule s(&clock, &opener);
+    TScheduleFile::LoadFromBytes(s, withTimetables, QStringLiteral("test"));
+    EXPECT_EQ(TScheduleFile::ToBytes(s), withTimetables);
+    ASSERT_EQ(s.Timetables.Count(), 4);
+    EXPECT_EQ(s.Timetables.At(1).Events.Count(), 2);
+    EXPECT_EQ(s.Timetables.At(1).Events.Items(1)->TimeSeconds, kNoTimeOfDay) << "a time that cannot be read never rings";
+    EXPECT_FALSE(s.Timetables.At(3).Error.isEmpty()) << "a second timetable of the same name is not used";
+    EXPECT_EQ(s.Timetables.Find(QStringLiteral("Exam Day")), &s.Timetables.At(1));
+    EXPECT_EQ(s.Calendar.Items.size(), 4u);
+    EXPECT_EQ(s.TimetableOn(QDate(2027, 7, 1)), &s.Regular()) << "a special day without its timetable keeps Regular";
+
+    // Without timetables, nothing about them is written.
+    const QByteArray plain = TScheduleFile::ToBytes(TSchedule(&clock, &opener));
+    EXPECT_FALSE(plain.contains("Timetables"));
+    EXPECT_FALSE(plain.contains("SpecialDays"));
+    // Special days alone go after the events, where DaysOff would be.
+    TSchedule special(&clock, &opener);
+    special.Timetables.Add(QStringLiteral("Late start"));
+    special.Calendar.Items = {entry("2027-01-11", "2027-01-11", "Late start", "Snow")};
+    special.Calendar.Items[0].Stored.clear(); // as the window makes it
+    EXPECT_TRUE(TScheduleFile::ToBytes(special).endsWith(
+        "  <Events />\r\n  <Timetables>\r\n    <Timetable Name=\"Late start\" />\r\n  </Timetables>\r\n"
+        "  <SpecialDays>\r\n    <SpecialDay From=\"2027-01-11\" To=\"2027-01-11\" Timetable=\"Late start\" Name=\"Snow\" />\r\n"
+        "  </SpecialDays>\r\n</Schedule>\r\n"))
+        << TScheduleFile::ToBytes(special).toStdString();
+}
+
+class CoreTest : public TimetablesTest {
+protected:
+    void SetUp() override
+    {
+        TimetablesTest::SetUp();
+        core = std::make_unique<TCore>(dir.filePath(QStringLiteral("settings.xml")), &clock, &opener,
+                                       dir.filePath(QStringLiteral("history.log")));
+        core->SetPaused(true);
+    }
+    TSchedule &s() { return core->Schedule(); }
+    QByteArray saved() const { return ReadFile(dir.filePath(QStringLiteral("settings.xml"))); }
+
+    std::unique_ptr<TCore> core;
+};
+
+// New as a copy, then Shift Times for a late start: every event moves, or
+// none when one would leave its day, and the refusal names it.
+TEST_F(CoreTest, ACopiedTimetableShiftsWholeOrNotAtAll)
+{
+    add(s().Regular(), 8 * 3600, QStringLiteral("first.wav"));
+    add(s().Regular(), 22 * 3600 + 30 * 60, QStringLiteral("last.wav"));
+    TTimetable *late = nullptr;
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Late start"), &s().Regular(), &late), QString());
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(core->NewTimetable(QStringLiteral("late START"), nullptr),
+              QStringLiteral("There is a timetable \"Late start\" already."));
+    EXPECT_EQ(core->NewTimetable(QStringLiteral("  "), nullptr), QStringLiteral("A timetable needs a name."));
+    ASSERT_EQ(late->Events.Count(), 2);
+    EXPECT_NE(late->Events.Items(0)->UID(), s().Regular().Events.Items(0)->UID()) << "copies are events of their own";
+    EXPECT_TRUE(saved().contains("<Timetable Name=\"Late start\">")) << "saved at once";
+
+    EXPECT_EQ(core->ShiftTimes(*late, 120),
+              QStringLiteral("\"last.wav\" at 10:30:00 PM would move past midnight. Nothing was moved."));
+    EXPECT_EQ(late->Events.Items(0)->TimeSeconds, 8u * 3600) << "nothing moved";
+    EXPECT_FALSE(core->ShiftTimes(*late, 90).isEmpty()) << "midnight itself is the next day";
+    ASSERT_EQ(core->ShiftTimes(*late, 89), QString());
+    EXPECT_EQ(late->Events.Items(0)->TimeSeconds, 9u * 3600 + 29 * 60);
+    EXPECT_EQ(late->Events.Items(1)->TimeSeconds, 23u * 3600 + 59 * 60);
+    EXPECT_EQ(s().Regular().Events.Items(0)->TimeSeconds, 8u * 3600) << "the original stays";
+    EXPECT_EQ(core->ShiftTimes(s().Regular(), -481),
+              QStringLiteral("\"first.wav\" at 8:00:00 AM would move before midnight. Nothing was moved."));
+
+    core->SetPaused(false);
+    EXPECT_EQ(core->ShiftTimes(*late, 1), QStringLiteral("Pause the schedule to edit events."));
+}
+
+// A timetable that a date uses cannot be deleted, and the refusal names the
+// dates; renamed, the dates follow it; Regular stays whatever is asked.
+TEST_F(CoreTest, DatesKeepTheirTimetable)
+{
+    TTimetable *exam = nullptr;
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), QString());
+    TCalendarEntry finals;
+    finals.SpecialDay = true;
+    finals.From = QDate(2027, 6, 14);
+    finals.To = QDate(2027, 6, 18);
+    finals.Timetable = QStringLiteral("Exam day");
+    finals.Name = QStringLiteral("Finals week");
+    ASSERT_EQ(core->AddCalendarEntries({finals}), QString());
+    TCalendarEntry missing = finals;
+    missing.Timetable = QStringLiteral("Nope");
+    EXPECT_EQ(core->AddCalendarEntries({missing}),
+              QStringLiteral("The calendar entry cannot be added: there is no timetable \"Nope\"."));
+
+    const QString refused = core->DeleteTimetable(*exam);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("The timetable \"Exam day\" is used by Finals week ("))) << refused.toStdString();
+    EXPECT_EQ(s().Timetables.Count(), 2);
+
+    ASSERT_EQ(core->RenameTimetable(*exam, QStringLiteral("Finals")), QString());
+    EXPECT_EQ(s().Calendar.Items[0].Timetable, QStringLiteral("Finals"));
+    EXPECT_EQ(s().TimetableOn(QDate(2027, 6, 15)), exam);
+    EXPECT_TRUE(saved().contains("Timetable=\"Finals\" Name=\"Finals week\"")) << saved().toStdString();
+
+    EXPECT_FALSE(core->RenameTimetable(s().Regular(), QStringLiteral("Normal")).isEmpty());
+    EXPECT_FALSE(core->DeleteTimetable(s().Regular()).isEmpty());
+
+    ASSERT_EQ(core->DeleteCalendarEntry(0), QString());
+    ASSERT_EQ(core->DeleteTimetable(*exam), QString());
+    EXPECT_EQ(s().Timetables.Count(), 1);
+    EXPECT_FALSE(saved().contains("Timetables"));
+}
+
+// The history names each bell's timetable, and the next-bell line says when
+// today is not Regular.
+TEST_F(CoreTest, TheHistoryAndTheNextBellLineNameTheTimetable)
+{
+    TTimetable *exam = nullptr;
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), QString());
+    add(*exam, 9 * 3600 + 5, QStringLiteral("exam.wav"));
+    TCalendarEntry today;
+    today.SpecialDay = true;
+    today.From = today.To = kMonday;
+    today.Timetable = QStringLiteral("Exam day");
+    ASSERT_EQ(core->AddCalendarEntries({today}), QString());
+    core->SetPaused(false);
+    EXPECT_EQ(core->NextBellLine(), QStringLiteral("Today: Exam day timetable. Next: exam.wav at 9:00:05 AM, in 5 s"));
+    QSignalSpy outcomes(core.get(), &TCore::BellOutcome);
+    clock.set(at(kMonday, 9, 0, 5, 2));
+    s().Ticker.TickerTimer();
+    ASSERT_EQ(outcomes.size(), 1);
+    const QList<THistoryEntry> history = core->History().Read();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].Timetable, QStringLiteral("Exam day"));
+    EXPECT_EQ(history[0].Outcome, TBellOutcome::Rang);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include "calendar_window.h"
+
+#include "calendar_ics.h"
+#include "core.h"
+#include "error_guard.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { colFrom, colTo, colName, colRings, ColumnCount };
+
+QString DateText(QDate d)
+{
+    return QLocale().toString(d, QLocale::ShortFormat);
+}
+
+QString RingsText(const TCalendarEntry &d)
+{
+    return d.DayOff() ? QStringLiteral("No bells") : QStringLiteral("%1 timetable").arg(d.Timetable);
+}
+
+// Asks for an entry's dates, name and what its dates ring; false when
+// cancelled.
+bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timetables, TCalendarEntry &d)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CalendarEntry"));
+    dialog.setWindowTitle(title);
+    auto *from = new QDateEdit(d.From, &dialog);
+    auto *to = new QDateEdit(d.To, &dialog);
+    for (QDateEdit *edit : {from, to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    from->setAccessibleName(QStringLiteral("From"));
+    to->setAccessibleName(QStringLiteral("To"));
+    to->setMinimumDate(d.From);
+    // The range follows its start: a one-day entry stays one day.
+    QObject::connect(from, &QDateEdit::dateChanged, to, [to](QDate start) {
+        const qint64 length = to->minimumDate().daysTo(to->date());
+        to->setMinimumDate(start);
+        to->setDate(start.addDays(length));
+    });
+    auto *name = new QLineEdit(d.Name, &dialog);
+    name->setAccessibleName(QStringLiteral("Name"));
+    name->setPlaceholderText(QStringLiteral("Winter break"));
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
+    auto *rings = new QComboBox(&dialog);
+    rings->setObjectName(QStringLiteral("cbRings"));
+    rings->setAccessibleName(QStringLiteral("Rings"));
+    rings->addItem(QStringLiteral("No bells (a day off)"));
+    for (const auto &t : Timetables)
+        if (t->Error.isEmpty())
+            rings->addItem(QStringLiteral("The %1 timetable").arg(t->Name), t->Name);
+    if (d.SpecialDay) {
+        const TTimetable *t = Timetables.Find(d.Timetable);
+        rings->setCurrentIndex(std::max(1, rings->findData(t ? t->Name : Timetables.Regular().Name)));
+    }
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&From"), from);
+    form->addRow(QStringLiteral("&To"), to);
+    form->addRow(QStringLiteral("&Name"), name);
+    form->addRow(QStringLiteral("&Rings"), rings);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    d = TCalendarEntry{};
+    d.From = from->date();
+    d.To = to->date();
+    d.Name = name->text().simplified();
+    d.SpecialDay = rings->currentIndex() > 0;
+    d.Timetable = rings->currentData().toString();
+    return true;
+}
+
+} // namespace
+
+TfmCalendar::TfmCalendar(TCore &Core, QWidget *parent) : QDialog(parent), fCore(Core)
+{
+    setObjectName(QStringLiteral("Calendar"));
+    setWindowTitle(QStringLiteral("Calendar"));
+    setModal(true);
+    resize(680, 380);
+
+    lvCalendar = new QTreeWidget(this);
+    lvCalendar->setObjectName(QStringLiteral("CalendarList"));
+    lvCalendar->setAccessibleName(QStringLiteral("Calendar"));
+    lvCalendar->setHeaderLabels({QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Name"),
+                                 QStringLiteral("Rings")});
+    lvCalendar->setRootIsDecorated(false);
+    lvCalendar->setUniformRowHeights(true);
+    lvCalendar->setAllColumnsShowFocus(true);
+    lvCalendar->header()->setStretchLastSection(true);
+    connect(lvCalendar, &QTreeWidget::itemSelectionChanged, this, &TfmCalendar::UpdateButtons);
+    connect(lvCalendar, &QTreeWidget::itemActivated, this, &TfmCalendar::EditEntry);
+
+    auto button = [this](const QString &text, const QString &name) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btAdd = button(QStringLiteral("&Add..."), QStringLiteral("btAdd"));
+    btEdit = button(QStringLiteral("&Edit..."), QStringLiteral("btEdit"));
+    btDelete = button(QStringLiteral("&Delete"), QStringLiteral("btDelete"));
+    btToday = button(QStringLiteral("No &bells today"), QStringLiteral("btNoBellsToday"));
+    btUseToday = button(QStringLiteral("&Use timetable today..."), QStringLiteral("btUseTimetableToday"));
+    btImport = button(QStringLiteral("&Import..."), QStringLiteral("btImport"));
+    btImport->setToolTip(QStringLiteral("Adds the all-day events of an iCalendar file (.ics) as days off"));
+    btClose = button(QStringLiteral("Close"), QStringLiteral("btClose"));
+    btClose->setDefault(true);
+    connect(btAdd, &QPushButton::clicked, this, &TfmCalendar::AddEntry);
+    connect(btEdit, &QPushButton::clicked, this, &TfmCalendar::EditEntry);
+    connect(btDelete, &QPushButton::clicked, this, &TfmCalendar::DeleteEntry);
+    connect(btToday, &QPushButton::clicked, this, &TfmCalendar::NoBellsToday);
+    connect(btUseToday, &QPushButton::clicked, this, &TfmCalendar::UseTimetableToday);
+    connect(btImport, &QPushButton::clicked, this, &TfmCalendar::ImportCalendar);
+    connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&fCore, &TCore::Changed, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {btAdd, btEdit, btDelete})
+        buttons->addWidget(b);
+    buttons->addSpacing(12);
+    buttons->addWidget(btToday);
+    buttons->addWidget(btUseToday);
+    buttons->addWidget(btImport);
+    buttons->addStretch(1);
+    buttons->addWidget(btClose);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lvCalendar, 1);
+    layout->addLayout(buttons);
+}
+
+QDate TfmCalendar::Today() const
+{
+    return fCore.Now().date();
+}
+
+void TfmCalendar::showEvent(QShowEvent *event)
+{
+    Refresh();
+    QDialog::showEvent(event);
+}
+
+void TfmCalendar::Refresh()
+{
+    const TSchedule &schedule = fCore.Schedule();
+    const std::vector<TCalendarEntry> &items = schedule.Calendar.Items;
+    auto problem = [&](const TCalendarEntry &d) { return schedule.Calendar.Problem(d, schedule.Timetables); };
+    // By date; those not understood go last, in file order.
+    std::vector<int> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const TCalendarEntry &x = items[size_t(a)], &y = items[size_t(b)];
+        if (x.Readable() != y.Readable())
+            return x.Readable();
+        return x.Readable() && (x.From != y.From ? x.From < y.From : x.To < y.To);
+    });
+    const int chosen = Chosen();
+    const QDate today = Today();
+    lvCalendar->clear();
+    for (const int i : order) {
+        const TCalendarEntry &d = items[size_t(i)];
+        auto *item = new QTreeWidgetItem(lvCalendar);
+        item->setData(colFrom, Qt::UserRole, i);
+        if (d.Readable()) {
+            item->setText(colFrom, DateText(d.From));
+            item->setText(colTo, DateText(d.To));
+            item->setText(colName, d.Name);
+            item->setText(colRings, RingsText(d));
+        }
+        if (const QString why = problem(d); !why.isEmpty()) {
+            item->setText(colName, QStringLiteral("Not understood: %1").arg(why));
+            item->setIcon(colName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            item->setToolTip(colName, QStringLiteral("Kept in settings.xml as it is; its dates ring as if it "
+                                                     "were not there."));
+        } else if (d.To < today) { // past: kept, but out of the way
+            for (int c = 0; c < ColumnCount; ++c)
+                item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+            item->setToolTip(colName, QStringLiteral("Past"));
+        } else if (d.SpecialDay) {
+            // Another timetable's dates that meet these: on the shared ones
+            // the entry that starts later rings.
+            QStringList others;
+            for (const TCalendarEntry &o : items)
+                if (&o != &d && o.SpecialDay && problem(o).isEmpty() && o.From <= d.To && d.From <= o.To)
+                    others << (o.Name.isEmpty() ? DatesText(o) : o.Name);
+            if (!others.isEmpty()) {
+                item->setIcon(colRings, style()->standardIcon(QStyle::SP_MessageBoxInformation));
+                item->setToolTip(colRings, QStringLiteral("Overlaps %1: on the dates they share, the entry that "
+                                                          "starts later rings.")
+                                               .arg(others.join(QStringLiteral(", "))));
+            }
+        }
+        if (i == chosen)
+            lvCalendar->setCurrentItem(item);
+    }
+    for (int c = 0; c < colName; ++c)
+        lvCalendar->resizeColumnToContents(c);
+    lvCalendar->setColumnWidth(colName, std::max(lvCalendar->columnWidth(colName), 200));
+    UpdateButtons();
+}
+
+int TfmCalendar::Chosen() const
+{
+    const QTreeWidgetItem *item = lvCalendar->currentItem();
+    return item && item->isSelected() ? item->data(colFrom, Qt::UserRole).toInt() : -1;
+}
+
+void TfmCalendar::Choose(int Index)
+{
+    for (int r = 0; r < lvCalendar->topLevelItemCount(); ++r)
+        if (lvCalendar->topLevelItem(r)->data(colFrom, Qt::UserRole).toInt() == Index)
+            lvCalendar->setCurrentItem(lvCalendar->topLevelItem(r));
+}
+
+void TfmCalendar::UpdateButtons()
+{
+    const bool chosen = Chosen() >= 0;
+    btEdit->setEnabled(chosen);
+    btDelete->setEnabled(chosen);
+    const TSchedule &schedule = fCore.Schedule();
+    const bool off = schedule.Calendar.Contains(Today());
+    btToday->setEnabled(!off);
+    btToday->setToolTip(off ? QStringLiteral("Today is a day off already")
+                            : QStringLiteral("Keeps every bell quiet today; delete the entry to undo it"));
+    btUseToday->setEnabled(!off);
+    btUseToday->setToolTip(off ? QStringLiteral("Today is a day off")
+                               : QStringLiteral("Rings another timetable today; delete the entry to undo it"));
+}
+
+bool TfmCalendar::Add(const TCalendarEntry &Entry)
+{
+    const int added = int(fCore.Schedule().Calendar.Items.size());
+    if (const QString refused = fCore.AddCalendarEntries({Entry}); !refused.isEmpty()) {
+        ShowError(this, refused);
+        return false;
+    }
+    Refresh();
+    Choose(added);
+    return true;
+}
+
+void TfmCalendar::AddEntry()
+{
+    TCalendarEntry d;
+    d.From = d.To = Today();
+    if (AskForEntry(this, QStringLiteral("Add to the Calendar"), fCore.Schedule().Timetables, d))
+        Add(d);
+}
+
+void TfmCalendar::EditEntry()
+{
+    const int i = Chosen();
+    const std::vector<TCalendarEntry> &items = fCore.Schedule().Calendar.Items;
+    if (i < 0 || size_t(i) >= items.size())
+        return;
+    TCalendarEntry d = items[size_t(i)];
+    if (!d.Readable()) // what the file held cannot be shown; it is replaced
+        d.From = d.To = Today();
+    if (!AskForEntry(this, QStringLiteral("Edit Calendar Entry"), fCore.Schedule().Timetables, d))
+        return;
+    if (const QString refused = fCore.ChangeCalendarEntry(size_t(i), d); !refused.isEmpty())
+        ShowError(this, refused);
+    Refresh();
+}
+
+void TfmCalendar::DeleteEntry()
+{
+    const int i = Chosen();
+    const std::vector<TCalendarEntry> &items = fCore.Schedule().Calendar.Items;
+    if (i < 0 || size_t(i) >= items.size())
+        return;
+    const TCalendarEntry &d = items[size_t(i)];
+    QString what;
+    if (!d.Readable())
+        what = QStringLiteral("the entry that is not understood");
+    else if (d.DayOff())
+        what = d.Name.isEmpty() ? QStringLiteral("the day off from %1").arg(DateText(d.From))
+                                : QStringLiteral("the day off \"%1\"").arg(d.Name);
+    else
+        what = d.Name.isEmpty() ? QStringLiteral("the %1 timetable from %2").arg(d.Timetable, DateText(d.From))
+                                : QStringLiteral("\"%1\", which rings the %2 timetable").arg(d.Name, d.Timetable);
+    if (QMessageBox::question(this, windowTitle(), QStringLiteral("Delete %1?").arg(what),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (const QString refused = fCore.DeleteCalendarEntry(size_t(i)); !refused.isEmpty())
+        ShowError(this, refused);
+    Refresh();
+}
+
+void TfmCalendar::ImportCalendar()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import days off from a calendar"), QString(),
+                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const TIcsImport found = ImportDaysOffFromIcsFile(path, fCore.Schedule().Calendar, Today());
+    const QString name = QFileInfo(path).fileName();
+    if (!found.Error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cannot import %1: %2.").arg(name, found.Error));
+        return;
+    }
+    if (const QString refused = fCore.AddCalendarEntries(found.Added); !refused.isEmpty()) {
+        ShowError(this, refused);
+        return;
+    }
+    QStringList said{found.Added.size() == 1
+                         ? QStringLiteral("Imported 1 day off from %1.").arg(name)
+                         : QStringLiteral("Imported %1 days off from %2.").arg(found.Added.size()).arg(name)};
+    if (found.AlreadyThere)
+        said << QStringLiteral("%1 already in the list.").arg(found.AlreadyThere);
+    if (found.Timed)
+        said << QStringLiteral("%1 with a time of day skipped: only all-day events become days off.")
+                    .arg(found.Timed);
+    Refresh();
+    QMessageBox::information(this, windowTitle(), said.join(u' '));
+}
+
+void TfmCalendar::NoBellsToday()
+{
+    TCalendarEntry d;
+    d.From = d.To = Today();
+    d.Name = QStringLiteral("No bells today");
+    Add(d);
+}
+
+void TfmCalendar::UseTimetableToday()
+{
+    const TTimetables &timetables = fCore.Schedule().Timetables;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("UseTimetableToday"));
+    dialog.setWindowTitle(QStringLiteral("Use Timetable Today"));
+    auto *choice = new QComboBox(&dialog);
+    choice->setObjectName(QStringLiteral("cbTimetable"));
+    choice->setAccessibleName(QStringLiteral("Timetable"));
+    for (const auto &t : timetables)
+        if (t.get() != &timetables.Regular() && t->Error.isEmpty())
+            choice->addItem(t->Name);
+    if (choice->count() == 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("There is no timetable but Regular yet. Make one with Timetable > "
+                                                "New Timetable first."));
+        return;
+    }
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Today (%1) rings the").arg(DateText(Today())), choice);
+    form->addRow(QString(), new QLabel(QStringLiteral("timetable instead of the one it would."), &dialog));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOK"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TCalendarEntry d;
+    d.From = d.To = Today();
+    d.SpecialDay = true;
+    d.Timetable = choice->currentText();
+    d.Name = QStringLiteral("%1 today").arg(d.Timetable);
+    Add(d);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line, read once, before any application object exists (which
+// one to make depends on it), into the options the program runs with.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+struct TOptions {
+    // The schedule file: --config, or the user's settings.xml.
+    QString SettingsFile;
+    // --headless: no window and no display; the file is never written.
+    bool Headless = false;
+};
+
+class TCommandLine {
+public:
+    TCommandLine();
+
+    // Reads `Arguments` (the program's name first). False when the command
+    // line is only to be answered (--help, --version, a mistake): then
+    // Answer() does that.
+    bool Read(const QStringList &Arguments);
+    const TOptions &Options() const { return fOptions; }
+    // Prints the help, the version or the mistake and answers the exit
+    // status. Needs an application object for the program's name.
+    int Answer();
+
+private:
+    QCommandLineParser fParser;
+    QCommandLineOption fConfig, fHeadless, fHelp, fVersion;
+    TOptions fOptions;
+};
