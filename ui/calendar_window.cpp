@@ -50,7 +50,9 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     }
+    from->setObjectName(QStringLiteral("edFrom"));
     from->setAccessibleName(QStringLiteral("From"));
+    to->setObjectName(QStringLiteral("edTo"));
     to->setAccessibleName(QStringLiteral("To"));
     to->setMinimumDate(d.From);
     // The range follows its start: a one-day entry stays one day.
@@ -60,6 +62,7 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
         to->setDate(start.addDays(length));
     });
     auto *name = new QLineEdit(d.Name, &dialog);
+    name->setObjectName(QStringLiteral("edName"));
     name->setAccessibleName(QStringLiteral("Name"));
     name->setPlaceholderText(QStringLiteral("Winter break"));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
@@ -258,7 +261,7 @@ void TfmCalendar::UpdateButtons()
                                : QStringLiteral("Rings another timetable today; delete the entry to undo it"));
 }
 
-bool TfmCalendar::Add(const TCalendarEntry &Entry)
+bool TfmCalendar::AddToCalendar(const TCalendarEntry &Entry)
 {
     const int added = int(fCore.Schedule().Calendar.Items.size());
     if (const QString refused = fCore.AddCalendarEntries({Entry}); !refused.isEmpty()) {
@@ -275,7 +278,7 @@ void TfmCalendar::AddEntry()
     TCalendarEntry d;
     d.From = d.To = Today();
     if (AskForEntry(this, QStringLiteral("Add to the Calendar"), fCore.Schedule().Timetables, d))
-        Add(d);
+        AddToCalendar(d);
 }
 
 void TfmCalendar::EditEntry()
@@ -351,7 +354,7 @@ void TfmCalendar::NoBellsToday()
     TCalendarEntry d;
     d.From = d.To = Today();
     d.Name = QStringLiteral("No bells today");
-    Add(d);
+    AddToCalendar(d);
 }
 
 void TfmCalendar::UseTimetableToday()
@@ -390,5 +393,5 @@ void TfmCalendar::UseTimetableToday()
     d.SpecialDay = true;
     d.Timetable = choice->currentText();
     d.Name = QStringLiteral("%1 today").arg(d.Timetable);
-    Add(d);
+    AddToCalendar(d);
 }

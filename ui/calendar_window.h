@@ -34,7 +34,7 @@ private:
     void ImportCalendar();
     void UpdateButtons();
     // Adds `Entry`; false (and told) when the core refuses it.
-    bool Add(const TCalendarEntry &Entry);
+    bool AddToCalendar(const TCalendarEntry &Entry);
     QDate Today() const;
 
     TCore &fCore;

@@ -100,7 +100,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     });
     trayMenu->addSeparator();
     mnTrayPauseRun = trayMenu->addAction(actPauseSchedule->icon(), actPauseSchedule->text(), this, [this] {
-        (Schedule().Paused() ? actRunSchedule : actPauseSchedule)->trigger();
+        (fCore->Schedule().Paused() ? actRunSchedule : actPauseSchedule)->trigger();
     });
     trayMenu->addAction(actStopAll);
     trayMenu->addSeparator();
@@ -122,8 +122,8 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
             UpdateControls();
         },
         this);
-    connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::OnStatusChange);
-    connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::OnBellOutcome);
+    connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::ShowStatus);
+    connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::ShowBellOutcome);
     connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
     connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
     connect(fCore.get(), &TCore::OutputNotice, this, [this](const QString &notice) {
@@ -134,7 +134,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     });
     FormCreate();
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);
-    fmSettings = new TfmSettings(Schedule(), this);
+    fmSettings = new TfmSettings(fCore->Schedule(), this);
     fmSettings->SetAudioDevices(fCore->Devices());
     connect(fCore.get(), &TCore::DevicesChanged, this, [this] { fmSettings->SetAudioDevices(fCore->Devices()); });
     // Shown once everything runs: bells ring while the user reads them.
@@ -153,14 +153,9 @@ TfmMain::~TfmMain()
     fCore.reset();
 }
 
-TSchedule &TfmMain::Schedule() const
-{
-    return fCore->Schedule();
-}
-
 TTimetable &TfmMain::Shown() const
 {
-    const TTimetables &all = Schedule().Timetables;
+    const TTimetables &all = fCore->Schedule().Timetables;
     return fShown >= 0 && fShown < all.Count() ? all.At(fShown) : all.Regular();
 }
 
@@ -302,8 +297,8 @@ void TfmMain::FormCreate()
     fCore->StartOutputs([this](const QString &message) { fOutputFailures << message; });
     ShowTimetables();
 
-    if (Schedule().StartMinimised) {
-        if (Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (fCore->Schedule().StartMinimised) {
+        if (fCore->Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
             fStartsInTray = true;
             HideToTray();
         } else {
@@ -323,7 +318,7 @@ void TfmMain::FormShow()
     if (AppLoaded)
         return;
     AppLoaded = true;
-    const TFormPos &pos = Schedule().MainFormPos;
+    const TFormPos &pos = fCore->Schedule().MainFormPos;
     move(pos.Left, pos.Top);
     resize(pos.Width, pos.Height); // the minimum size raises what is too small
     RunGuarded(this, [this] { RefreshGrid(); });
@@ -355,7 +350,7 @@ bool TfmMain::FormClose()
         return true;
     }
     for (;;) {
-        const QString error = Save();
+        const QString error = StorePlaceAndSave();
         if (error.isEmpty())
             return true;
         QMessageBox box(QMessageBox::Warning, kProduct, error, QMessageBox::NoButton, this);
@@ -383,11 +378,11 @@ bool TfmMain::FormClose()
     }
 }
 
-QString TfmMain::Save()
+QString TfmMain::StorePlaceAndSave()
 {
     if (AppLoaded) { // a window never shown keeps the stored place
         const QRect frame = frameGeometry();
-        TFormPos &pos = Schedule().MainFormPos;
+        TFormPos &pos = fCore->Schedule().MainFormPos;
         pos.Top = frame.top();
         pos.Left = frame.left();
         pos.Height = height();
@@ -398,7 +393,7 @@ QString TfmMain::Save()
 
 bool TfmMain::SaveAll(bool Quietly)
 {
-    const QString error = Save();
+    const QString error = StorePlaceAndSave();
     if (!error.isEmpty() && !Quietly)
         ShowError(this, error);
     return error.isEmpty();
@@ -412,7 +407,7 @@ void TfmMain::EndSession()
 
 void TfmMain::ShowTimetables()
 {
-    const TTimetables &all = Schedule().Timetables;
+    const TTimetables &all = fCore->Schedule().Timetables;
     if (fShown >= all.Count())
         fShown = 0;
     cbTimetable->clear();
@@ -442,23 +437,23 @@ void TfmMain::RefreshGrid()
 int TfmMain::EventCount() const
 {
     int count = 0;
-    for (const auto &t : Schedule().Timetables)
+    for (const auto &t : fCore->Schedule().Timetables)
         count += t->Events.Count();
     return count;
 }
 
 void TfmMain::UpdateControls()
 {
-    const bool paused = Schedule().Paused();
+    const bool paused = fCore->Schedule().Paused();
     const bool any = Shown().Events.Count() > 0;
     const bool anywhere = EventCount() > 0;
-    const bool regular = &Shown() == &Schedule().Regular();
+    const bool regular = &Shown() == &fCore->Schedule().Regular();
     actNewEvent->setEnabled(paused);
     actDeleteEvent->setEnabled(any && paused);
     actEditEvent->setEnabled(any && paused);
     actPauseSchedule->setEnabled(!paused);
     actRunSchedule->setEnabled(anywhere && paused);
-    actStopAll->setEnabled(!Schedule().AllStopped());
+    actStopAll->setEnabled(!fCore->Schedule().AllStopped());
     actRenameTimetable->setEnabled(!regular);
     actDeleteTimetable->setEnabled(!regular);
     actShiftTimes->setEnabled(any && paused);
@@ -520,7 +515,7 @@ QIcon TfmMain::PausedIcon()
     return fPausedIcon;
 }
 
-void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
+void TfmMain::ShowStatus(int32_t UID, TCueStatus Status)
 {
     if (const int row = grSchedule->RowOf(UID)) {
         if (Status == csStopped)
@@ -531,7 +526,7 @@ void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
     UpdateControls();
 }
 
-void TfmMain::OnBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
+void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
 {
     grSchedule->SetFailure(grSchedule->RowOf(UID), Failure);
     if (!Failure.isEmpty() && (!isVisible() || isMinimized()))
@@ -560,7 +555,7 @@ void TfmMain::changeEvent(QEvent *event)
     // tray to come back from. Queued: whoever minimises may still show the
     // window once this returns.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        fCore && Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        fCore && fCore->Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
         QMetaObject::invokeMethod(this, [this] {
             if (isMinimized())
                 HideToTray();
@@ -602,7 +597,7 @@ void TfmMain::actRunScheduleExecute()
 
 void TfmMain::actStopAllExecute()
 {
-    Schedule().StopAll();
+    fCore->Schedule().StopAll();
 }
 
 TEvent *TfmMain::CurrentEvent() const
@@ -627,7 +622,7 @@ void TfmMain::actDeleteEventExecute()
 
 void TfmMain::actNewEventExecute()
 {
-    fmEventProperties->SetItem(Schedule().Defaults, Schedule().PlayingDevice());
+    fmEventProperties->SetItem(fCore->Schedule().Defaults, fCore->Schedule().PlayingDevice());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     if (const QString refused = fCore->AddEvent(Shown(), fmEventProperties->Item()); !refused.isEmpty())
@@ -650,15 +645,15 @@ void TfmMain::actEditEventExecute()
 void TfmMain::actNewTimetableExecute()
 {
     QString name;
-    bool copy = false;
-    if (!AskForNewTimetable(this, Shown().Name, Schedule().Timetables, name, copy))
+    bool copy = true; // the usual way to an exam day: the regular one, changed
+    if (!AskForNewTimetable(this, Shown().Name, fCore->Schedule().Timetables, name, copy))
         return;
     TTimetable *made = nullptr;
     if (const QString refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.isEmpty()) {
         ShowError(this, refused);
         return;
     }
-    fShown = Schedule().Timetables.IndexOf(*made);
+    fShown = fCore->Schedule().Timetables.IndexOf(*made);
     RunGuarded(this, [this] { RefreshGrid(); });
 }
 
@@ -666,7 +661,7 @@ void TfmMain::actRenameTimetableExecute()
 {
     TTimetable &t = Shown();
     QString name = t.Name;
-    if (!AskForTimetableName(this, t, Schedule().Timetables, name))
+    if (!AskForTimetableName(this, t, fCore->Schedule().Timetables, name))
         return;
     if (const QString refused = fCore->RenameTimetable(t, name); !refused.isEmpty())
         ShowError(this, refused);
@@ -679,7 +674,7 @@ void TfmMain::actDeleteTimetableExecute()
     const QString what = events == 0   ? QStringLiteral("It has no events.")
                          : events == 1 ? QStringLiteral("Its one event goes with it.")
                                        : QStringLiteral("Its %1 events go with it.").arg(events);
-    if (const QStringList uses = Schedule().Calendar.Uses(t.Name); !uses.isEmpty() && t.Error.isEmpty()) {
+    if (const QStringList uses = fCore->Schedule().Calendar.Uses(t.Name); !uses.isEmpty() && t.Error.isEmpty()) {
         ShowError(this, fCore->DeleteTimetable(t)); // refused, and says why
         return;
     }

@@ -53,12 +53,11 @@ protected:
 
 private:
     // An event of the schedule started or stopped: its row's marker.
-    void OnStatusChange(int32_t UID, TCueStatus Status);
+    void ShowStatus(int32_t UID, TCueStatus Status);
     // A bell rang, failed or was missed: the row's mark, and the tray's
     // notice while the window is hidden.
-    void OnBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
+    void ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
 
-    TSchedule &Schedule() const;
     // The timetable the grid shows.
     TTimetable &Shown() const;
     // The event of the grid's current row; nullptr for none.
@@ -98,7 +97,7 @@ private:
     // in the tray's tooltip; every second.
     void ShowNextBell();
     // Stores the window's place and saves; answers the error, empty when saved.
-    QString Save();
+    QString StorePlaceAndSave();
 
     std::unique_ptr<TCore> fCore;
     int fShown = 0; // the timetable shown, by its place

@@ -156,6 +156,35 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     EXPECT_EQ(testsupport::ReadFile(file), damaged) << "the file is never written";
 }
 
+
+// A file rewritten to give today another timetable rings that one's bells
+// from then on, and the history names it.
+TEST_F(HeadlessTest, ARewrittenCalendarMovesTodayToAnotherTimetable)
+{
+    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 60) // no bell may wrap past midnight
+        QTest::qWait(70000);
+    QString error;
+    const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("tone.wav"), 440, 0.3, 48000, 1, {}, &error);
+    ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
+    const QDateTime due = SecondAhead(TTicker::kPrepareAheadSeconds + 8);
+    const QByteArray today = due.date().toString(Qt::ISODate).toUtf8();
+    const QByteArray events = "<Events>" + EventXml("Regular bell", due, tone) + "</Events>"
+                              "<Timetables><Timetable Name=\"Exam day\">" + EventXml("Exam bell", due, tone) +
+                              "</Timetable></Timetables>";
+    write("<Schedule>" + events + "</Schedule>");
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Running 2 events from")) << program.log();
+    write("<Schedule>" + events + "<SpecialDays><SpecialDay From=\"" + today + "\" Timetable=\"Exam day\" "
+          "Name=\"Snow\"/></SpecialDays></Schedule>");
+    ASSERT_TRUE(program.logged("Rang Exam bell (Exam day)", 20000)) << program.log();
+    QTest::qWait(1000);
+    EXPECT_FALSE(program.log().find("Rang Regular bell") != std::string::npos) << program.log();
+    const QByteArray history = testsupport::ReadFile(home.filePath(QStringLiteral("data/Kestrane/Tavolin/history.log")));
+    EXPECT_TRUE(history.contains("\tExam bell\t")) << history.toStdString();
+    EXPECT_TRUE(history.endsWith("\tRang\t\tExam day\n")) << history.toStdString();
+}
+
 // The service and the window share one lock: a second service ends with an
 // error (systemd does not restart it), and a window is told why it does not open.
 TEST_F(HeadlessTest, OneCopyRingsAtATime)
