@@ -50,9 +50,11 @@ using AudioSyncProc = void (*)(uint32_t sync, uint32_t channel, uint32_t data, v
 
 // Describes output device number `device` (1, 2, ...). Device 1 is the
 // desktop's default output; 2, 3, ... are the sound server's outputs, in its
-// order. The list is read once per run, so numbers stay stable. False when
-// there is no such device, and for every number while no sound server can be
-// reached; device 0 never exists.
+// order. The list is read again whenever the server's outputs change; an
+// output keeps its number for the run (one unplugged is kept, disabled, and
+// new ones go last), so numbers stay stable. False when there is no such
+// device, and for every number while no sound server can be reached; device 0
+// never exists.
 bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info);
 
 // Opens output device `device` for the rest of the run at (about) `freq`

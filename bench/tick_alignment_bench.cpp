@@ -1,7 +1,7 @@
 // How late after each whole or half second the ticker fires: the delay a due
 // bell waits before it is played.
 
-#include "event_list.h"
+#include "schedule.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -26,7 +26,7 @@ public:
 void TickLateness(benchmark::State &state)
 {
     NotingClock clock;
-    TEventList list(&clock); // empty: a tick reads the clock once, to re-arm
+    TSchedule schedule(&clock); // empty: a tick reads the clock once, to re-arm
     std::vector<int> late;
     for (auto _ : state) {
         const size_t seen = clock.readings.size();

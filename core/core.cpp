@@ -3,6 +3,7 @@
 #include "log.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 namespace {
 
@@ -53,18 +54,18 @@ TCore::~TCore()
 
 void TCore::Load()
 {
-    fFile.Load(*fSchedule); // what was read before a failure is kept
-    HookAll();
+    const auto hook = qScopeGuard([this] { HookAll(); }); // whatever was read, also before a failure
+    fFile.Load(*fSchedule);
 }
 
 void TCore::StartOutputs(const TShowMessage &ShowMessage)
 {
+    fOutputsStarted = true;
     fOutputs->Start(ShowMessage);
 }
 
 void TCore::Replace(std::unique_ptr<TSchedule> Next)
 {
-    const bool outputsStarted = fOutputs && fSchedule;
     fOutputs.reset();
     fSchedule = std::move(Next);
     fFailures.clear();
@@ -87,7 +88,7 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
     fOutputs->OnChange = [this] { emit DevicesChanged(); };
     fOutputs->OnNotice = [this](const QString &notice) { emit OutputNotice(notice); };
-    if (outputsStarted) {
+    if (fOutputsStarted) {
         fOutputs->Start({}); // what fails is logged there
         fSchedule->SetPaused(false);
     }
@@ -214,12 +215,14 @@ QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
         return {};
     if (QString problem = fSchedule->Timetables.NameProblem(Name, &Timetable); !problem.isEmpty())
         return problem;
-    // The dates that use it follow it.
-    for (TCalendarEntry &d : fSchedule->Calendar.Items)
-        if (d.Readable() && d.SpecialDay && d.Timetable.compare(Timetable.Name, Qt::CaseInsensitive) == 0) {
-            d.Timetable = Name;
-            d.Stored.clear();
-        }
+    // The dates that use it follow it; those of a namesake it stood behind
+    // (one that could not be used) stay with that one.
+    if (Timetable.Error.isEmpty())
+        for (TCalendarEntry &d : fSchedule->Calendar.Items)
+            if (d.Readable() && d.SpecialDay && d.Timetable.compare(Timetable.Name, Qt::CaseInsensitive) == 0) {
+                d.Timetable = Name;
+                d.Stored.clear();
+            }
     Timetable.Name = Name;
     Timetable.Error.clear();
     Commit();
@@ -331,7 +334,8 @@ QString TCore::NextBellLine() const
     const QDateTime now = Now();
     QStringList lines;
     if (const TCalendarEntry *off = fSchedule->Calendar.DayOffOn(now.date()))
-        lines << QStringLiteral("Today is a day off: %1").arg(off->Name);
+        lines << (off->Name.isEmpty() ? QStringLiteral("Today is a day off")
+                                      : QStringLiteral("Today is a day off: %1").arg(off->Name));
     else if (const TTimetable *t = fSchedule->TimetableOn(now.date()); t && t != &fSchedule->Regular())
         lines << QStringLiteral("Today: %1 timetable").arg(t->Name);
     // While paused, the window says so already.

@@ -104,4 +104,5 @@ private:
     TBellHistory fHistory;
     QHash<int32_t, QString> fFailures; // by event id
     bool fUnsavedEdits = false;
+    bool fOutputsStarted = false;
 };

@@ -240,13 +240,14 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
         t.Error = problem;
         ReadEvents(t.Events, child);
         if (!problem.isEmpty())
-            qCWarning(lcFile).noquote() << "The timetable" << name << "cannot be used:" << problem;
+            qCWarning(lcFile).noquote() << QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem);
     }
     ReadCalendar(Schedule.Calendar, FindChild(Root, "SpecialDays"), true);
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
         if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
-            qCWarning(lcFile).noquote() << "A calendar entry" << (d.Name.isEmpty() ? QString() : d.Name)
-                                        << "is not understood and counts for nothing:" << problem;
+            qCWarning(lcFile).noquote()
+                << QStringLiteral("The calendar entry \"%1\" is not understood and counts for nothing: %2")
+                       .arg(d.Name, problem);
     // New events play where the old ones do.
     Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
 }

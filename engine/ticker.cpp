@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -196,14 +197,16 @@ void TTicker::TickerTimer()
 
 TNextBell TTicker::NextBell(const QDateTime &Now, int Days) const
 {
-    // Which timetable each of the coming days rings, worked out once.
-    std::vector<const TTimetable *> on;
-    std::vector<int> weekdays;
+    // The coming days as bits, day k (0 today) as bit k: which of them each
+    // weekday is, and which each timetable rings; worked out once.
+    Days = std::clamp(Days, 0, 62);
     const QDate today = Now.date();
+    std::vector<const TTimetable *> on;
+    uint64_t ofWeekday[8] = {}; // by weekday, 1 Monday .. 7 Sunday
     for (int k = 0; k <= Days; ++k) {
         const QDate day = today.addDays(k);
         on.push_back(On(day));
-        weekdays.push_back(day.dayOfWeek());
+        ofWeekday[day.dayOfWeek()] |= uint64_t(1) << k;
     }
     const uint32_t nowSecond = uint32_t(Now.time().msecsSinceStartOfDay() / 1000);
     const TEvent *best = nullptr;
@@ -211,21 +214,29 @@ TNextBell TTicker::NextBell(const QDateTime &Now, int Days) const
     int bestDay = Days + 1;
     for (const auto &timetable : fTimetables) {
         const TTimetable *t = timetable.get();
-        if (std::find(on.begin(), on.end(), t) == on.end())
+        uint64_t rings = 0;
+        for (int k = 0; k <= Days; ++k)
+            if (on[size_t(k)] == t)
+                rings |= uint64_t(1) << k;
+        if (!rings)
             continue;
         for (const auto &item : t->Events) {
             const TEvent &e = *item;
             if (e.TimeSeconds >= kSecondsPerDay)
                 continue;
-            for (int k = e.TimeSeconds > nowSecond ? 0 : 1; k <= std::min(bestDay, Days); ++k) {
-                if (on[size_t(k)] != t || !DueOn(e, weekdays[size_t(k)]))
-                    continue;
-                if (k < bestDay || e.TimeSeconds < best->TimeSeconds) {
-                    best = &e;
-                    bestTimetable = t;
-                    bestDay = k;
-                }
-                break;
+            uint64_t days = (e.Mon ? ofWeekday[1] : 0) | (e.Tue ? ofWeekday[2] : 0) | (e.Wed ? ofWeekday[3] : 0) |
+                            (e.Thu ? ofWeekday[4] : 0) | (e.Fri ? ofWeekday[5] : 0) | (e.Sat ? ofWeekday[6] : 0) |
+                            (e.Sun ? ofWeekday[7] : 0);
+            days &= rings & ((uint64_t(2) << std::min(bestDay, Days)) - 1);
+            if (e.TimeSeconds <= nowSecond)
+                days &= ~uint64_t(1); // today's is past
+            if (!days)
+                continue;
+            const int k = std::countr_zero(days);
+            if (k < bestDay || e.TimeSeconds < best->TimeSeconds) {
+                best = &e;
+                bestTimetable = t;
+                bestDay = k;
             }
         }
     }

@@ -107,7 +107,7 @@ TfmCalendar::TfmCalendar(TCore &Core, QWidget *parent) : QDialog(parent), fCore(
     setObjectName(QStringLiteral("Calendar"));
     setWindowTitle(QStringLiteral("Calendar"));
     setModal(true);
-    resize(680, 380);
+    resize(780, 400);
 
     lvCalendar = new QTreeWidget(this);
     lvCalendar->setObjectName(QStringLiteral("CalendarList"));
@@ -202,10 +202,13 @@ void TfmCalendar::Refresh()
             item->setText(colRings, RingsText(d));
         }
         if (const QString why = problem(d); !why.isEmpty()) {
-            item->setText(colName, QStringLiteral("Not understood: %1").arg(why));
-            item->setIcon(colName, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-            item->setToolTip(colName, QStringLiteral("Kept in settings.xml as it is; its dates ring as if it "
-                                                     "were not there."));
+            // Dates that cannot be read say so where the dates would be
+            // named; a timetable that is missing, where it would be.
+            const int column = d.Readable() ? colRings : colName;
+            item->setText(column, QStringLiteral("Not understood: %1").arg(why));
+            item->setIcon(column, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            item->setToolTip(column, QStringLiteral("Kept in settings.xml as it is; its dates ring as if it "
+                                                    "were not there."));
         } else if (d.To < today) { // past: kept, but out of the way
             for (int c = 0; c < ColumnCount; ++c)
                 item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
@@ -227,9 +230,9 @@ void TfmCalendar::Refresh()
         if (i == chosen)
             lvCalendar->setCurrentItem(item);
     }
-    for (int c = 0; c < colName; ++c)
+    for (int c = 0; c < colRings; ++c)
         lvCalendar->resizeColumnToContents(c);
-    lvCalendar->setColumnWidth(colName, std::max(lvCalendar->columnWidth(colName), 200));
+    lvCalendar->setColumnWidth(colName, std::clamp(lvCalendar->columnWidth(colName), 140, 260));
     UpdateButtons();
 }
 

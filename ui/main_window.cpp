@@ -681,8 +681,12 @@ void TfmMain::actDeleteTimetableExecute()
     if (QMessageBox::question(this, kProduct, QStringLiteral("Delete the timetable \"%1\"? %2").arg(t.Name, what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const QString refused = fCore->DeleteTimetable(Shown()); !refused.isEmpty())
+    if (const QString refused = fCore->DeleteTimetable(Shown()); !refused.isEmpty()) {
         ShowError(this, refused);
+        return;
+    }
+    fShown = 0;
+    RunGuarded(this, [this] { RefreshGrid(); });
 }
 
 void TfmMain::actShiftTimesExecute()

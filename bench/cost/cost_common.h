@@ -29,6 +29,11 @@ inline double Median(std::vector<double> v)
 // One figure with its goal beside it; the programs exit 0 whatever it says.
 inline void ReportGoal(const std::string &figure, double value, const char *unit, double goal)
 {
+    if (value < 0) { // left out of this run, or failed
+        std::printf("  %-72s %10s %-3s  goal <= %g %-3s  NOT MEASURED\n", figure.c_str(), "-", unit, goal, unit);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("  %-72s %10.3f %-3s  goal <= %g %-3s  %s\n", figure.c_str(), value, unit, goal,
                 unit, value <= goal ? "PASS" : "FAIL");
     std::fflush(stdout);
@@ -77,6 +82,64 @@ inline bool WriteSchedule(const std::string &path, int count)
         out << line;
     }
     out << "  </Events>\n</Schedule>\n";
+    return bool(out);
+}
+
+// A school with many kinds of day: 20 timetables of 500 events each and
+// 1,000 calendar entries (500 days off, 499 special days spread over the
+// years around, and today within a 90-day range of one timetable). No bell
+// within an hour of now.
+inline bool WriteTimetablesSchedule(const std::string &path)
+{
+    const time_t t = time(nullptr);
+    tm local;
+    localtime_r(&t, &local);
+    const int now = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    auto date = [&](int days) {
+        const time_t d = t + time_t(days) * 86400;
+        tm l;
+        localtime_r(&d, &l);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", l.tm_year + 1900, l.tm_mon + 1, l.tm_mday);
+        return std::string(text);
+    };
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Schedule>\n  <Settings>\n"
+           "    <Window Top=\"0\" Left=\"0\" Height=\"600\" Width=\"900\" />\n"
+           "    <AudioDevice>0</AudioDevice>\n  </Settings>\n";
+    char line[400];
+    auto events = [&](int timetable, const char *indent) {
+        for (int i = 0; i < 500; ++i) {
+            const int seconds = (now + 3600 + i * 160 + timetable * 7) % 86400;
+            std::snprintf(line, sizeof line,
+                          "%s<Event TimeSeconds=\"%d\" Name=\"Bell %d.%03d\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" "
+                          "Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" "
+                          "AudioFile=\"/nonexistent/tavolin-bench/bell-%03d.wav\" />\n",
+                          indent, seconds, timetable, i + 1, i + 1);
+            out << line;
+        }
+    };
+    out << "  <Events>\n";
+    events(0, "    ");
+    out << "  </Events>\n  <DaysOff>\n";
+    for (int i = 0; i < 500; ++i) {
+        const std::string day = date(i < 250 ? -200 - i * 3 : 200 + i * 3);
+        out << "    <DayOff From=\"" << day << "\" To=\"" << day << "\" Name=\"Holiday\" />\n";
+    }
+    out << "  </DaysOff>\n  <Timetables>\n";
+    for (int timetable = 1; timetable < 20; ++timetable) {
+        out << "    <Timetable Name=\"Timetable " << timetable << "\">\n";
+        events(timetable, "      ");
+        out << "    </Timetable>\n";
+    }
+    out << "  </Timetables>\n  <SpecialDays>\n";
+    for (int i = 0; i < 499; ++i) {
+        const int from = i < 250 ? -1000 - i * 7 : 1000 + i * 7;
+        out << "    <SpecialDay From=\"" << date(from) << "\" To=\"" << date(from + 2) << "\" Timetable=\"Timetable "
+            << 1 + i % 19 << "\" Name=\"Special\" />\n";
+    }
+    out << "    <SpecialDay From=\"" << date(-10) << "\" To=\"" << date(80)
+        << "\" Timetable=\"Timetable 7\" Name=\"Exam term\" />\n  </SpecialDays>\n</Schedule>\n";
     return bool(out);
 }
 

@@ -1,10 +1,10 @@
-// Load and save of a 10,000-event settings.xml, and one tick over 10,000
-// events, each against its goal.
+// Load and save of a 10,000-event settings.xml, one tick and the next bell
+// over 10,000 events, and the same over 20 timetables and 1,000 calendar
+// entries, each against its goal.
 
 #include "cost_common.h"
 
 #include "clock.h"
-#include "event_list.h"
 #include "schedule_file.h"
 
 #include <QCoreApplication>
@@ -39,25 +39,36 @@ void Tick(benchmark::State &state, bool due)
 {
     const QDateTime noon(QDate(2024, 5, 15), QTime(12, 0, 0));
     ManualClock clock(noon);
-    TEventList list(&clock);
+    TSchedule s(&clock);
+    TEventList &list = s.Regular().Events;
     const uint32_t dueSecond = 12 * 3600;
     for (int i = 0; i < kEvents; ++i) {
-        uint32_t s = uint32_t(i * 8) % 86400;
-        if (s == dueSecond || s == dueSecond + 1)
-            s += 2;
-        list.Add(MakeEvent(s, QStringLiteral("/nonexistent/tavolin-bench/bell.wav")));
+        uint32_t second = uint32_t(i * 8) % 86400;
+        if (second == dueSecond || second == dueSecond + 1)
+            second += 2;
+        list.Add(MakeEvent(second, QStringLiteral("/nonexistent/tavolin-bench/bell.wav")));
     }
     if (due)
         list.Items(kEvents / 2)->TimeSeconds = dueSecond; // its file is missing: Play answers false
-    list.SetTickerEnabled(false);
+    s.Ticker.SetEnabled(false);
     int day = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clock.set(noon.addDays(++day));
-        list.SetTickerEnabled(false); // no tick before this one to catch up from
+        s.Ticker.SetEnabled(false); // no tick before this one to catch up from
         state.ResumeTiming();
-        list.TickerTimer();
+        s.Ticker.TickerTimer();
     }
+}
+
+TCalendarEntry Entry(QDate from, QDate to, const QString &timetable = {})
+{
+    TStoredAttributes attributes{{"From", from.toString(Qt::ISODate)},
+                                 {"To", to.toString(Qt::ISODate)},
+                                 {"Name", QStringLiteral("Entry")}};
+    if (!timetable.isEmpty())
+        attributes.emplace_back("Timetable", timetable);
+    return CalendarEntryFromAttributes(attributes, !timetable.isEmpty());
 }
 
 // The next bell over 10,000 events and 1,000 days off. The events ring on
@@ -68,25 +79,89 @@ void NextBell(benchmark::State &state)
 {
     const QDateTime monday(QDate(2024, 5, 13), QTime(12, 0, 0));
     ManualClock clock(monday);
-    TDaysOff daysOff;
+    TSchedule s(&clock);
+    s.Ticker.SetEnabled(false);
     for (int i = 0; i < 1000; ++i) {
         const QDate day = monday.date().addDays(i < 500 ? -10 - i * 3 : 10 + i * 3);
-        daysOff.Items.push_back(DayOffFromAttributes({{"From", day.toString(Qt::ISODate)},
-                                                      {"To", day.toString(Qt::ISODate)},
-                                                      {"Name", QStringLiteral("Holiday")}}));
+        s.Calendar.Items.push_back(Entry(day, day));
     }
-    TEventList list(&clock);
-    list.SetTickerEnabled(false);
-    list.SetDaysOff(&daysOff);
     for (int i = 0; i < kEvents; ++i) {
         auto e = MakeEvent(uint32_t(i * 8) % 86400, QStringLiteral("/nonexistent/tavolin-bench/bell.wav"));
         e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = e->Sat = false;
-        list.Add(std::move(e));
+        s.Regular().Events.Add(std::move(e));
     }
     for (auto _ : state) {
-        const TNextBell next = list.NextBell(monday);
+        const TNextBell next = s.Ticker.NextBell(monday);
         if (!next.Event)
             state.SkipWithError("no next bell found");
+        benchmark::DoNotOptimize(next.When);
+    }
+}
+
+// A school with many kinds of day: 20 timetables of 500 events each, and
+// 1,000 calendar entries (500 single days off and 499 special days spread
+// over the years around, and a 90-day range of timetable 7 from
+// `RangeStart`). No event is within six seconds after noon.
+const QDate kRangeStart(2024, 6, 3);
+constexpr int kTimetables = 20, kPerTimetable = 500, kRangeDays = 90;
+
+void FillTimetables(TSchedule &s)
+{
+    for (int t = 0; t < kTimetables; ++t) {
+        TTimetable &timetable = t == 0 ? s.Regular() : s.Timetables.Add(QStringLiteral("Timetable %1").arg(t));
+        for (int i = 0; i < kPerTimetable; ++i) {
+            uint32_t second = uint32_t(i * 172 + t * 7) % 86400;
+            if (second >= 12 * 3600 && second <= 12 * 3600 + 7)
+                second += 10;
+            timetable.Events.Add(MakeEvent(second, QStringLiteral("/nonexistent/tavolin-bench/bell.wav")));
+        }
+    }
+    for (int i = 0; i < 500; ++i) {
+        const QDate day = kRangeStart.addDays(i < 250 ? -200 - i * 3 : kRangeDays + 200 + i * 3);
+        s.Calendar.Items.push_back(Entry(day, day));
+    }
+    for (int i = 0; i < 499; ++i) {
+        const QDate from = kRangeStart.addDays(i < 250 ? -1000 - i * 7 : kRangeDays + 1000 + i * 7);
+        s.Calendar.Items.push_back(Entry(from, from.addDays(2), QStringLiteral("Timetable %1").arg(1 + i % 19)));
+    }
+    s.Calendar.Items.push_back(Entry(kRangeStart, kRangeStart.addDays(kRangeDays - 1), QStringLiteral("Timetable 7")));
+}
+
+// One tick at noon on a date of the long range, none due: the first tick of
+// its second each time (a day of its own, within the range).
+void TimetablesTick(benchmark::State &state)
+{
+    const QDateTime noon(kRangeStart, QTime(12, 0, 0));
+    ManualClock clock(noon);
+    TSchedule s(&clock);
+    FillTimetables(s);
+    s.Ticker.SetEnabled(false);
+    if (s.TimetableOn(noon.date()) != s.Timetables.Find(QStringLiteral("Timetable 7")))
+        state.SkipWithError("the range does not hold");
+    int day = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clock.set(noon.addDays(++day % kRangeDays));
+        s.Ticker.SetEnabled(false);
+        state.ResumeTiming();
+        s.Ticker.TickerTimer();
+    }
+}
+
+// The next bell asked late on the day before the long range: today has
+// none left, so it comes from the range's timetable tomorrow.
+void TimetablesNextBell(benchmark::State &state)
+{
+    const QDateTime evening(kRangeStart.addDays(-1), QTime(23, 59, 59));
+    ManualClock clock(evening);
+    TSchedule s(&clock);
+    FillTimetables(s);
+    s.Ticker.SetEnabled(false);
+    const TTimetable *ranged = s.Timetables.Find(QStringLiteral("Timetable 7"));
+    for (auto _ : state) {
+        const TNextBell next = s.Ticker.NextBell(evening);
+        if (next.Timetable != ranged)
+            state.SkipWithError("the next bell is not the range's");
         benchmark::DoNotOptimize(next.When);
     }
 }
@@ -157,6 +232,8 @@ BENCHMARK(ToBytesOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)
 BENCHMARK(NextBell)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Tick, none_due, false)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Tick, one_due_file_missing, true)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(TimetablesTick)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(TimetablesNextBell)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // Keeps the median real time of each benchmark, in seconds.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -191,11 +268,15 @@ int main(int argc, char **argv)
     };
     for (const auto &[name, s] : reporter.medians)
         std::printf("    %-30s %10.3f ms\n", name.c_str(), s * 1e3);
-    cost::ReportGoal("LoadFromFile + SaveToFile, 10,000 events (median)", median("LoadAndSave") * 1e3, "ms", 50);
+    cost::ReportGoal("load + save, 10,000 events (median)", median("LoadAndSave") * 1e3, "ms", 50);
     cost::ReportGoal("one tick, 10,000 events, none due (median)", median("Tick/none_due") * 1e6, "us", 100);
     cost::ReportGoal("one tick, 10,000 events, one due, file missing", median("Tick/one_due_file_missing") * 1e6,
                      "us", 100);
     cost::ReportGoal("the next bell, 10,000 events and 1,000 days off (median)", median("NextBell") * 1e6, "us",
                      100);
+    cost::ReportGoal("one tick, 20 timetables x 500 events, 1,000 calendar entries", median("TimetablesTick") * 1e6,
+                     "us", 100);
+    cost::ReportGoal("the next bell, same schedule, the day before a long range", median("TimetablesNextBell") * 1e6,
+                     "us", 100);
     return 0;
 }

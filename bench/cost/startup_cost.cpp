@@ -1,4 +1,5 @@
-// Start-up with 10,000 events: from just before the unchanged tavolin binary
+// Start-up with 10,000 events, and with 20 timetables of 500 events and
+// 1,000 calendar entries: from just before the unchanged tavolin binary
 // is spawned to the first flush of its main window, which comes after
 // showEvent has filled the grid. paint_mark, preloaded, notes that flush.
 
@@ -119,7 +120,7 @@ double OneRun(const std::string &schedule, int run, const std::vector<std::strin
 
 // Runs the binary kRuns times (or `runs`) in one audio setting and reports.
 void Series(const char *setting, const std::vector<std::string> &extra, const std::string &schedule,
-            int runs, bool goal)
+            int runs, const char *goal)
 {
     std::printf("\n  [%s]\n", setting);
     std::vector<double> ms;
@@ -141,8 +142,8 @@ void Series(const char *setting, const std::vector<std::string> &extra, const st
     std::printf("    min %.1f ms, max %.1f ms over %zu runs\n", *std::min_element(ms.begin(), ms.end()),
                 *std::max_element(ms.begin(), ms.end()), ms.size());
     if (goal)
-        cost::ReportGoal(std::string("start-up, 10,000 events, ") + setting + " (median)", cost::Median(ms),
-                         "ms", 300);
+        cost::ReportGoal(std::string("start-up, ") + goal + ", " + setting + " (median)", cost::Median(ms), "ms",
+                         300);
 }
 
 } // namespace
@@ -153,6 +154,11 @@ int main(int argc, char **argv)
     const std::string schedule = cost::CacheDir() + "/settings-10000.xml";
     if (!cost::WriteSchedule(schedule, kEvents)) {
         std::fprintf(stderr, "cannot write %s\n", schedule.c_str());
+        return 0;
+    }
+    const std::string timetables = cost::CacheDir() + "/settings-timetables.xml";
+    if (!cost::WriteTimetablesSchedule(timetables)) {
+        std::fprintf(stderr, "cannot write %s\n", timetables.c_str());
         return 0;
     }
     const std::string noAutospawn = cost::CacheDir() + "/no-autospawn.conf";
@@ -166,7 +172,9 @@ int main(int argc, char **argv)
     QString error;
     if (server.start(&error)) {
         // start() pointed this process's environment, which the runs inherit, at the server.
-        Series("private PulseAudio server, 2 null sinks", {}, schedule, kRuns, true);
+        Series("private PulseAudio server, 2 null sinks", {}, schedule, kRuns, "10,000 events");
+        Series("private PulseAudio server, 2 null sinks", {}, timetables, kRuns,
+               "20 timetables x 500 events, 1,000 calendar entries");
         server.stop();
     } else {
         std::printf("  private sound server did not start: %s\n", error.toLocal8Bit().constData());
@@ -174,6 +182,6 @@ int main(int argc, char **argv)
     Series("no sound server: no audio output",
            {"PULSE_SERVER=unix:/nonexistent/tavolin-bench/native",
             "PULSE_CLIENTCONFIG=" + noAutospawn},
-           schedule, kRuns, true);
+           schedule, kRuns, "10,000 events");
     return 0;
 }

@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, TheNextBellAndTodaysDayOffAreInSight)
     EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("PausedLine"))->isVisible());
 }
 
-// The Days Off window: the list by date (past ones greyed, unreadable ones
+// The Calendar window's days off: the list by date (past ones greyed, unreadable ones
 // with their reason), add with the date fields, "No bells today", delete;
 // each change saved at once.
 TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
