@@ -73,6 +73,15 @@ std::vector<std::string> RecordingAudioBackend::calls() const
     return calls_;
 }
 
+std::vector<std::string> RecordingAudioBackend::openedFiles() const
+{
+    std::vector<std::string> names;
+    for (const std::string &c : calls())
+        if (c.starts_with("BASS_StreamCreateFile("))
+            names.push_back(c.substr(c.rfind('/') + 1, c.find(',') - c.rfind('/') - 1));
+    return names;
+}
+
 void RecordingAudioBackend::clearCalls()
 {
     std::lock_guard lock(mutex_);

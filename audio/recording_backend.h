@@ -38,6 +38,9 @@ public:
     // --- what happened ---
     // One line per call, e.g. "BASS_StreamCreateFile(/a.wav, 0x80000000)".
     std::vector<std::string> calls() const;
+    // The names (without their folders) of the files BASS_StreamCreateFile
+    // opened, in order.
+    std::vector<std::string> openedFiles() const;
     void clearCalls();
     uint32_t lastHandle() const;
     uint32_t deviceOf(uint32_t handle) const; // the device a stream was created on

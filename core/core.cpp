@@ -149,14 +149,22 @@ QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *Ne
     return {};
 }
 
+TEvent *TCore::EditableEvent(int32_t UID, TTimetable *&Owner, QString &Refused) const
+{
+    Refused = RefuseUnlessPaused();
+    TEvent *e = Refused.isEmpty() ? fSchedule->Timetables.FindEvent(UID, &Owner) : nullptr;
+    if (!e && Refused.isEmpty())
+        Refused = QStringLiteral("The event is no longer there.");
+    return e;
+}
+
 QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
 {
-    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
-        return refused;
     TTimetable *owner = nullptr;
-    TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
+    QString refused;
+    TEvent *e = EditableEvent(UID, owner, refused);
     if (!e)
-        return QStringLiteral("The event is no longer there.");
+        return refused;
     // Stopped first: once the copy marks it stopped, nothing could stop its sound.
     e->Stop();
     e->Assign(Source);
@@ -169,12 +177,11 @@ QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
 
 QString TCore::DeleteEvent(int32_t UID)
 {
-    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
-        return refused;
     TTimetable *owner = nullptr;
-    TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
+    QString refused;
+    TEvent *e = EditableEvent(UID, owner, refused);
     if (!e)
-        return QStringLiteral("The event is no longer there.");
+        return refused;
     // Stopped first, so that its marker and Stop All follow; the list then
     // destroys it, and a late end notice finds nothing.
     e->Stop();

@@ -95,6 +95,9 @@ private:
     void HookAll();
     void Commit();
     QString RefuseUnlessPaused() const;
+    // The event with id `UID` and its timetable, when events may change now;
+    // otherwise nullptr, and `Refused` says why.
+    TEvent *EditableEvent(int32_t UID, TTimetable *&Owner, QString &Refused) const;
 
     TScheduleFile fFile;
     const Clock *fClock;

@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     // Hidden in the tray the window is not "open"; closing a message box then
     // must not end the program. Only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    TfmMain fmMain(nullptr, options.SettingsFile.isEmpty() ? DefaultSettingsFile() : options.SettingsFile);
+    TfmMain fmMain(nullptr, options.SettingsFile);
     QObject::connect(&fmMain, &TfmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &fmMain, &TfmMain::BringToFront);
     // Ended by the system or the session: saved and closed as by the user,

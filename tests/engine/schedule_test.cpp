@@ -52,15 +52,7 @@ protected:
     // An existing file; the double never reads it.
     QString file(const QString &name) { return testsupport::WriteBytes(dir.path(), name, {}); }
 
-    // Which files were opened, in order.
-    std::vector<std::string> opened() const
-    {
-        std::vector<std::string> names;
-        for (const std::string &c : audio.calls())
-            if (c.starts_with("BASS_StreamCreateFile("))
-                names.push_back(c.substr(c.rfind('/') + 1, c.find(',') - c.rfind('/') - 1));
-        return names;
-    }
+    std::vector<std::string> opened() const { return audio.openedFiles(); }
 
     // The stream ends: the library says so and its notice is taken.
     void end(TEvent *e)

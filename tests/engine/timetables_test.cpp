@@ -55,15 +55,7 @@ protected:
             attributes.emplace_back("Timetable", QString::fromLatin1(timetable));
         return CalendarEntryFromAttributes(attributes, timetable != nullptr);
     }
-    // The files opened, in order, by their names.
-    std::vector<std::string> opened() const
-    {
-        std::vector<std::string> names;
-        for (const std::string &c : audio.calls())
-            if (c.starts_with("BASS_StreamCreateFile("))
-                names.push_back(c.substr(c.rfind('/') + 1, c.find(',') - c.rfind('/') - 1));
-        return names;
-    }
+    std::vector<std::string> opened() const { return audio.openedFiles(); }
 
     RecordingAudioBackend audio;
     QTemporaryDir dir;
