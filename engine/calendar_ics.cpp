@@ -1,7 +1,8 @@
 #include "calendar_ics.h"
 
+#include "safe_file.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -149,6 +150,11 @@ QString dateError(icalcomponent *event)
 bool hasProperty(icalcomponent *event, icalproperty_kind kind)
 {
     return icalcomponent_get_first_property(event, kind) != nullptr;
+}
+
+QString TooLargeError()
+{
+    return QStringLiteral("it is larger than %1 MB").arg(kMaxIcsFileSize / (1024 * 1024));
 }
 
 class TImporter {
@@ -372,7 +378,7 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
 {
     TIcsImport refused;
     if (Ics.size() > kMaxIcsFileSize) {
-        refused.Error = QStringLiteral("it is larger than %1 MB").arg(kMaxIcsFileSize / (1024 * 1024));
+        refused.Error = TooLargeError();
         return refused;
     }
     if (Ics.contains('\0')) {
@@ -421,18 +427,18 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
 TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TCalendar &Existing, QDate Today)
 {
     TIcsImport refused;
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refused.Error = QStringLiteral("it cannot be opened: %1").arg(file.errorString());
+    const TFileRead read = ReadRegularFile(Path, kMaxIcsFileSize);
+    if (read.TooLarge) {
+        refused.Error = TooLargeError();
         return refused;
     }
-    // One byte past the limit tells a file too large, even one that does not
-    // know its size.
-    const QByteArray bytes = file.read(kMaxIcsFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        refused.Error = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    if (!read.Error.isEmpty()) {
+        refused.Error = (read.Missing || read.NotAllowed || read.NotRegular ? QStringLiteral("it cannot be opened: %1")
+                                                                             : QStringLiteral("it cannot be read: %1"))
+                            .arg(read.Error);
         return refused;
     }
+    const QByteArray &bytes = read.Bytes;
     if (bytes.isEmpty()) {
         refused.Error = QStringLiteral("it is empty");
         return refused;

@@ -6,15 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024; // far beyond any real schedule
 
 // Comments, processing instructions and non-blank text stay nodes; blank
 // text between elements goes. No entity of a document type is expanded.
@@ -73,22 +65,6 @@ struct ByteWriter final : pugi::xml_writer {
         out.append(static_cast<const char *>(data), qsizetype(size));
     }
 };
-
-// Whether opening `path` for reading fails for want of permission, rather
-// than because the file is damaged or gone.
-bool NotAllowedToRead(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM;
-#else
-    return !QFileInfo(path).isReadable();
-#endif
-}
 
 // A date written YYYY-MM-DD and nothing else; invalid otherwise.
 QDate IsoDate(const QString &text)
@@ -322,38 +298,34 @@ TScheduleFile::TScheduleFile(QString FileName) : fFileName(std::move(FileName)) 
 void TScheduleFile::Load(TSchedule &Schedule)
 {
     const QString &FileName = fFileName;
-    const QFileInfo info(FileName);
-    if (!info.exists())
+    const TFileRead read = ReadRegularFile(FileName, kMaxFileSize);
+    if (read.Missing)
         return;
-    if (info.isDir())
+    if (read.NotAllowed || (read.NotRegular && !QFileInfo(FileName).isDir())) {
+        // Not damaged, only closed to us (a locked-down account, a file
+        // copied in by another user), or no file at all (a pipe, a device):
+        // it stays where it is, and nothing may save over it.
+        fUnreadable = FileName;
+        throw EFileError(QStringLiteral("%1 could not be read: %2. Tavolin leaves it where it is and "
+                                        "will not save over it; until it can be read, Tavolin runs "
+                                        "an empty schedule.")
+                             .arg(FileName, read.Error));
+    }
+    if (read.NotRegular)
         throw EFileError(QStringLiteral("%1 is a folder, not a schedule file.").arg(FileName));
     try {
-        if (info.size() > kMaxFileSize)
-            throw EFileError(QStringLiteral("%1 is too large to be a schedule (%2 bytes).")
-                                 .arg(FileName)
-                                 .arg(info.size()));
-        QFile file(FileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (NotAllowedToRead(FileName)) {
-                // Not damaged, only closed to us (a locked-down account, a
-                // file copied in by another user): it stays where it is, and
-                // nothing may save over it until it can be read.
-                fUnreadable = FileName;
-                throw EFileError(QStringLiteral("%1 could not be read: %2. Tavolin leaves it where it is and "
-                                                "will not save over it; until it can be read, Tavolin runs "
-                                                "an empty schedule.")
-                                     .arg(FileName, file.errorString()));
-            }
-            throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, file.errorString()));
-        }
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, file.errorString()));
-        LoadFromBytes(Schedule, bytes, FileName);
+        if (!read.Error.isEmpty())
+            throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, read.Error));
+        LoadFromBytes(Schedule, read.Bytes, FileName);
     } catch (const EFileError &e) {
-        if (!fUnreadable.isEmpty())
-            throw;
-        // Keep it from the next save, which would replace it.
+        if (QFileInfo(FileName).fileName() != QLatin1String("settings.xml")) {
+            // A file the program was only pointed at (--config notes.txt) is
+            // the user's: never moved, never replaced.
+            fUnreadable = FileName;
+            throw EFileError(e.message() + u' ' +
+                             QStringLiteral("Tavolin leaves it as it is and will not save over it."));
+        }
+        // Our own settings.xml: kept from the next save, which would replace it.
         const QString aside = KeepAside(FileName, QStringLiteral("unreadable"), QDateTime::currentDateTime());
         throw EFileError(e.message() + u' ' +
                          (aside.isEmpty()

@@ -11,15 +11,19 @@
 
 class TScheduleFile {
 public:
+    // Far beyond any real schedule.
+    static constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024;
+
     explicit TScheduleFile(QString FileName);
 
     const QString &FileName() const { return fFileName; }
 
-    // Reads the file into `Schedule`; no file, nothing read. A file that
-    // cannot be read or parsed is kept aside (so that no save replaces it)
-    // and an EFileError says why and where it went. A file that the user may
-    // not read stays where it is; the EFileError says so, and Save refuses
-    // to replace it from then on.
+    // Reads the file into `Schedule`; no file, nothing read. A settings.xml
+    // that cannot be read or parsed is kept aside (so that no save replaces
+    // it) and an EFileError says why and where it went. Any other file that
+    // fails (one the program was pointed at), one the user may not read, and
+    // what is no file at all (a pipe, a device) stay where they are; the
+    // EFileError says so, and Save refuses to replace them from then on.
     void Load(TSchedule &Schedule);
     // Replaces the file with the whole schedule, atomically. Throws
     // EFileError, leaving the old file as it was.

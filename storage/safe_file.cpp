@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +36,62 @@ void syncFolder(const QString &dir)
 }
 
 } // namespace
+
+TFileRead ReadRegularFile(const QString &path, qint64 limit)
+{
+    TFileRead read;
+    // Without blocking: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        read.Missing = code == ENOENT;
+        read.NotAllowed = code == EACCES || code == EPERM;
+        read.Error = systemError(code);
+        return read;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        read.Error = systemError(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        read.NotRegular = true;
+        read.Error = S_ISDIR(st.st_mode)                             ? QStringLiteral("it is a folder, not a file")
+                     : S_ISFIFO(st.st_mode)                          ? QStringLiteral("it is a pipe, not a file")
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? QStringLiteral("it is a device, not a file")
+                     : S_ISSOCK(st.st_mode)                          ? QStringLiteral("it is a socket, not a file")
+                                                                     : QStringLiteral("it is not a regular file");
+    } else {
+        // By what is there to read, not by what the size says: one byte
+        // past the limit tells a file too large.
+        read.Bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(st.st_size, 0), limit) + 1));
+        qint64 got = 0;
+        for (;;) {
+            if (got == read.Bytes.size()) {
+                if (got > limit)
+                    break;
+                read.Bytes.resize(qsizetype(std::min<qint64>(got * 2 + 4096, limit + 1)));
+            }
+            const ssize_t n = ::read(fd, read.Bytes.data() + got, size_t(read.Bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                read.Error = systemError(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        read.Bytes.resize(qsizetype(got));
+        if (read.Error.isEmpty() && got > limit) {
+            read.TooLarge = true;
+            read.Error = QStringLiteral("it holds more than %1 bytes").arg(limit);
+        }
+    }
+    ::close(fd);
+    if (!read.Error.isEmpty())
+        read.Bytes.clear();
+    return read;
+}
 
 void SetBeforeReplaceHook(std::function<void(const QString &)> hook)
 {

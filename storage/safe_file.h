@@ -17,6 +17,25 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// What reading a whole file gave.
+struct TFileRead {
+    QByteArray Bytes;
+    // Why it could not be read, in words for the user ("it is a pipe, not a
+    // file"); empty when it was.
+    QString Error;
+    bool Missing = false;    // there is nothing at the path
+    bool NotAllowed = false; // it could not be opened for want of permission
+    bool NotRegular = false; // a folder, a pipe, a device or a socket: never read
+    bool TooLarge = false;   // it holds more than the limit
+};
+
+// Reads the regular file at `path` (through a link) whole, never more than
+// `limit` bytes: one that holds more is refused, whatever size it claims.
+// What is not a regular file is refused without being read or waited on,
+// so a pipe or a device put in a file's place can neither hang the caller
+// nor fill its memory.
+TFileRead ReadRegularFile(const QString &path, qint64 limit);
+
 // Writes `bytes` to a new file beside `path`, flushes it to the disk, then
 // renames it over `path` (over a link's target when `path` is a link). Until
 // the rename the old file stays whole; a crash leaves at most a stray

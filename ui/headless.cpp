@@ -2,7 +2,6 @@
 
 #include "log.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -32,15 +31,10 @@ void THeadless::Reload()
 {
     if (QFileInfo::exists(fFile) && !fWatcher.files().contains(fFile))
         fWatcher.addPath(fFile);
-    QFile file(fFile);
-    QByteArray bytes;
-    QString error;
-    if (!file.exists())
-        error = QStringLiteral("it does not exist");
-    else if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        bytes = file.readAll();
+    // Never waits on what is not a file, nor reads past the limit.
+    const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
+    const QByteArray &bytes = read.Bytes;
+    QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error;
     if (error.isEmpty() && fRunning && bytes == fLoaded)
         return; // touched, not changed
     std::unique_ptr<TSchedule> next = fCore.NewSchedule();

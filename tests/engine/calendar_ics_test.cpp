@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -430,6 +432,7 @@ TEST(DaysOffIcsTest, AFileThatCannotBeTakenSaysWhy)
     testsupport::WriteFile(dir.filePath(QStringLiteral("at-limit.ics")), atLimit);
     testsupport::WriteFile(dir.filePath(QStringLiteral("over-limit.ics")), overLimit);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ics")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.ics"))).constData(), 0600), 0);
 
     struct Case {
         const char *file;
@@ -440,7 +443,8 @@ TEST(DaysOffIcsTest, AFileThatCannotBeTakenSaysWhy)
         {"over-limit.ics", "it is larger than 4 MB"},
         {"empty.ics", "it is empty"},
         {"missing.ics", "it cannot be opened: No such file or directory"},
-        {"folder.ics", "it cannot be opened: "},
+        {"folder.ics", "it cannot be opened: it is a folder, not a file"},
+        {"pipe.ics", "it cannot be opened: it is a pipe, not a file"}, // refused, never waited on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);

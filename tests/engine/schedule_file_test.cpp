@@ -345,6 +345,51 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
     }
 }
 
+// What is no settings.xml of ours is never moved, never replaced and never
+// waited on: a pipe or a device in the file's place, and a file the program
+// was only pointed at (--config notes.txt) that holds no schedule.
+TEST_F(ScheduleFileTest, WhatIsNoScheduleOfOursIsLeftAloneAndNeverReplaced)
+{
+    const QString pipe = dir.filePath(QStringLiteral("pipe/settings.xml"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("pipe"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("device/settings.xml"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("device"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString notes = dir.filePath(QStringLiteral("notes/notes.txt"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("notes"))));
+    WriteFile(notes, "Buy chalk.\n");
+    const struct {
+        QString path;
+        const char *says;
+    } cases[] = {
+        {pipe, "it is a pipe, not a file"},
+        {device, "it is a device, not a file"},
+        {notes, "not a schedule Tavolin can read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        const QStringList before = QDir(QFileInfo(c.path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        TSchedule s(&clock);
+        TScheduleFile sFile(c.path);
+        QString message;
+        try {
+            sFile.Load(s);
+        } catch (const EFileError &e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("will not save over it"))) << message.toStdString();
+        EXPECT_TRUE(sFile.Unreadable());
+        EXPECT_THROW(sFile.Save(s), EFileError);
+        EXPECT_EQ(QDir(QFileInfo(c.path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before)
+            << "nothing moved aside, nothing written beside it";
+    }
+    EXPECT_EQ(ReadFile(notes), "Buy chalk.\n");
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << "still the pipe";
+    EXPECT_TRUE(QFileInfo(device).isSymLink()) << "still the link";
+}
+
 TEST_F(ScheduleFileTest, HostileDocumentsNeitherCrashNorHang)
 {
     const QByteArray laughs =

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 auto *const soundEnvironment = testsupport::UseSoundServer();
@@ -156,6 +158,19 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     EXPECT_EQ(testsupport::ReadFile(file), damaged) << "the file is never written";
 }
 
+
+// A pipe in the schedule file's place is refused with the reason instead of
+// waited on, and SIGTERM still ends the service at once.
+TEST_F(HeadlessTest, APipeInPlaceOfItsFileHangsNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("it is a pipe, not a file")) << program.log();
+    program.process().terminate();
+    EXPECT_TRUE(program.process().waitForFinished(5000)) << "SIGTERM ends it: " << program.log();
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+}
 
 // A file rewritten to give today another timetable rings that one's bells
 // from then on, and the history names it.
