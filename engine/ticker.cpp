@@ -121,6 +121,13 @@ void TTicker::TickerTimer()
     // The date of the last skipped second (a time zone costs, so only then).
     const QDate skippedDay =
         skipped ? QDateTime::fromMSecsSinceEpoch(secondMs - 1000, now.timeZone()).date() : QDate();
+    const QDate lastDay = std::exchange(fLastTickDay, today);
+    const uint32_t lastSecond = std::exchange(fLastTickSecond, second);
+    // The local clock went further than time did: it skipped an hour.
+    if (lastMs && lastDay.isValid() &&
+        (today.toJulianDay() - lastDay.toJulianDay()) * kSecondsPerDay + second - lastSecond >
+            (secondMs - lastSecondMs) / 1000 + 1)
+        ReportClockGap(now, lastDay, lastSecond, lastMs);
 
     // Which timetable rings on each date this tick may look at: today, and
     // tomorrow within the last seconds before midnight; the skipped seconds'
@@ -191,6 +198,35 @@ void TTicker::TickerTimer()
             }
             if (e.Prepared())
                 e.Unprepare(); // its moment went by unplayed, or it changed
+        }
+    }
+}
+
+void TTicker::ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromSecond, qint64 LastMs)
+{
+    // Named with the offset from before the change: the moment that was
+    // passed over.
+    const QTimeZone before(QDateTime::fromMSecsSinceEpoch(LastMs, Now.timeZone()).offsetFromUtc());
+    const uint32_t nowSecond = uint32_t(Now.time().msecsSinceStartOfDay() / 1000);
+    for (QDate day = FromDay; day <= Now.date(); day = day.addDays(1)) {
+        const TTimetable *t = On(day);
+        if (!t)
+            continue;
+        const uint32_t first = day == FromDay ? FromSecond + 1 : 0;
+        const uint32_t end = day == Now.date() ? nowSecond : kSecondsPerDay;
+        for (const auto &item : t->Events) {
+            TEvent &e = *item;
+            if (e.TimeSeconds < first || e.TimeSeconds >= end || !DueOn(e, day.dayOfWeek()) ||
+                MomentOf(day, e.TimeSeconds, Now).isValid()) // a moment that was: rung or caught up as any other
+                continue;
+            const qint64 key = day.toJulianDay() * kSecondsPerDay + e.TimeSeconds;
+            if (e.fLastDue == key)
+                continue;
+            e.fLastDue = key;
+            e.Unprepare();
+            Report(e, *t, TBellOutcome::Missed,
+                   QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(e.TimeSeconds) * 1000), before),
+                   QStringLiteral("the clock skipped this hour for daylight saving time"));
         }
     }
 }

@@ -90,5 +90,12 @@ private:
     StreamOpener &fOpener;
     QTimer fTimer;
     QString fOutputNote;
+    // Reports the bells of the local times that the clock skipped since the
+    // last tick, at `FromSecond` of `FromDay`, without time passing (the
+    // spring change to summer time): they are missed, each once.
+    void ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromSecond, qint64 LastMs);
+
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
+    QDate fLastTickDay;        // and its local date
+    uint32_t fLastTickSecond = 0; // and second of the day
 };

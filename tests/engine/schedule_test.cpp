@@ -3,6 +3,7 @@
 
 #include "audio_devices.h"
 #include "fixtures.h"
+#include "history.h"
 #include "recording_backend.h"
 #include "schedule_file.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -648,6 +650,63 @@ TEST_F(ScheduleTest, ABellOpenedAheadOnAnOutputThatWentAwayRingsOnTheDefault)
             EXPECT_TRUE(called("BASS_ChannelPlay(" + std::to_string(e->Stream()) + ", false)"));
         }
         audio.clearCalls();
+    }
+}
+
+// The changes of summer time, ticked through every half second: the bells of
+// the spring hour that never comes are reported missed, once each, with the
+// reason; those on its edges ring; the autumn hour that comes twice rings its
+// bell once; a zone without summer time rings them all.
+TEST_F(ScheduleTest, DaylightSavingTimeChangesRingOrReportEveryBellOnce)
+{
+    const char *const spring[] = {"01:59:59", "02:00:00", "02:00:10", "02:30:00", "02:59:59", "03:00:00"};
+    const QString skipped = QStringLiteral("the clock skipped this hour for daylight saving time");
+    const struct {
+        const char *what;
+        const char *zone;
+        QDate day;
+        QTime from;      // the first tick, local
+        qint64 seconds;  // ticked for this long
+        std::vector<std::pair<std::string, std::string>> heard; // event, outcome and reason
+    } cases[] = {
+        {"spring forward", "Europe/Berlin", QDate(2027, 3, 28), QTime(1, 59, 57, 502), 6,
+         {{"01:59:59", "Rang"},
+          {"02:00:00", "Missed: " + skipped.toStdString()},
+          {"02:00:10", "Missed: " + skipped.toStdString()},
+          {"02:30:00", "Missed: " + skipped.toStdString()},
+          {"02:59:59", "Missed: " + skipped.toStdString()},
+          {"03:00:00", "Rang"}}},
+        {"autumn back", "Europe/Berlin", QDate(2026, 10, 25), QTime(1, 59, 57, 502), 2 * 3600 + 6,
+         {{"01:59:59", "Rang"}, {"02:00:00", "Rang"}, {"02:00:10", "Rang"}, {"02:30:00", "Rang"},
+          {"02:59:59", "Rang"}, {"03:00:00", "Rang"}}},
+        {"no summer time", "Asia/Tokyo", QDate(2027, 3, 28), QTime(1, 59, 57, 502), 3600 + 6,
+         {{"01:59:59", "Rang"}, {"02:00:00", "Rang"}, {"02:00:10", "Rang"}, {"02:30:00", "Rang"},
+          {"02:59:59", "Rang"}, {"03:00:00", "Rang"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid());
+        clock.set(QDateTime(c.day, c.from, zone));
+        TSchedule s(&clock, &opener);
+        s.Ticker.SetEnabled(false);
+        for (const char *time : spring) {
+            TEvent *e = add(s.Regular().Events, uint32_t(QTime::fromString(QString::fromLatin1(time)).msecsSinceStartOfDay() / 1000),
+                            "MTWTFSS", "bell.wav");
+            e->SetName(QString::fromLatin1(time));
+        }
+        std::vector<std::pair<std::string, std::string>> heard;
+        s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &, TBellOutcome o, const QDateTime &due,
+                                     const QString &why) {
+            heard.emplace_back(e.Name().toStdString(), (OutcomeText(o) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)).toStdString());
+            if (o == TBellOutcome::Missed) {
+                EXPECT_EQ(due.toString(QStringLiteral("HH:mm:ss")), e.Name()) << "named by the time it would have had";
+            }
+        };
+        const QDateTime end = clock.now().addSecs(c.seconds);
+        for (; clock.now() < end; clock.advance(500))
+            s.Ticker.TickerTimer();
+        EXPECT_EQ(heard, c.heard);
     }
 }
 
