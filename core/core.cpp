@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 // "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
@@ -28,6 +31,50 @@ QString NextBellText(const TNextBell &Next, const QDateTime &Now)
     if (Next.When.date() != Now.date())
         at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
     return QStringLiteral("Next: %1 at %2, in %3").arg(EventTitle(e), at, in);
+}
+
+// What makes two events the same bell: what rings, when and where. The name
+// may change without touching it.
+bool SameBell(const TEvent &a, const TEvent &b)
+{
+    return a.TimeSeconds == b.TimeSeconds && a.UnreadableTime == b.UnreadableTime && a.Mon == b.Mon &&
+           a.Tue == b.Tue && a.Wed == b.Wed && a.Thu == b.Thu && a.Fri == b.Fri && a.Sat == b.Sat &&
+           a.Sun == b.Sun && a.AudioFile == b.AudioFile && a.AudioDevice == b.AudioDevice;
+}
+
+// Hands the events of `Old` that `Next` has unchanged over to `Next`, in
+// place of its fresh copies: what they play goes on, what is armed stays
+// armed, and the moments they rang for stay rung.
+void KeepUnchangedEvents(TSchedule &Old, TSchedule &Next)
+{
+    if (Old.AudioDevice() != Next.AudioDevice() || Old.AudioDeviceName() != Next.AudioDeviceName())
+        return; // every event changes its output
+    for (const auto &oldTimetable : Old.Timetables) {
+        TTimetable *next = oldTimetable.get() == &Old.Regular() ? &Next.Regular()
+                                                                : Next.Timetables.Find(oldTimetable->Name);
+        if (!next || !oldTimetable->Error.isEmpty())
+            continue;
+        TEventList &from = oldTimetable->Events;
+        std::unordered_multimap<uint32_t, int32_t> fresh; // by time: the new events not matched yet
+        for (int32_t k = 0; k < next->Events.Count(); ++k)
+            fresh.emplace(next->Events.Items(k)->TimeSeconds, k);
+        for (int32_t i = from.Count() - 1; i >= 0; --i) {
+            TEvent &kept = *from.Items(i);
+            auto [begin, end] = fresh.equal_range(kept.TimeSeconds);
+            const auto same = std::find_if(begin, end, [&](const auto &f) {
+                return SameBell(kept, *next->Events.Items(f.second));
+            });
+            if (same == end)
+                continue;
+            const int32_t k = same->second;
+            fresh.erase(same);
+            kept.SetName(next->Events.Items(k)->Name());
+            // The old list gives it up without destroying it; the fresh copy goes.
+            std::unique_ptr<TEvent> moved = from.Exchange(i, nullptr);
+            from.Delete(i);
+            next->Events.Exchange(k, std::move(moved));
+        }
+    }
 }
 
 } // namespace
@@ -67,6 +114,8 @@ void TCore::StartOutputs(const TShowMessage &ShowMessage)
 void TCore::Replace(std::unique_ptr<TSchedule> Next)
 {
     fOutputs.reset();
+    if (fSchedule)
+        KeepUnchangedEvents(*fSchedule, *Next);
     fSchedule = std::move(Next);
     fFailures.clear();
     fSchedule->Ticker.OnBellOutcome = [this](const TEvent &e, const TTimetable &t, TBellOutcome outcome,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 int32_t CompareEventTimes(const TEvent &a, const TEvent &b)
 {
@@ -30,6 +31,12 @@ void TEventList::Delete(int32_t Index)
 {
     Items(Index); // the same range check
     fItems.erase(fItems.begin() + Index);
+}
+
+std::unique_ptr<TEvent> TEventList::Exchange(int32_t Index, std::unique_ptr<TEvent> Event)
+{
+    Items(Index); // the same range check
+    return std::exchange(fItems[size_t(Index)], std::move(Event));
 }
 
 int32_t TEventList::IndexOf(int32_t UID) const

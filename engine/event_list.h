@@ -26,6 +26,8 @@ public:
     TEvent &Add(std::unique_ptr<TEvent> Event);
     // Destroys the event at Index; later events move up one place.
     void Delete(int32_t Index);
+    // Puts `Event` at Index in place of the event there, which it hands back.
+    std::unique_ptr<TEvent> Exchange(int32_t Index, std::unique_ptr<TEvent> Event);
     // The position of the event with id `UID`; -1 when it is not here.
     int32_t IndexOf(int32_t UID) const;
     TEvent *Find(int32_t UID) const;

@@ -335,4 +335,59 @@ TEST_F(CoreTest, TheHistoryAndTheNextBellLineNameTheTimetable)
     EXPECT_EQ(history[0].Outcome, TBellOutcome::Rang);
 }
 
+// A schedule read again (the service's reload) keeps the events it has
+// unchanged: the bell armed for its second rings on the stream armed, one
+// that plays goes on, and a moment rung stays rung when the clock goes back.
+// A changed event is a new one.
+TEST_F(CoreTest, AReloadKeepsWhatPlaysAndWhatIsArmed)
+{
+    const QString bell = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
+    const QString other = testsupport::WriteBytes(dir.path(), QStringLiteral("other.wav"), {});
+    auto schedule = [&](const QString &name, const QString &file, bool more) {
+        std::unique_ptr<TSchedule> s = core->NewSchedule();
+        const QString event = QStringLiteral("<Event TimeSeconds=\"32405\" Name=\"%1\" AudioFile=\"%2\"/>");
+        QString xml = QStringLiteral("<Schedule><Events>") + event.arg(name, file);
+        if (more)
+            xml += event.arg(QStringLiteral("Unrelated"), other).replace(QStringLiteral("32405"), QStringLiteral("36000"));
+        TScheduleFile::LoadFromBytes(*s, (xml + QStringLiteral("</Events></Schedule>")).toUtf8(), QStringLiteral("test"));
+        s->Ticker.SetEnabled(false);
+        return s;
+    };
+    QSignalSpy outcomes(core.get(), &TCore::BellOutcome);
+    core->Replace(schedule(QStringLiteral("Break"), bell, false));
+    auto tickAt = [&](QTime t) {
+        clock.set(at(kMonday, t.hour(), t.minute(), t.second(), t.msec()));
+        s().Ticker.TickerTimer();
+    };
+    tickAt(QTime(9, 0, 4, 550)); // armed for 09:00:05
+    ASSERT_EQ(opened().size(), 1u);
+    const uint32_t armed = audio.lastHandle();
+    auto freed = [&](uint32_t h) {
+        const auto calls = audio.calls();
+        return std::count(calls.begin(), calls.end(), "BASS_StreamFree(" + std::to_string(h) + ")") > 0;
+    };
+
+    core->Replace(schedule(QStringLiteral("Break, renamed"), bell, true));
+    EXPECT_FALSE(freed(armed)) << "kept armed";
+    tickAt(QTime(9, 0, 5, 2));
+    EXPECT_EQ(opened().size(), 1u) << "rings on the stream armed before the reload";
+    const TEvent &e = *s().Regular().Events.Items(0);
+    EXPECT_EQ(e.Name(), QStringLiteral("Break, renamed"));
+    EXPECT_EQ(e.Stream(), armed);
+    EXPECT_EQ(e.Status(), csPlaying);
+
+    core->Replace(schedule(QStringLiteral("Break"), bell, true));
+    const auto calls = audio.calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "BASS_ChannelStop(" + std::to_string(armed) + ")"), 0)
+        << "what plays goes on";
+    EXPECT_EQ(s().Regular().Events.Items(0)->Status(), csPlaying);
+    tickAt(QTime(9, 0, 5, 502));
+    tickAt(QTime(9, 0, 4, 900)); // the clock set back
+    tickAt(QTime(9, 0, 5, 100));
+    EXPECT_EQ(outcomes.size(), 1) << "rung once";
+
+    core->Replace(schedule(QStringLiteral("Break"), other, true));
+    EXPECT_TRUE(freed(armed)) << "a changed event is a new one";
+}
+
 } // namespace
