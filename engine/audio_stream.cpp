@@ -3,9 +3,16 @@
 #include "audio_library.h"
 #include "media_kinds.h"
 
+#include <QFileInfo>
+
 QString MissingFileError(const QString &file)
 {
-    return QStringLiteral("The file %1 does not exist").arg(file);
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QStringLiteral("The file %1 does not exist").arg(file);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not an audio file").arg(file);
+    return QStringLiteral("%1 is not a file but a pipe or a device; Tavolin plays only files").arg(file);
 }
 
 void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,

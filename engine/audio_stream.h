@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// What Play says of a file that is not there.
+// What Play says of an audio file that is not there, or is no file: a folder,
+// a pipe or a device (which are never opened).
 QString MissingFileError(const QString &file);
 
 // Selects output device `deviceIndex` + 1 and opens `fileName` there with the

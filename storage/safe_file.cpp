@@ -117,9 +117,15 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
         fail(file.errorString());
     if (::fsync(file.handle()) != 0)
         fail(systemError(errno));
-    file.setPermissions(target.exists() ? target.permissions()
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                              QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    // The file keeps its permissions; a new one takes the user's umask, as
+    // any file the user makes (077: for the owner alone).
+    if (target.exists()) {
+        file.setPermissions(target.permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(file.handle(), 0666 & ~mask);
+    }
     if (beforeReplace())
         beforeReplace()(file.fileName());
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(name).constData()) != 0)

@@ -9,22 +9,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-
-// A program path as the desktop entry rules want it in Exec: quoted, with
-// ", `, $ and \ escaped by a backslash.
 QString ExecQuoted(const QString &path)
 {
     QString out;
     for (const QChar c : path) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
             out += u'\\';
+        else if (c == u'%')
+            out += u'%'; // a field code otherwise
         out += c;
     }
     return u'"' + out + u'"';
 }
-
-} // namespace
 
 QString AutostartFile()
 {

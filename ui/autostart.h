@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// A program path as the desktop entry rules want it in Exec: quoted, with
+// ", `, $ and \ escaped by a backslash and % doubled.
+QString ExecQuoted(const QString &path);
 // Where the entry is.
 QString AutostartFile();
 // Whether the entry is there.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -157,16 +159,25 @@ TEST_F(EventTest, PlayRefusesWithoutAnyLibraryCall)
 {
     const QString folder = dir.filePath(QStringLiteral("folder.wav"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const QString &path :
-         {QString(), folder, dir.filePath(QStringLiteral("missing.wav")),
-          dir.filePath(QStringLiteral("dangling.wav"))}) {
-        if (path.endsWith(QStringLiteral("dangling.wav")))
-            QFile::link(dir.filePath(QStringLiteral("nowhere.wav")), path);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString dangling = dir.filePath(QStringLiteral("dangling.wav"));
+    QFile::link(dir.filePath(QStringLiteral("nowhere.wav")), dangling);
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("The file  does not exist")},
+        {folder, folder + QStringLiteral(" is a folder, not an audio file")},
+        {dir.filePath(QStringLiteral("missing.wav")), QStringLiteral("The file %1 does not exist").arg(dir.filePath(QStringLiteral("missing.wav")))},
+        {dangling, QStringLiteral("The file %1 does not exist").arg(dangling)},
+        {pipe, pipe + QStringLiteral(" is not a file but a pipe or a device; Tavolin plays only files")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero is not a file but a pipe or a device; Tavolin plays only files")},
+    };
+    for (const auto &[path, why] : cases) {
         TEvent e;
         listen(e);
         e.AudioFile = path;
         EXPECT_FALSE(e.Play()) << path.toStdString();
         EXPECT_EQ(e.Status(), csStopped);
+        EXPECT_EQ(e.LastError(), why);
     }
     EXPECT_TRUE(audio.calls().empty());
     EXPECT_TRUE(heard.empty());

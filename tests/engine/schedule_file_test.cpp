@@ -462,6 +462,28 @@ TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
     EXPECT_EQ(ReadFile(path), golden());
 }
 
+// A new settings.xml is made as the user's umask says; one that is there
+// keeps its permissions.
+TEST_F(ScheduleFileTest, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
+{
+    TSchedule s(&clock);
+    const mode_t saved = ::umask(077);
+    TScheduleFile(path).Save(s);
+    ::umask(022);
+    const QString other = dir.filePath(QStringLiteral("other.xml"));
+    TScheduleFile(other).Save(s);
+    ::umask(saved);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0640), 0);
+    TScheduleFile(other).Save(s);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "kept";
+}
+
 TEST_F(ScheduleFileTest, SavingThroughALinkReplacesItsTarget)
 {
     const QString target = dir.filePath(QStringLiteral("real.xml"));

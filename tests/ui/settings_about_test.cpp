@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "modal.h"
 #include "named.h"
+#include "autostart.h"
 #include "schedule_file.h"
 #include "settings.h"
 
@@ -142,6 +143,18 @@ TEST_F(SettingsTest, StartAtLoginWritesAndRemovesTheAutostartEntry)
     });
     ASSERT_EQ(told.texts().size(), 1);
     EXPECT_TRUE(told.texts()[0].startsWith(QStringLiteral("Tavolin cannot start at login"))) << told.texts()[0].toStdString();
+}
+
+// The program's path goes into Exec quoted, so that any folder name starts it.
+TEST(AutostartTest, ThePathIsQuotedForExec)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/bin/tavolin", "\"/usr/bin/tavolin\""},
+        {"/opt/100%/tavolin", "\"/opt/100%%/tavolin\""},
+        {"/home/a b/$x`y\"z\\w", "\"/home/a b/\\$x\\`y\\\"z\\\\w\""},
+    };
+    for (const auto &[path, exec] : cases)
+        EXPECT_EQ(ExecQuoted(QString::fromUtf8(path)), QString::fromUtf8(exec)) << path;
 }
 
 TEST_F(SettingsTest, PresetsThenCancelChangeNothing)
