@@ -11,7 +11,37 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
+
+// Held while the file is appended to or shortened, by every copy of the
+// program that keeps its history there (a window and a service with
+// different schedules): a shortening replaces the file, and a line added to
+// the old one meanwhile would be lost.
+class THistoryLock {
+public:
+    explicit THistoryLock(const QString &historyFile)
+        : fFd(::open(QFile::encodeName(historyFile + QStringLiteral(".lock")).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (fFd >= 0)
+            while (::flock(fFd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~THistoryLock()
+    {
+        if (fFd >= 0)
+            ::close(fFd); // unlocks
+    }
+    THistoryLock(const THistoryLock &) = delete;
+    THistoryLock &operator=(const THistoryLock &) = delete;
+
+private:
+    int fFd;
+};
 
 constexpr TBellOutcome kOutcomes[] = {TBellOutcome::Rang, TBellOutcome::Failed, TBellOutcome::Missed};
 
@@ -130,19 +160,24 @@ void eachLineBackwards(const QByteArray &all, Take take)
     }
 }
 
-// The whole file, or nothing. Read up to its size only: a device in its
-// place (a test's /dev/full) would never end.
-std::optional<QByteArray> readWhole(QFile &file)
+// The last `limit` bytes of the file, from its first whole line on; nothing
+// when it cannot be read. Read up to its size only: a device in its place (a
+// test's /dev/full) would never end. A history larger than that (a file that
+// is no history, a line without end) is never read whole.
+std::optional<QByteArray> readTail(QFile &file, qint64 limit)
 {
     const qint64 size = file.size();
     if (size == 0)
         return QByteArray();
-    if (!file.seek(0))
+    const qint64 from = std::max<qint64>(0, size - limit);
+    if (!file.seek(from))
         return std::nullopt;
-    QByteArray all = file.read(size);
-    if (all.size() != size)
+    QByteArray tail = file.read(size - from);
+    if (tail.size() != size - from)
         return std::nullopt;
-    return all;
+    if (from > 0) // what precedes the first line break is the end of a line cut here
+        tail.remove(0, tail.indexOf('\n') + 1);
+    return tail;
 }
 
 } // namespace
@@ -161,7 +196,8 @@ QString OutcomeText(TBellOutcome Outcome)
 }
 
 TBellHistory::TBellHistory(QString FileName, int Limit, QObject *parent)
-    : QObject(parent), fFileName(std::move(FileName)), fLimit(std::max(Limit, 1))
+    : QObject(parent), fFileName(std::move(FileName)), fLimit(std::max(Limit, 1)),
+      fReadLimit(std::max<qint64>(16 * 1024 * 1024, qint64(fLimit) * 1024))
 {
 }
 
@@ -184,6 +220,7 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
         if (!QDir().mkpath(folder))
             return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
 
+        const THistoryLock lock(fFileName);
         // Kept to the user: it names the events and files of the schedule.
         QFile file(fFileName);
         if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
@@ -191,11 +228,11 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
             return fail(file.errorString());
         QByteArray line = lineOf(Entry);
         const qint64 size = file.size();
-        if (fLines < 0) {
-            const std::optional<QByteArray> all = readWhole(file);
-            if (!all)
+        if (fLines < 0 || size != fSize) { // first, or another copy wrote or shortened it since
+            const std::optional<QByteArray> tail = readTail(file, fReadLimit);
+            if (!tail)
                 return fail(file.errorString());
-            fLines = all->count('\n');
+            fLines = tail->count('\n');
         }
         char last = '\n';
         if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
@@ -210,8 +247,10 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
             return fail(file.errorString());
         file.close();
         fLines += line.count('\n');
-        // Not at every bell: only once the file is a tenth over its bound.
-        if (fLines > qint64(fLimit) + std::max(fLimit / 10, 1))
+        fSize = size + line.size();
+        // Not at every bell: only once the file is a tenth over its bound,
+        // or larger than is ever read, whatever it holds.
+        if (fLines > qint64(fLimit) + std::max(fLimit / 10, 1) || fSize > fReadLimit)
             Trim();
         return true;
     };
@@ -227,7 +266,7 @@ QList<THistoryEntry> TBellHistory::Read() const
     if (!file.exists())
         return entries; // no bell yet
     std::optional<QByteArray> all;
-    if (!file.open(QIODevice::ReadOnly) || !(all = readWhole(file))) {
+    if (!file.open(QIODevice::ReadOnly) || !(all = readTail(file, fReadLimit))) {
         qCWarning(lcFile).noquote() << QStringLiteral("Could not read the bell history %1: %2")
                                            .arg(fFileName, file.errorString());
         return entries;
@@ -244,7 +283,7 @@ void TBellHistory::Trim()
 {
     QFile file(fFileName);
     std::optional<QByteArray> all;
-    if (!file.open(QIODevice::ReadOnly) || !(all = readWhole(file))) {
+    if (!file.open(QIODevice::ReadOnly) || !(all = readTail(file, fReadLimit))) {
         qCWarning(lcFile).noquote() << QStringLiteral("Could not shorten the bell history %1: %2")
                                            .arg(fFileName, file.errorString());
         return;
@@ -263,6 +302,7 @@ void TBellHistory::Trim()
     try {
         WriteFileAtomically(fFileName, bytes);
         fLines = kept.size();
+        fSize = bytes.size();
     } catch (const EFileError &error) {
         // The file keeps growing until a later bell manages this; nothing is lost.
         qCWarning(lcFile).noquote() << error.message();

@@ -60,10 +60,12 @@ signals:
     void Appended(const THistoryEntry &Entry);
 
 private:
-    // Rewrites the file with its newest Limit entries.
+    // Rewrites the file with its newest Limit entries. Called with the lock held.
     void Trim();
 
     QString fFileName;
     int fLimit;
+    qint64 fReadLimit; // the most of the file's end that is ever read
     qint64 fLines = -1; // lines in the file as last counted; -1 until the first Append
+    qint64 fSize = -1;  // and its size then
 };

@@ -4,13 +4,19 @@
 
 #include "fixtures.h"
 #include "history.h"
+#include "safe_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -178,6 +184,47 @@ TEST_F(HistoryTest, KeepsTheNewestEntriesWithinItsBound)
 
 // A history that cannot be written is said in the log, and the bell goes on:
 // nothing is thrown at the ticker.
+// Two copies of the program keep one history (a window and a service with
+// schedules of their own): a bell that one adds while the other shortens
+// the file is kept, not written into the file being replaced.
+TEST_F(HistoryTest, ABellAddedWhileAnotherCopyShortensTheFileIsKept)
+{
+    TBellHistory window(path, 10), service(path, 10);
+    for (int n = 1; n <= 11; ++n)
+        window.Append(bell(n));
+    std::thread other;
+    std::atomic<bool> done = false;
+    SetBeforeReplaceHook([&](const QString &) {
+        if (other.joinable())
+            return; // only the first shortening
+        other = std::thread([&] {
+            service.Append(bell(100));
+            done = true;
+        });
+        // Long enough for an append that is not held back to land.
+        for (int i = 0; i < 30 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    window.Append(bell(12)); // one over the tenth: shortened
+    other.join();
+    SetBeforeReplaceHook({});
+    const QList<THistoryEntry> kept = TBellHistory(path, 100).Read();
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(kept.first().EventName, QStringLiteral("Bell 100")) << "the service's bell is there";
+    EXPECT_EQ(names(kept).size(), 11u);
+}
+
+// A file that holds no lines (or one without end) is never read whole and
+// still kept within its bound.
+TEST_F(HistoryTest, AHugeFileWithoutLinesIsShortenedWithoutBeingReadWhole)
+{
+    WriteFile(path, QByteArray(20 * 1024 * 1024, 'x'));
+    TBellHistory history(path, 10);
+    EXPECT_TRUE(history.Append(bell(1)));
+    EXPECT_LT(QFileInfo(path).size(), 4096);
+    EXPECT_EQ(names(history.Read()), std::vector<std::string>{"Bell 1"});
+}
+
 TEST_F(HistoryTest, AFileThatCannotBeWrittenIsLoggedAndNeverThrown)
 {
     WriteFile(dir.filePath(QStringLiteral("file")), "a file where a folder should be\n");
