@@ -35,6 +35,9 @@ struct TCalendarEntry {
     // The attributes as the file had them, in their order: written back as
     // they were until the entry is changed (which clears them).
     TStoredAttributes Stored;
+    // The element's name when the file had another than the list's own
+    // (<Holiday> in <DaysOff>): not understood, and written back so.
+    QByteArray Element;
 
     bool DayOff() const { return !SpecialDay; }
     bool Readable() const { return Error.isEmpty(); }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 // Comments, processing instructions and non-blank text stay nodes; blank
@@ -160,12 +162,36 @@ TStoredAttributes AttributesOf(pugi::xml_node Node)
     return attributes;
 }
 
-// One entry per element of `List`, appended.
-void ReadCalendar(TCalendar &Calendar, pugi::xml_node List, bool SpecialDays)
+// Every list of `List` elements under Root: what they hold, and how many there were.
+template <typename Each>
+void EachList(pugi::xml_node Root, const char *List, Each each)
 {
-    for (pugi::xml_node child = List.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            Calendar.Items.push_back(CalendarEntryFromAttributes(AttributesOf(child), SpecialDays));
+    int lists = 0;
+    for (pugi::xml_node list = Root.child(List); list; list = list.next_sibling(List), ++lists)
+        each(list);
+    if (lists > 1)
+        qCWarning(lcFile).noquote() << QStringLiteral("The schedule has %1 <%2> lists; Tavolin reads them all and "
+                                                      "saves them as one.")
+                                           .arg(lists)
+                                           .arg(QLatin1String(List));
+}
+
+// One entry per element of every such list of Root, appended.
+void ReadCalendar(TCalendar &Calendar, pugi::xml_node Root, bool SpecialDays)
+{
+    const char *const entry = SpecialDays ? "SpecialDay" : "DayOff";
+    EachList(Root, SpecialDays ? "SpecialDays" : "DaysOff", [&](pugi::xml_node list) {
+        for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            TCalendarEntry d = CalendarEntryFromAttributes(AttributesOf(child), SpecialDays);
+            if (std::strcmp(child.name(), entry) != 0) {
+                d.Element = QByteArray(child.name());
+                d.Error = QStringLiteral("<%1> is not an entry Tavolin knows").arg(QString::fromUtf8(d.Element));
+            }
+            Calendar.Items.push_back(std::move(d));
+        }
+    });
 }
 
 // `Element` and within it one `Entry` per entry of the kind, or nothing when
@@ -178,8 +204,10 @@ void WriteCalendar(const TCalendar &Calendar, pugi::xml_node Root, bool SpecialD
             continue;
         if (!list)
             list = Root.append_child(SpecialDays ? "SpecialDays" : "DaysOff");
-        pugi::xml_node e = list.append_child(SpecialDays ? "SpecialDay" : "DayOff");
-        if (!d.Stored.empty()) {
+        pugi::xml_node e = list.append_child(!d.Element.isEmpty() ? d.Element.constData()
+                                             : SpecialDays      ? "SpecialDay"
+                                                                : "DayOff");
+        if (!d.Stored.empty() || !d.Element.isEmpty()) {
             for (const auto &[name, value] : d.Stored)
                 e.append_attribute(name.constData()).set_value(value.toUtf8().constData());
             continue;
@@ -205,20 +233,21 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
             ReadEvent(Schedule.Defaults, defaults);
     }
     ReadEvents(Schedule.Regular().Events, FindChild(Root, "Events"));
-    ReadCalendar(Schedule.Calendar, FindChild(Root, "DaysOff"), false);
-    const pugi::xml_node timetables = FindChild(Root, "Timetables");
-    for (pugi::xml_node child = timetables.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const QString name = DecodeLineBreaks(ReadStrAttribute(child, "Name", QString()));
-        QString problem = Schedule.Timetables.NameProblem(name);
-        TTimetable &t = Schedule.Timetables.Add(name);
-        t.Error = problem;
-        ReadEvents(t.Events, child);
-        if (!problem.isEmpty())
-            qCWarning(lcFile).noquote() << QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem);
-    }
-    ReadCalendar(Schedule.Calendar, FindChild(Root, "SpecialDays"), true);
+    ReadCalendar(Schedule.Calendar, Root, false);
+    EachList(Root, "Timetables", [&](pugi::xml_node list) {
+        for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const QString name = DecodeLineBreaks(ReadStrAttribute(child, "Name", QString()));
+            QString problem = Schedule.Timetables.NameProblem(name);
+            TTimetable &t = Schedule.Timetables.Add(name);
+            t.Error = problem;
+            ReadEvents(t.Events, child);
+            if (!problem.isEmpty())
+                qCWarning(lcFile).noquote() << QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem);
+        }
+    });
+    ReadCalendar(Schedule.Calendar, Root, true);
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
         if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
             qCWarning(lcFile).noquote()

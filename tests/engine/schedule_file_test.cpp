@@ -287,6 +287,40 @@ TEST_F(ScheduleFileTest, DaysOffSurviveASaveAndLoadUntouched)
     EXPECT_FALSE(TScheduleFile::ToBytes(TSchedule(&clock)).contains("DaysOff"));
 }
 
+// Every list of days off and of timetables is read, an entry of a kind
+// Tavolin does not know keeps nothing quiet, and all of it is written back:
+// the lists as one, the unknown entry as it was. The log says so.
+TEST_F(ScheduleFileTest, EveryListIsReadAndAnUnknownEntryIsKept)
+{
+    testsupport::LogCapture log;
+    TSchedule s(&clock);
+    TScheduleFile::LoadFromBytes(s,
+                                 "<Schedule><Events/>"
+                                 "<DaysOff><DayOff From=\"2027-06-17\" Name=\"Staff day\"/></DaysOff>"
+                                 "<DaysOff><DayOff From=\"2027-06-18\"/><Holiday From=\"2027-06-21\" Name=\"Own\"/></DaysOff>"
+                                 "<Timetables><Timetable Name=\"A\"/></Timetables>"
+                                 "<Timetables><Timetable Name=\"B\"/></Timetables>"
+                                 "</Schedule>",
+                                 QStringLiteral("test"));
+    EXPECT_TRUE(s.Calendar.Contains(QDate(2027, 6, 17)));
+    EXPECT_TRUE(s.Calendar.Contains(QDate(2027, 6, 18))) << "from the second list";
+    EXPECT_FALSE(s.Calendar.Contains(QDate(2027, 6, 21))) << "an entry not understood keeps no bell away";
+    EXPECT_EQ(s.Timetables.Count(), 3);
+    EXPECT_TRUE(log.lines("tavolin.file").contains(QStringLiteral(
+        "warning The schedule has 2 <DaysOff> lists; Tavolin reads them all and saves them as one.")))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines("tavolin.file").contains(QStringLiteral(
+        "warning The calendar entry \"Own\" is not understood and counts for nothing: <Holiday> is not an entry "
+        "Tavolin knows")))
+        << log.lines().join(u'\n').toStdString();
+    const QByteArray saved = TScheduleFile::ToBytes(s);
+    EXPECT_TRUE(saved.contains("  <DaysOff>\r\n    <DayOff From=\"2027-06-17\" Name=\"Staff day\" />\r\n"
+                               "    <DayOff From=\"2027-06-18\" />\r\n    <Holiday From=\"2027-06-21\" Name=\"Own\" />\r\n"
+                               "  </DaysOff>\r\n  <Timetables>\r\n    <Timetable Name=\"A\" />\r\n"
+                               "    <Timetable Name=\"B\" />\r\n  </Timetables>"))
+        << saved.toStdString();
+}
+
 TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
 {
     TSchedule s(&clock);
