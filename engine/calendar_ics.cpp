@@ -313,9 +313,15 @@ bool TImporter::readEvent(icalcomponent *Event)
 bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64 Days, const QString &Name,
                            std::vector<QDate> &Starts)
 {
+    icalrecurrencetype rule = icalproperty_get_rrule(Rule);
+    // A day off cannot come more than once a day; libical can take minutes
+    // to find that such a rule never matches (each second of a year).
+    if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+        rule.freq == ICAL_HOURLY_RECURRENCE)
+        return fail(QStringLiteral("%1 repeats more often than once a day, which an all-day event cannot (%2)")
+                        .arg(quoted(Name), lineOf(Rule)));
     if (!fWindowFrom.isValid())
         return true;
-    icalrecurrencetype rule = icalproperty_get_rrule(Rule);
     const QDate earliest = fWindowFrom.addDays(-(Days - 1)); // the first start that reaches the window
     const bool until = !icaltime_is_null_time(rule.until);
     if (dayOf(Start) > fWindowTo || (until && dayOf(rule.until).isValid() && dayOf(rule.until) < earliest))

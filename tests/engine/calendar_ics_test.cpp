@@ -8,6 +8,7 @@
 #include "schedule_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -399,12 +400,23 @@ TEST(DaysOffIcsTest, RulesThatCannotBeFollowedEndTheImport)
                         "SUMMARY:Never\n")),
          "\u201cNever\u201d repeats in a way that cannot be followed "
          "(RRULE:FREQ=YEARLY;BYDAY=SU,MO,TU,WE,TH,FR,SA;BYMONTHDAY=30,31;BYMONTH=2;WKST=SU)"},
+        // One libical call alone took most of a minute on this one.
+        {"every second of a 30th of February",
+         calendar(event("DTSTART;VALUE=DATE:20270101\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\nSUMMARY:Tick\n")),
+         "\u201cTick\u201d repeats more often than once a day, which an all-day event cannot "
+         "(RRULE:FREQ=SECONDLY;BYMONTHDAY=30;BYMONTH=2)"},
+        {"hourly", calendar(event("DTSTART;VALUE=DATE:20270101\nRRULE:FREQ=HOURLY;COUNT=3\nSUMMARY:Hours\n")),
+         "\u201cHours\u201d repeats more often than once a day, which an all-day event cannot "
+         "(RRULE:FREQ=HOURLY;COUNT=3)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        QElapsedTimer took;
+        took.start();
         const TIcsImport r = ImportDaysOffFromIcs(c.bytes, {}, kToday);
         EXPECT_EQ(r.Error, QString::fromUtf8(c.error));
         EXPECT_TRUE(r.Added.empty());
+        EXPECT_LT(took.elapsed(), 20000) << "never holds the window up for long";
     }
 }
 
