@@ -22,15 +22,34 @@ THeadless::THeadless(const QString &File, QObject *parent)
 
 void THeadless::Start()
 {
-    fWatcher.addPath(QFileInfo(fFile).absolutePath());
     fCore.StartOutputs(); // what fails is logged there
     Reload();
 }
 
+void THeadless::Watch()
+{
+    // The file when it is there, and the nearest folder above it that is: a
+    // folder removed and restored from a backup, or a file that comes later,
+    // is followed as it comes.
+    QStringList wanted;
+    if (QFileInfo::exists(fFile))
+        wanted << fFile;
+    QString folder = QFileInfo(fFile).absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    wanted << folder;
+    const QStringList watched = fWatcher.files() + fWatcher.directories();
+    for (const QString &path : watched)
+        if (!wanted.contains(path))
+            fWatcher.removePath(path);
+    for (const QString &path : wanted)
+        if (!watched.contains(path) && !fWatcher.addPath(path))
+            qCWarning(lcFile).noquote() << "Cannot watch" << path << "for changes of" << fFile;
+}
+
 void THeadless::Reload()
 {
-    if (QFileInfo::exists(fFile) && !fWatcher.files().contains(fFile))
-        fWatcher.addPath(fFile);
+    Watch();
     // Never waits on what is not a file, nor reads past the limit.
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     const QByteArray &bytes = read.Bytes;

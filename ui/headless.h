@@ -25,6 +25,8 @@ public:
 private:
     // Reads the file again when its bytes changed.
     void Reload();
+    // Watches what tells of a change of the file, as far as it exists.
+    void Watch();
 
     QString fFile;
     QByteArray fLoaded; // the bytes of the running schedule

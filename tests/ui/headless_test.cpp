@@ -8,6 +8,8 @@
 #include "tone.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -158,6 +160,28 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     EXPECT_EQ(testsupport::ReadFile(file), damaged) << "the file is never written";
 }
 
+
+// A --config file in a folder that comes later is read once it comes, and a
+// folder removed and restored (a restore from a backup) is followed back.
+TEST_F(HeadlessTest, FollowsItsFileThroughAFolderThatComesAndGoes)
+{
+    const QString later = home.filePath(QStringLiteral("later/schedules/hall.xml"));
+    const QByteArray one = "<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>";
+    const QByteArray two = "<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/>"
+                           "<Event TimeSeconds=\"200\" Name=\"B\"/></Events></Schedule>";
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--config"), later});
+    ASSERT_TRUE(program.logged("no bell rings until it can be read")) << program.log();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(later).absolutePath()));
+    testsupport::WriteFile(later, one);
+    ASSERT_TRUE(program.logged("Running 1 events from")) << "read once it came: " << program.log();
+
+    ASSERT_TRUE(QDir(home.filePath(QStringLiteral("later"))).removeRecursively());
+    ASSERT_TRUE(program.logged("it does not exist - the schedule read before keeps running")) << program.log();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(later).absolutePath()));
+    testsupport::WriteFile(later, two);
+    ASSERT_TRUE(program.logged("Running 2 events from")) << "followed back: " << program.log();
+}
 
 // A pipe in the schedule file's place is refused with the reason instead of
 // waited on, and SIGTERM still ends the service at once.
