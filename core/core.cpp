@@ -285,7 +285,7 @@ QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
     return {};
 }
 
-QString TCore::DeleteTimetable(TTimetable &Timetable)
+QString TCore::WhyNotDelete(const TTimetable &Timetable) const
 {
     if (&Timetable == &fSchedule->Regular())
         return QStringLiteral("The Regular timetable cannot be deleted: it rings on every date the calendar "
@@ -294,6 +294,13 @@ QString TCore::DeleteTimetable(TTimetable &Timetable)
         return QStringLiteral("The timetable \"%1\" is used by %2. Change or delete %3 in the calendar first.")
             .arg(Timetable.Name, uses.join(QStringLiteral(", ")),
                  uses.size() == 1 ? QStringLiteral("that entry") : QStringLiteral("those entries"));
+    return {};
+}
+
+QString TCore::DeleteTimetable(TTimetable &Timetable)
+{
+    if (QString refused = WhyNotDelete(Timetable); !refused.isEmpty())
+        return refused;
     for (const auto &e : Timetable.Events) {
         e->Stop();
         fFailures.remove(e->UID());

@@ -54,6 +54,8 @@ public:
     QString RenameTimetable(TTimetable &Timetable, const QString &Name);
     // Refused for Regular, and while a calendar entry uses it.
     QString DeleteTimetable(TTimetable &Timetable);
+    // Why DeleteTimetable would refuse; empty when it would not.
+    QString WhyNotDelete(const TTimetable &Timetable) const;
     // Moves every event of the timetable by `Minutes`, or none when one
     // would leave its day.
     QString ShiftTimes(TTimetable &Timetable, int Minutes);

@@ -177,7 +177,11 @@ void TfmCalendar::Refresh()
 {
     const TSchedule &schedule = fCore.Schedule();
     const std::vector<TCalendarEntry> &items = schedule.Calendar.Items;
-    auto problem = [&](const TCalendarEntry &d) { return schedule.Calendar.Problem(d, schedule.Timetables); };
+    // Asked once each: a calendar may hold a thousand entries.
+    std::vector<QString> problems;
+    problems.reserve(items.size());
+    for (const TCalendarEntry &d : items)
+        problems.push_back(schedule.Calendar.Problem(d, schedule.Timetables));
     // By date; those not understood go last, in file order.
     std::vector<int> order(items.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -188,6 +192,11 @@ void TfmCalendar::Refresh()
             return x.Readable();
         return x.Readable() && (x.From != y.From ? x.From < y.From : x.To < y.To);
     });
+    // The special days that count, by their first date: what may overlap.
+    std::vector<int> counting;
+    for (const int i : order)
+        if (items[size_t(i)].SpecialDay && problems[size_t(i)].isEmpty())
+            counting.push_back(i);
     const int chosen = Chosen();
     const QDate today = Today();
     lvCalendar->clear();
@@ -201,7 +210,7 @@ void TfmCalendar::Refresh()
             item->setText(colName, d.Name);
             item->setText(colRings, RingsText(d));
         }
-        if (const QString why = problem(d); !why.isEmpty()) {
+        if (const QString &why = problems[size_t(i)]; !why.isEmpty()) {
             // Dates that cannot be read say so where the dates would be
             // named; a timetable that is missing, where it would be.
             const int column = d.Readable() ? colRings : colName;
@@ -217,9 +226,13 @@ void TfmCalendar::Refresh()
             // Another timetable's dates that meet these: on the shared ones
             // the entry that starts later rings.
             QStringList others;
-            for (const TCalendarEntry &o : items)
-                if (&o != &d && o.SpecialDay && problem(o).isEmpty() && o.From <= d.To && d.From <= o.To)
+            for (const int k : counting) {
+                const TCalendarEntry &o = items[size_t(k)];
+                if (o.From > d.To)
+                    break;
+                if (k != i && d.From <= o.To)
                     others << (o.Name.isEmpty() ? DatesText(o) : o.Name);
+            }
             if (!others.isEmpty()) {
                 item->setIcon(colRings, style()->standardIcon(QStyle::SP_MessageBoxInformation));
                 item->setToolTip(colRings, QStringLiteral("Overlaps %1: on the dates they share, the entry that "

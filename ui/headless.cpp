@@ -54,7 +54,7 @@ void THeadless::Reload()
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     const QByteArray &bytes = read.Bytes;
     QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error;
-    if (error.isEmpty() && fRunning && bytes == fLoaded)
+    if (error.isEmpty() && !fLoaded.isEmpty() && bytes == fLoaded)
         return; // touched, not changed
     std::unique_ptr<TSchedule> next = fCore.NewSchedule();
     if (error.isEmpty()) {
@@ -66,14 +66,13 @@ void THeadless::Reload()
     }
     if (!error.isEmpty()) {
         qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "-"
-                                    << (fRunning ? "the schedule read before keeps running"
+                                    << (!fLoaded.isEmpty() ? "the schedule read before keeps running"
                                                   : "no bell rings until it can be read");
         return;
     }
     // The new schedule takes over: its events, its output, its calendar.
     fCore.Replace(std::move(next));
     fLoaded = bytes;
-    fRunning = true;
     int events = 0;
     for (const auto &t : fCore.Schedule().Timetables)
         events += t->Events.Count();

@@ -29,8 +29,7 @@ private:
     void Watch();
 
     QString fFile;
-    QByteArray fLoaded; // the bytes of the running schedule
-    bool fRunning = false; // a schedule read from the file runs
+    QByteArray fLoaded; // the bytes of the running schedule; empty until one was read
     TCore fCore;
     QFileSystemWatcher fWatcher;
     QTimer fSettle; // a file being written changes several times in a row

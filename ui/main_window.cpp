@@ -674,8 +674,8 @@ void TfmMain::actDeleteTimetableExecute()
     const QString what = events == 0   ? QStringLiteral("It has no events.")
                          : events == 1 ? QStringLiteral("Its one event goes with it.")
                                        : QStringLiteral("Its %1 events go with it.").arg(events);
-    if (const QStringList uses = fCore->Schedule().Calendar.Uses(t.Name); !uses.isEmpty() && t.Error.isEmpty()) {
-        ShowError(this, fCore->DeleteTimetable(t)); // refused, and says why
+    if (const QString refused = fCore->WhyNotDelete(t); !refused.isEmpty()) {
+        ShowError(this, refused);
         return;
     }
     if (QMessageBox::question(this, kProduct, QStringLiteral("Delete the timetable \"%1\"? %2").arg(t.Name, what),
