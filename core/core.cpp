@@ -357,7 +357,10 @@ QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
         return QStringLiteral("The calendar entry is no longer there.");
     if (const QString problem = fSchedule->Calendar.Problem(Entry, fSchedule->Timetables); !problem.isEmpty())
         return QStringLiteral("The calendar entry cannot be changed so: %1.").arg(problem);
-    fSchedule->Calendar.Items[Index] = Entry;
+    TCalendarEntry &d = fSchedule->Calendar.Items[Index];
+    TKeptXml kept = std::move(d.Kept); // what the file had around it stays
+    d = Entry;
+    d.Kept = std::move(kept);
     Commit();
     return {};
 }

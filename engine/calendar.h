@@ -38,6 +38,9 @@ struct TCalendarEntry {
     // The element's name when the file had another than the list's own
     // (<Holiday> in <DaysOff>): not understood, and written back so.
     QByteArray Element;
+    // Comments and content of the file that Tavolin does not read, kept
+    // through changes.
+    TKeptXml Kept;
 
     bool DayOff() const { return !SpecialDay; }
     bool Readable() const { return Error.isEmpty(); }

@@ -78,6 +78,7 @@ void TEvent::Assign(const TEvent &Source)
     Sun = Source.Sun;
     AudioFile = Source.AudioFile;
     AudioDevice = Source.AudioDevice;
+    Kept = Source.Kept;
     fOnStatusChange = Source.fOnStatusChange;
     SetStatus(csStopped);
 }
@@ -88,6 +89,7 @@ void TEvent::Clear()
     SetName(QString());
     Mon = Tue = Wed = Thu = Fri = Sat = Sun = false;
     AudioFile.clear();
+    Kept = {};
 }
 
 bool TEvent::Play()

@@ -3,6 +3,7 @@
 // thread; the one exception is StreamEndSync, which the audio library calls on
 // its own thread.
 
+#include "kept_xml.h"
 #include "stream_opener.h"
 #include "time_of_day.h"
 
@@ -81,6 +82,8 @@ public:
     // The file's TimeSeconds when it was no number (TimeSeconds is then
     // kNoTimeOfDay and the event never rings); written back as it stood.
     std::optional<QString> UnreadableTime;
+    // Comments and content of the file that Tavolin does not read.
+    TKeptXml Kept;
 
 private:
     friend class TEventList;

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,148 @@ struct ByteWriter final : pugi::xml_writer {
         out.append(static_cast<const char *>(data), qsizetype(size));
     }
 };
+
+QByteArray printed(pugi::xml_node Node)
+{
+    ByteWriter writer;
+    Node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return writer.out;
+}
+
+// Every child of Node, as the file had it.
+QByteArray contentOf(pugi::xml_node Node)
+{
+    QByteArray out;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        out += printed(c);
+    return out;
+}
+
+void writeKept(pugi::xml_node Parent, const QByteArray &Kept)
+{
+    if (!Kept.isEmpty())
+        Parent.append_buffer(Kept.constData(), size_t(Kept.size()), kParseOptions, pugi::encoding_utf8);
+}
+
+// Hands each element child of List to `Each` with what came before it that
+// is no element (comments, text, instructions); returns what follows the last.
+template <typename Each>
+QByteArray eachElement(pugi::xml_node List, Each each)
+{
+    QByteArray before;
+    for (pugi::xml_node c = List.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element)
+            each(c, std::exchange(before, {}));
+        else
+            before += printed(c);
+    }
+    return before;
+}
+
+// What follows a list's last entry stays with that entry; a list without
+// entries is not written, and what it held is lost, said in the log.
+template <typename Entry>
+void keepTrailing(QByteArray After, Entry *Last, const char *List)
+{
+    if (After.isEmpty())
+        return;
+    if (Last)
+        Last->Kept.After = std::move(After);
+    else
+        qCWarning(lcFile).noquote() << QStringLiteral("A <%1> list holds no entry, only comments or text; they "
+                                                      "will not be saved: %2")
+                                           .arg(QLatin1String(List), QString::fromUtf8(After.left(200)));
+}
+
+// An element named Name appended to Parent with what was kept around it.
+pugi::xml_node appendKept(pugi::xml_node Parent, const char *Name, const TKeptXml &Kept)
+{
+    writeKept(Parent, Kept.Before);
+    pugi::xml_node e = Parent.append_child(Name);
+    writeKept(e, Kept.Inside);
+    return e;
+}
+
+// A reference to character 0 (`&#0;`, `&#x00;`) would end the text it is in
+// for pugixml, and lose the rest; XML allows no such character, so it is read
+// as U+FFFD, which shows where it stood. Answers how many there were.
+int replaceNulReferences(QByteArray &Text)
+{
+    static const QRegularExpression nul(QStringLiteral("&#(0+|[xX]0+);"));
+    if (!Text.contains("&#"))
+        return 0;
+    QString text = QString::fromUtf8(Text);
+    int count = 0;
+    for (auto m = nul.globalMatch(text); m.hasNext(); m.next())
+        ++count;
+    if (count > 0)
+        Text = text.replace(nul, QStringLiteral("&#xFFFD;")).toUtf8();
+    return count;
+}
+
+// The general entities that a document type declares with a plain text
+// value (`<!ENTITY hol "Holiday">`, character references allowed) are put in place of their references
+// (`&hol;`), so that a saved file, which has no document type, keeps their
+// text. Values with markup or further references, and entities from
+// elsewhere (SYSTEM, PUBLIC), are not expanded. Answers the names expanded
+// and those left as they stand.
+std::pair<QStringList, QStringList> expandOwnEntities(QByteArray &Text, qint64 Limit)
+{
+    const qsizetype doctype = Text.indexOf("<!DOCTYPE");
+    if (doctype < 0)
+        return {};
+    // The internal subset runs from '[' to the ']' that quotes do not hide.
+    qsizetype i = doctype + 9, open = -1, end = -1;
+    char quote = 0;
+    for (; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' && open < 0) {
+            open = i;
+        } else if (c == ']' && open >= 0 && end < 0) {
+            end = i;
+        } else if (c == '>' && (open < 0 || end >= 0)) {
+            break;
+        }
+    }
+    if (open < 0 || end < 0 || i >= Text.size())
+        return {};
+    const QString subset = QString::fromUtf8(Text.mid(open + 1, end - open - 1));
+    static const QRegularExpression declaration(
+        QStringLiteral("<!ENTITY\\s+(%?)\\s*([A-Za-z_:][A-Za-z0-9_:.-]*)\\s+(\"([^\"]*)\"|'([^']*)'|[^>]*)\\s*>"));
+    std::vector<std::pair<QByteArray, QByteArray>> values;
+    QStringList expanded, left;
+    for (auto m = declaration.globalMatch(subset); m.hasNext();) {
+        const QRegularExpressionMatch d = m.next();
+        if (!d.captured(1).isEmpty())
+            continue; // a parameter entity serves the declarations only
+        const QString name = d.captured(2);
+        const bool quoted = d.capturedStart(4) >= 0 || d.capturedStart(5) >= 0;
+        const QString value = d.capturedStart(4) >= 0 ? d.captured(4) : d.captured(5);
+        static const QRegularExpression characterReferences(QStringLiteral("&#([0-9]+|x[0-9A-Fa-f]+);"));
+        if (!quoted || QString(value).remove(characterReferences).contains(u'&') || value.contains(u'<')) {
+            left << name;
+            continue;
+        }
+        QString escaped = value;
+        escaped.replace(u'"', QStringLiteral("&quot;")).replace(u'\'', QStringLiteral("&apos;"));
+        values.emplace_back((u'&' + name + u';').toUtf8(), escaped.toUtf8());
+        expanded << name;
+    }
+    if (values.empty())
+        return {expanded, left};
+    QByteArray body = Text.mid(i + 1);
+    for (const auto &[reference, value] : values) {
+        body.replace(reference, value);
+        if (body.size() > Limit)
+            throw EFileError(QStringLiteral("its entities make it larger than %1 MB").arg(Limit / (1024 * 1024)));
+    }
+    Text = Text.left(i + 1) + body;
+    return {expanded, left};
+}
 
 // A date written YYYY-MM-DD and nothing else; invalid otherwise.
 QDate IsoDate(const QString &text)
@@ -138,20 +283,24 @@ void WriteEvent(const TEvent &e, pugi::xml_node Element)
     WriteStrAttribute(Element, "AudioFile", e.AudioFile);
 }
 
-// One event per child of `List`, appended.
-void ReadEvents(TEventList &Events, pugi::xml_node List)
+// One event per element of the timetable's list, appended; what follows the
+// last event stays with the timetable.
+void ReadEvents(TTimetable &Timetable, pugi::xml_node List)
 {
-    for (pugi::xml_node child = List.first_child(); child; child = child.next_sibling()) {
+    Timetable.Kept.Inside = eachElement(List, [&](pugi::xml_node child, QByteArray before) {
         auto e = std::make_unique<TEvent>();
         ReadEvent(*e, child);
-        Events.Add(std::move(e));
-    }
+        e->Kept.Before = std::move(before);
+        e->Kept.Inside = contentOf(child);
+        Timetable.Events.Add(std::move(e));
+    });
 }
 
-void WriteEvents(const TEventList &Events, pugi::xml_node List)
+void WriteEvents(const TTimetable &Timetable, pugi::xml_node List)
 {
-    for (const auto &e : Events)
-        WriteEvent(*e, List.append_child("Event"));
+    for (const auto &e : Timetable.Events)
+        WriteEvent(*e, appendKept(List, "Event", e->Kept));
+    writeKept(List, Timetable.Kept.Inside);
 }
 
 TStoredAttributes AttributesOf(pugi::xml_node Node)
@@ -181,16 +330,19 @@ void ReadCalendar(TCalendar &Calendar, pugi::xml_node Root, bool SpecialDays)
 {
     const char *const entry = SpecialDays ? "SpecialDay" : "DayOff";
     EachList(Root, SpecialDays ? "SpecialDays" : "DaysOff", [&](pugi::xml_node list) {
-        for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        bool any = false;
+        const QByteArray after = eachElement(list, [&](pugi::xml_node child, QByteArray before) {
             TCalendarEntry d = CalendarEntryFromAttributes(AttributesOf(child), SpecialDays);
             if (std::strcmp(child.name(), entry) != 0) {
                 d.Element = QByteArray(child.name());
                 d.Error = QStringLiteral("<%1> is not an entry Tavolin knows").arg(QString::fromUtf8(d.Element));
             }
+            d.Kept.Before = std::move(before);
+            d.Kept.Inside = contentOf(child);
             Calendar.Items.push_back(std::move(d));
-        }
+            any = true;
+        });
+        keepTrailing(after, any ? &Calendar.Items.back() : nullptr, list.name());
     });
 }
 
@@ -204,9 +356,12 @@ void WriteCalendar(const TCalendar &Calendar, pugi::xml_node Root, bool SpecialD
             continue;
         if (!list)
             list = Root.append_child(SpecialDays ? "SpecialDays" : "DaysOff");
-        pugi::xml_node e = list.append_child(!d.Element.isEmpty() ? d.Element.constData()
-                                             : SpecialDays      ? "SpecialDay"
-                                                                : "DayOff");
+        pugi::xml_node e = appendKept(list,
+                                      !d.Element.isEmpty() ? d.Element.constData()
+                                      : SpecialDays        ? "SpecialDay"
+                                                           : "DayOff",
+                                      d.Kept);
+        writeKept(list, d.Kept.After);
         if (!d.Stored.empty() || !d.Element.isEmpty()) {
             for (const auto &[name, value] : d.Stored)
                 e.append_attribute(name.constData()).set_value(value.toUtf8().constData());
@@ -232,20 +387,22 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
         if (const pugi::xml_node defaults = FindChild(settings, "Defaults"))
             ReadEvent(Schedule.Defaults, defaults);
     }
-    ReadEvents(Schedule.Regular().Events, FindChild(Root, "Events"));
+    ReadEvents(Schedule.Regular(), FindChild(Root, "Events"));
     ReadCalendar(Schedule.Calendar, Root, false);
     EachList(Root, "Timetables", [&](pugi::xml_node list) {
-        for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        TTimetable *last = nullptr;
+        const QByteArray after = eachElement(list, [&](pugi::xml_node child, QByteArray before) {
             const QString name = DecodeLineBreaks(ReadStrAttribute(child, "Name", QString()));
             QString problem = Schedule.Timetables.NameProblem(name);
             TTimetable &t = Schedule.Timetables.Add(name);
             t.Error = problem;
-            ReadEvents(t.Events, child);
+            t.Kept.Before = std::move(before);
+            ReadEvents(t, child);
             if (!problem.isEmpty())
                 qCWarning(lcFile).noquote() << QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem);
-        }
+            last = &t;
+        });
+        keepTrailing(after, last, list.name());
     });
     ReadCalendar(Schedule.Calendar, Root, true);
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
@@ -310,16 +467,49 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
         text.remove(0, 3);
     if (const qsizetype bad = firstBadByte(text); bad >= 0)
         fail(QStringLiteral("it holds bytes that are not UTF-8 text"), bad + (bytes.size() - text.size()));
+    const qsizetype bom = bytes.size() - text.size();
+    if (const int nuls = replaceNulReferences(text))
+        qCWarning(lcFile).noquote() << QStringLiteral("%1 refers to character 0, which XML does not allow (%2 in all); "
+                                                      "Tavolin reads it as \uFFFD and keeps the text after it.")
+                                           .arg(source)
+                                           .arg(nuls);
+    QStringList expanded, left;
+    try {
+        std::tie(expanded, left) = expandOwnEntities(text, kMaxFileSize);
+    } catch (const EFileError &e) {
+        fail(e.message(), 0);
+    }
+    if (!expanded.isEmpty())
+        qCInfo(lcFile).noquote() << QStringLiteral("%1 declares entities of its own (%2); Tavolin reads them as the "
+                                                   "text they stand for and saves that text in their place.")
+                                        .arg(source, expanded.join(QStringLiteral(", ")));
+    if (!left.isEmpty())
+        qCWarning(lcFile).noquote() << QStringLiteral("%1 declares entities Tavolin does not expand (%2); their "
+                                                      "references are read as they stand.")
+                                           .arg(source, left.join(QStringLiteral(", ")));
 
     pugi::xml_document doc;
     const pugi::xml_parse_result result =
         doc.load_buffer(text.constData(), size_t(text.size()), kParseOptions, pugi::encoding_utf8);
     if (!result)
-        fail(QString::fromUtf8(result.description()), qsizetype(result.offset) + (bytes.size() - text.size()));
+        fail(QString::fromUtf8(result.description()), qsizetype(result.offset) + bom);
     const pugi::xml_node root = doc.document_element();
     if (!root)
         fail(QStringLiteral("it has no root element"), 0);
     ReadSchedule(Schedule, root);
+    int kept = 0;
+    for (const auto &t : Schedule.Timetables) {
+        kept += !t->Kept.Empty();
+        for (const auto &e : t->Events)
+            kept += !e->Kept.Empty();
+    }
+    for (const TCalendarEntry &d : Schedule.Calendar.Items)
+        kept += !d.Kept.Empty();
+    if (kept > 0)
+        qCInfo(lcFile).noquote() << QStringLiteral("%1 holds comments or content Tavolin does not read at %2 "
+                                                   "entries; they are kept and saved where they stand.")
+                                        .arg(source)
+                                        .arg(kept);
 }
 
 TScheduleFile::TScheduleFile(QString FileName) : fFileName(std::move(FileName)) {}
@@ -382,15 +572,17 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
     WriteBoolElement(settings, "MinimiseToTray", Schedule.MinimiseToTray);
     WriteBoolElement(settings, "StartMinimised", Schedule.StartMinimised);
     WriteEvent(Schedule.Defaults, settings.append_child("Defaults"));
-    WriteEvents(Schedule.Regular().Events, root.append_child("Events"));
+    WriteEvents(Schedule.Regular(), root.append_child("Events"));
     WriteCalendar(Schedule.Calendar, root, false);
     if (Schedule.Timetables.Count() > 1) {
         pugi::xml_node timetables = root.append_child("Timetables");
         for (int i = 1; i < Schedule.Timetables.Count(); ++i) {
             const TTimetable &t = Schedule.Timetables.At(i);
+            writeKept(timetables, t.Kept.Before);
             pugi::xml_node element = timetables.append_child("Timetable");
+            writeKept(timetables, t.Kept.After);
             WriteStrAttribute(element, "Name", t.Name);
-            WriteEvents(t.Events, element);
+            WriteEvents(t, element);
         }
     }
     WriteCalendar(Schedule.Calendar, root, true);

@@ -23,6 +23,8 @@ public:
     // name is empty or another's); empty when it can. Such a timetable rings
     // nothing and is written back as it was.
     QString Error;
+    // Comments and content around its element that Tavolin does not read.
+    TKeptXml Kept;
 };
 
 // UI thread only.

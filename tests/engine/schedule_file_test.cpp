@@ -163,16 +163,13 @@ TEST_F(ScheduleFileTest, MissingAndMalformedValuesTakeTheirDefaults)
         Check check;
     };
     const auto one = [](const TSchedule &s) { return eventOf(*s.Regular().Events.Items(0)); };
-    const auto noFile = std::make_tuple(0u, QString(), QStringLiteral("xxxxx--"), QString(), 0);
     const Case cases[] = {
         {"another root name", "<Plan><Settings><AudioDevice>3</AudioDevice></Settings><Events><Event TimeSeconds=\"5\"/></Events></Plan>",
          [](const TSchedule &s) { EXPECT_EQ(s.AudioDevice(), 3); EXPECT_EQ(s.Regular().Events.Count(), 1); }},
         {"other child names under Events", "<Schedule><Events><Bell TimeSeconds=\"1\"/><Event TimeSeconds=\"2\"/></Events></Schedule>",
          [](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 2); EXPECT_EQ(s.Regular().Events.Items(0)->TimeSeconds, 1u); }},
-        {"a comment under Events", "<Schedule><Events><!-- note --></Events></Schedule>",
-         [&](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
-        {"text under Events", "<Schedule><Events>stray</Events></Schedule>",
-         [&](const TSchedule &s) { ASSERT_EQ(s.Regular().Events.Count(), 1); EXPECT_EQ(one(s), noFile); }},
+        {"a comment or text under Events is no event", "<Schedule><Events><!-- note -->stray</Events></Schedule>",
+         [&](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Count(), 0); }},
         {"two Events: the first counts", "<Schedule><Events><Event/></Events><Events><Event/><Event/></Events></Schedule>",
          [](const TSchedule &s) { EXPECT_EQ(s.Regular().Events.Count(), 1); }},
         {"two Settings: the first counts", "<Schedule><Settings><AudioDevice>1</AudioDevice></Settings><Settings><AudioDevice>4</AudioDevice></Settings></Schedule>",
@@ -319,6 +316,51 @@ TEST_F(ScheduleFileTest, EveryListIsReadAndAnUnknownEntryIsKept)
                                "  </DaysOff>\r\n  <Timetables>\r\n    <Timetable Name=\"A\" />\r\n"
                                "    <Timetable Name=\"B\" />\r\n  </Timetables>"))
         << saved.toStdString();
+}
+
+// What the file holds that Tavolin does not read (comments, elements of a
+// later version, stray text) is no event and no day off; it is written back
+// where it stood. Text after a reference to character 0 stays, and an entity
+// the file declares itself keeps its text.
+TEST_F(ScheduleFileTest, WhatIsNotReadIsKeptWhereItStands)
+{
+    testsupport::LogCapture log;
+    TSchedule s(&clock);
+    TScheduleFile::LoadFromBytes(
+        s,
+        "<?xml version=\"1.0\"?>\r\n<!DOCTYPE Schedule [<!ENTITY hol \"Half &#x22;term&#x22;\"><!ENTITY far SYSTEM "
+        "\"x\">]>\r\n<Schedule><Events><!-- morning -->"
+        "<Event TimeSeconds=\"28800\" Name=\"First&#0;bell\" AudioFile=\"/a.wav\"><Output Name=\"Yard\"/>"
+        "note</Event><?later ?></Events>"
+        "<DaysOff><!-- autumn --><DayOff From=\"2027-10-25\" Name=\"&hol;\"><Source>ics</Source></DayOff>"
+        "<DayOff From=\"2027-10-26\" Name=\"&far;\"/>tail</DaysOff>"
+        "<Timetables><!-- exams --><Timetable Name=\"Exam\"><Event TimeSeconds=\"36000\"/><!-- end --></Timetable>"
+        "</Timetables></Schedule>",
+        QStringLiteral("test"));
+    ASSERT_EQ(s.Regular().Events.Count(), 1) << "a comment or an instruction is no event";
+    EXPECT_EQ(s.Regular().Events.Items(0)->Name(), QStringLiteral("First\uFFFDbell"));
+    ASSERT_EQ(s.Calendar.Items.size(), 2u);
+    EXPECT_EQ(s.Calendar.Items[0].Name, QStringLiteral("Half \"term\""));
+    EXPECT_TRUE(s.Calendar.Contains(QDate(2027, 10, 25)));
+    EXPECT_EQ(s.Calendar.Items[1].Name, QStringLiteral("&far;")) << "an entity from elsewhere is not fetched";
+    ASSERT_EQ(s.Timetables.Count(), 2);
+    EXPECT_EQ(s.Timetables.At(1).Events.Count(), 1);
+    const QStringList file = log.lines("tavolin.file");
+    for (const char *said : {"refers to character 0", "declares entities of its own (hol)",
+                             "declares entities Tavolin does not expand (far)", "holds comments or content"})
+        EXPECT_TRUE(file.filter(QLatin1String(said)).size() == 1) << said << "\n" << file.join(u'\n').toStdString();
+
+    const QByteArray saved = TScheduleFile::ToBytes(s);
+    for (const char *kept :
+         {"<Events>\r\n    <!-- morning -->\r\n    <Event TimeSeconds=\"28800\" Name=\"First\xEF\xBF\xBD" "bell\"",
+          "<Output Name=\"Yard\" />note</Event>\r\n    <?later ?>\r\n  </Events>",
+          "<!-- autumn -->\r\n    <DayOff From=\"2027-10-25\" Name=\"Half &quot;term&quot;\">",
+          "<Source>ics</Source>", "Name=\"&amp;far;\" />tail</DaysOff>",
+          "<!-- exams -->\r\n    <Timetable Name=\"Exam\">", "<!-- end -->\r\n    </Timetable>"})
+        EXPECT_TRUE(saved.contains(kept)) << kept << "\n" << saved.toStdString();
+    TSchedule again(&clock);
+    TScheduleFile::LoadFromBytes(again, saved, QStringLiteral("test"));
+    EXPECT_EQ(TScheduleFile::ToBytes(again), saved) << "a second round changes nothing";
 }
 
 TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
