@@ -1,7 +1,12 @@
 #pragma once
-// One running copy per user (the lock lives in the user's settings folder,
-// whichever file --config names): a second start hands over to the first, which comes to the front, and ends. A copy running without a window
-// cannot come forward; it answers so, and the second start tells the user.
+// One running copy per user and settings folder (whichever file --config
+// names): a second start hands over to the first, which comes to the front,
+// and ends. A copy running without a window cannot come forward; it answers
+// so, and the second start tells the user.
+//
+// The lock and the socket live in the user's runtime folder
+// ($XDG_RUNTIME_DIR), which only the user can enter and which no restore of
+// the settings folder takes away; their names carry the settings folder's.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -18,8 +23,8 @@ public:
         TKind Kind = TKind::Window;
     };
 
-    // `folder` holds the schedule file; the lock lives beside it. `kind` is
-    // what this copy answers to later starts.
+    // `folder` holds the schedule file. `kind` is what this copy answers to
+    // later starts.
     explicit TSingleInstance(const QString &folder, TKind kind = TKind::Window, QObject *parent = nullptr);
 
     // True when this is the only copy, or when the lock cannot be taken for
@@ -33,8 +38,8 @@ signals:
 
 private:
     TKind fKind;
-    QString fName;
+    QString fSocketPath;
     QString fLockPath;
-    QLockFile fLock;
+    std::unique_ptr<QLockFile> fLock;
     QLocalServer fServer;
 };
