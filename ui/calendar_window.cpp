@@ -3,10 +3,13 @@
 #include "calendar_ics.h"
 #include "core.h"
 #include "error_guard.h"
+#include "log.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,16 +19,54 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
 enum Column { colFrom, colTo, colName, colRings, ColumnCount };
+
+// How long an import may take before the window gives up on it. libical can
+// spend minutes on one call for some repeat rules, which no check between
+// its calls can stop.
+constexpr int kImportDeadlineMs = 20000;
+
+// Reads a calendar file on a thread of its own, so that the window and the
+// bells go on meanwhile. A read given up is left to end by itself; its
+// answer is dropped.
+class TIcsReader {
+public:
+    void Start(const QString &Path, const TCalendar &Existing, QDate Today)
+    {
+        std::thread([state = fState, Path, Existing, Today] {
+            TIcsImport found = ImportDaysOffFromIcsFile(Path, Existing, Today);
+            const std::lock_guard lock(state->Mutex);
+            state->Result = std::move(found);
+        }).detach();
+    }
+    std::optional<TIcsImport> Take()
+    {
+        const std::lock_guard lock(fState->Mutex);
+        return std::exchange(fState->Result, std::nullopt);
+    }
+
+private:
+    struct TState {
+        std::mutex Mutex;
+        std::optional<TIcsImport> Result;
+    };
+    std::shared_ptr<TState> fState = std::make_shared<TState>();
+};
 
 QString DateText(QDate d)
 {
@@ -343,8 +384,41 @@ void TfmCalendar::ImportCalendar()
                                                       QStringLiteral("iCalendar files (*.ics);;All files (*)"));
     if (path.isEmpty())
         return;
-    const TIcsImport found = ImportDaysOffFromIcsFile(path, fCore.Schedule().Calendar, Today());
     const QString name = QFileInfo(path).fileName();
+    TIcsReader reader;
+    reader.Start(path, fCore.Schedule().Calendar, Today());
+    QProgressDialog progress(QStringLiteral("Reading %1…").arg(name), QStringLiteral("Stop"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    QEventLoop wait;
+    QTimer poll;
+    std::optional<TIcsImport> answer;
+    const QDeadlineTimer deadline(kImportDeadlineMs);
+    connect(&poll, &QTimer::timeout, &wait, [&] {
+        answer = reader.Take();
+        if (answer || deadline.hasExpired())
+            wait.quit();
+    });
+    connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    poll.start(20);
+    wait.exec();
+    poll.stop();
+    if (!answer && progress.wasCanceled()) {
+        qCInfo(lcFile).noquote() << "The import of" << path << "was stopped; nothing was added";
+        return;
+    }
+    if (!answer) {
+        qCWarning(lcFile).noquote() << "Gave up importing" << path << "after" << kImportDeadlineMs / 1000 << "s";
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Cannot import %1: its repeating events take too long to follow. Nothing "
+                                            "was added.")
+                                 .arg(name));
+        return;
+    }
+    progress.reset();
+    const TIcsImport &found = *answer;
     if (!found.Error.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Cannot import %1: %2.").arg(name, found.Error));
         return;

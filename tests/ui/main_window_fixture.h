@@ -36,6 +36,7 @@
 #include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>

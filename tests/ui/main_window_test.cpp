@@ -416,6 +416,55 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
         << "the end date is the last day, not the day after";
 }
 
+// A calendar whose repeat rules keep libical busy for seconds is read away
+// from the window: its progress shows, the window answers, and the user can
+// stop it, which adds nothing.
+TEST_F(MainWindowTest, ASlowCalendarFileNeitherFreezesTheWindowNorAddsWhenStopped)
+{
+    writeSettings("<Schedule><Events/></Schedule>");
+    const QString ics = home.filePath(QStringLiteral("slow.ics"));
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    // The 30th of February, looked for month by month from 1900 on.
+    for (int i = 0; i < 40; ++i)
+        text += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "\r\nDTSTAMP:20261201T000000Z\r\n"
+                "DTSTART;VALUE=DATE:19000101\r\nRRULE:FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=30;COUNT=1\r\n"
+                "SUMMARY:Never\r\nEND:VEVENT\r\n";
+    testsupport::WriteFile(ics, text + "END:VCALENDAR\r\n");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(9, 0, 0)));
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    bool progressShown = false;
+    int entries = -1;
+    MessageBoxAnswer none(QMessageBox::Ok);
+    WhenModal inside([&](QWidget *m) {
+        WhenModal choose([&](QWidget *d) {
+            auto *files = qobject_cast<QFileDialog *>(d);
+            ASSERT_NE(files, nullptr);
+            files->selectFile(ics);
+            static_cast<QDialog *>(files)->accept();
+            // The window's own loop runs while the file is read: the
+            // progress shows, and its Stop ends the import.
+            QTimer::singleShot(0, [&] {
+                progressShown = QTest::qWaitFor([&] {
+                    auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"));
+                    return p && p->isVisible();
+                }, 5000);
+                if (auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")))
+                    p->cancel();
+            });
+        });
+        m->findChild<QPushButton *>(QStringLiteral("btImport"))->click();
+        entries = m->findChild<QTreeWidget *>(QStringLiteral("CalendarList"))->topLevelItemCount();
+        static_cast<QDialog *>(m)->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(entries, 0);
+    EXPECT_TRUE(none.text().isEmpty()) << none.text().toStdString();
+    EXPECT_FALSE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("DayOff"));
+}
+
 // A bell that cannot ring marks its row, saying why and when, and the next
 // bell of that event that rings takes the mark away.
 TEST_F(MainWindowTest, AFailedBellMarksItsRowUntilOneRings)
