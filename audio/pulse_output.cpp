@@ -1,48 +1,30 @@
 #include "pulse_output.h"
 
+#include "audio_log.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 
 namespace {
 
-constexpr int kChannels = 2;
-constexpr size_t kFrameBytes = kChannels * sizeof(float);
+constexpr size_t kFrameBytes = MixOutput::kChannels * sizeof(float);
 // Written ahead of the device: a busy machine may keep us from the CPU for a
 // good part of this without a gap.
 constexpr int64_t kBufferUs = 200'000;
 // A sound started now is mixed into what is already queued, from this far
 // after the sample being heard: time for the server to take the new samples.
 constexpr int64_t kStartMarginUs = 20'000;
-// What we keep of the written samples, to mix late sounds into them or take
-// stopped ones out. More than the buffer and the device's latency together.
-constexpr int kShadowSeconds = 2;
-constexpr int kHistoryMs = 500; // of each playing sound
-// How long before a sound is written the server is asked for fresh timing.
-constexpr int64_t kFreshTimingUs = 1'000'000;
 constexpr auto kTimingRequestGap = std::chrono::milliseconds(300);
-
-int64_t realtimeUs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000;
-}
 
 } // namespace
 
 PulseOutput::PulseOutput(pa_threaded_mainloop *mainloop, pa_context *context, const std::string &sink,
-                         int rate, Streams &streams)
-    : mainloop_(mainloop), rate_(rate), streams_(streams),
-      shadow_(size_t(rate) * kShadowSeconds * kChannels)
+                         const std::string &name, int rate, Streams &streams)
+    : MixOutput(rate, streams), mainloop_(mainloop), name_(name)
 {
-    // Sounds that were playing on an output that went away go on from the
-    // start of this one.
-    for (const auto &s : streams_) {
-        if (s->playing())
-            s->startFrame = 0;
-        std::fill(s->history.begin(), s->history.end(), 0.0f);
-    }
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(kChannels)};
     pa_channel_map map;
     pa_channel_map_init_stereo(&map);
@@ -58,7 +40,10 @@ PulseOutput::PulseOutput(pa_threaded_mainloop *mainloop, pa_context *context, co
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(kBufferUs), &spec));
-    attr.prebuf = uint32_t(-1);
+    // No pre-buffering: after an underrun the device goes on at once rather
+    // than waiting for a full buffer, so the timeline keeps to the wall clock
+    // and a bell placed after it is not late by the stall.
+    attr.prebuf = 0;
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
     // A chosen output is that one or none: when its sink goes, the stream
@@ -109,9 +94,22 @@ void PulseOutput::onState(pa_stream *s, void *self)
     pa_threaded_mainloop_signal(out->mainloop_, 0);
 }
 
+// Said in the log, at most every ten seconds: the machine could not keep
+// the device fed, and what was due meanwhile was not heard.
 void PulseOutput::onUnderflow(pa_stream *, void *self)
 {
-    ++static_cast<PulseOutput *>(self)->underruns_;
+    auto *out = static_cast<PulseOutput *>(self);
+    ++out->underruns_;
+    if (out->written_ == 0)
+        return; // the device started before the first samples came: no loss
+    const auto now = SteadyClock::now();
+    if (out->underrunsLogged_ > 0 && now - out->lastUnderrunLog_ < std::chrono::seconds(10))
+        return;
+    qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(out->name_) << "ran out of sound"
+                                 << out->underruns_ - out->underrunsLogged_
+                                 << "time(s); the machine was too busy to feed it";
+    out->underrunsLogged_ = out->underruns_;
+    out->lastUnderrunLog_ = now;
 }
 
 void PulseOutput::onWrite(pa_stream *s, size_t bytes, void *self)
@@ -128,11 +126,8 @@ void PulseOutput::onWrite(pa_stream *s, size_t bytes, void *self)
             size = frames * kFrameBytes;
         }
         const size_t n = std::min(frames, size / kFrameBytes);
-        auto *samples = static_cast<float *>(data);
-        out->render(samples, n);
-        out->remember(samples, out->written_, n);
+        out->render(static_cast<float *>(data), n);
         pa_stream_write(s, data, n * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
-        out->written_ += int64_t(n);
         frames -= n;
     }
 }
@@ -154,7 +149,7 @@ std::optional<int64_t> PulseOutput::frameAt(int64_t wallUs) const
     if (!latency)
         return std::nullopt;
     // The frame about to be written is heard `latency` from now.
-    const double ahead = double(wallUs - realtimeUs() - *latency) * rate_ / 1e6;
+    const double ahead = double(wallUs - RealtimeUs() - *latency) * rate_ / 1e6;
     return written_ + int64_t(std::llround(ahead));
 }
 
@@ -164,8 +159,7 @@ int64_t PulseOutput::earliestFrame() const
     if (!latency)
         return written_;
     const int64_t heardNow = written_ - *latency * rate_ / 1'000'000;
-    const int64_t oldestKept = written_ - int64_t(shadow_.size() / kChannels) + 1;
-    return std::max(heardNow + kStartMarginUs * rate_ / 1'000'000, oldestKept);
+    return std::max(heardNow + kStartMarginUs * rate_ / 1'000'000, oldestKept());
 }
 
 PulseOutput::SteadyClock::time_point PulseOutput::heardAt(int64_t frame) const
@@ -175,126 +169,11 @@ PulseOutput::SteadyClock::time_point PulseOutput::heardAt(int64_t frame) const
     return SteadyClock::now() + std::chrono::microseconds(std::max<int64_t>(us, 0));
 }
 
-void PulseOutput::placeWaiting()
+void PulseOutput::rewrite(const float *samples, int64_t from, size_t frames)
 {
-    placeDue(written_);
-}
-
-void PulseOutput::placeDue(int64_t until)
-{
-    for (const auto &stream : streams_) {
-        RealStream &s = *stream;
-        switch (s.wanted()) {
-        case RealStream::Want::Nothing:
-            break;
-        case RealStream::Want::Now:
-            place(s, earliestFrame());
-            break;
-        case RealStream::Want::At: {
-            const auto frame = frameAt(s.wantedAtUs());
-            if (!frame) {
-                // No timing yet (the output is opening): once its time has
-                // come, as soon as possible.
-                if (s.wantedAtUs() <= realtimeUs())
-                    place(s, written_);
-            } else if (*frame < until) {
-                place(s, std::max(*frame, earliestFrame()));
-            } else if ((*frame - written_) * 1'000'000 / rate_ < kFreshTimingUs) {
-                askForFreshTiming();
-            }
-            break;
-        }
-        }
-    }
-    forgetFinished(); // placing may have ended a short sound
-}
-
-void PulseOutput::place(RealStream &s, int64_t frame)
-{
-    if (!s.place(std::max(frame, int64_t(0))))
-        return;
-    s.history.assign(size_t(rate_) * kHistoryMs / 1000 * kChannels, 0.0f);
-    if (s.startFrame >= written_ || health() != Health::Ready)
-        return;
-    // Its first samples belong in what has been written already: mix them
-    // into our copy of it and write that part again over the queued one.
-    const size_t frames = size_t(written_ - s.startFrame);
-    scratch_.resize(frames * kChannels);
-    const size_t size = shadow_.size();
-    for (size_t i = 0; i < frames * kChannels; ++i)
-        scratch_[i] = shadow_[(size_t(s.startFrame) * kChannels + i) % size];
-    const size_t got = s.mixInto(scratch_.data(), frames, s.startFrame);
-    if (s.drained())
-        ended(s, s.startFrame + int64_t(got));
-    rewrite(s.startFrame);
-}
-
-void PulseOutput::rewrite(int64_t from)
-{
-    const size_t frames = size_t(written_ - from);
-    for (float &v : scratch_)
-        v = std::clamp(v, -1.0f, 1.0f);
     const auto bytes = int64_t(frames * kFrameBytes);
-    pa_stream_write(stream_, scratch_.data(), size_t(bytes), nullptr, -bytes, PA_SEEK_RELATIVE);
-    remember(scratch_.data(), from, frames);
-}
-
-void PulseOutput::takeBack(RealStream &s)
-{
-    if (s.history.empty() || health() != Health::Ready)
-        return;
-    const size_t size = s.history.size();
-    const int64_t from = std::max({earliestFrame(), s.startFrame, written_ - int64_t(size / kChannels) + 1});
-    if (from >= written_)
-        return;
-    // Out of what is queued goes what this sound put there; it keeps those
-    // samples to play first should it go on.
-    const size_t frames = size_t(written_ - from);
-    scratch_.resize(frames * kChannels);
-    s.replay.resize(frames * kChannels);
-    const size_t shadowSize = shadow_.size();
-    for (size_t i = 0; i < frames * kChannels; ++i) {
-        const float mine = s.history[(size_t(from) * kChannels + i) % size];
-        s.replay[i] = mine;
-        scratch_[i] = shadow_[(size_t(from) * kChannels + i) % shadowSize] - mine;
-    }
-    s.history.clear();
-    rewrite(from);
-}
-
-void PulseOutput::render(float *out, size_t frames)
-{
-    std::fill(out, out + frames * kChannels, 0.0f);
-    for (const auto &stream : streams_) {
-        RealStream &s = *stream;
-        if (!s.playing() || s.startFrame >= written_ + int64_t(frames))
-            continue;
-        const size_t offset = size_t(std::max<int64_t>(0, s.startFrame - written_));
-        const size_t got = s.mixInto(out + offset * kChannels, frames - offset, written_ + int64_t(offset));
-        if (s.drained())
-            ended(s, written_ + int64_t(offset + got));
-    }
-    forgetFinished();
-    for (size_t i = 0; i < frames * kChannels; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-}
-
-void PulseOutput::ended(RealStream &s, int64_t endFrame)
-{
-    s.endsAt(heardAt(endFrame));
-    std::vector<float>().swap(s.history); // its memory goes now, not when the handle is freed
-}
-
-void PulseOutput::forgetFinished()
-{
-    std::erase_if(streams_, [](const auto &s) { return s->finished(); });
-}
-
-void PulseOutput::remember(const float *samples, int64_t from, size_t frames)
-{
-    const size_t size = shadow_.size();
-    for (size_t i = 0; i < frames * kChannels; ++i)
-        shadow_[(size_t(from) * kChannels + i) % size] = samples[i];
+    pa_stream_write(stream_, samples, size_t(bytes), nullptr, -(written_ - from) * int64_t(kFrameBytes),
+                    PA_SEEK_RELATIVE);
 }
 
 void PulseOutput::askForFreshTiming()

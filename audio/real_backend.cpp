@@ -17,6 +17,7 @@
 
 #include "audio_backend.h"
 #include "audio_log.h"
+#include "pipewire_output.h"
 #include "pulse_output.h"
 
 #include <QString>
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,9 +54,9 @@ struct Device {
     bool present = true;      // the server has this sink now
     bool wanted = false;      // to be opened as soon as the server is ready
     int rate = 0;
-    std::unique_ptr<PulseOutput> output;
+    std::unique_ptr<MixOutput> output;
     SteadyClock::time_point quietSince{}; // zero while something needs the output
-    PulseOutput::Streams streams;
+    MixOutput::Streams streams;
 };
 
 class RealBackend final : public AudioBackend {
@@ -104,6 +107,7 @@ private:
     void openWantedOutputs();
     void closeQuietOutputs();
     void abandonOutput(Device &d);
+    std::unique_ptr<MixOutput> makeOutput(Device &d);
     Entry find(uint32_t handle);
     static void onContextState(pa_context *c, void *self);
     static void onServerEvent(pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self);
@@ -114,6 +118,9 @@ private:
     bool enumeratedOnce_ = false;
     bool contextWasReady_ = false; // the last context reached the server
     bool listed_ = false; // the device list is current; false again when the server reports a change
+    bool pipewireServer_ = false; // the server says it is PipeWire
+    bool nativeRefused_ = false;  // PipeWire's own interface could not be used
+    std::unique_ptr<PipeWireLoop> pipewire_;
     std::vector<std::unique_ptr<Device>> devices_; // [0] is device 1
     std::map<uint32_t, Entry> streams_;
     uint32_t lastHandle_ = 0;
@@ -266,15 +273,18 @@ bool RealBackend::enumerate()
     struct Listing {
         RealBackend *backend;
         std::string defaultSink;
+        std::string serverName;
         std::vector<std::unique_ptr<Device>> sinks;
         int pending = 2;
-    } listing{this, {}, {}};
+    } listing{this, {}, {}, {}};
     pa_operation *server = pa_context_get_server_info(
         context_,
         [](pa_context *, const pa_server_info *info, void *user) {
             auto *l = static_cast<Listing *>(user);
             if (info && info->default_sink_name)
                 l->defaultSink = info->default_sink_name;
+            if (info && info->server_name)
+                l->serverName = info->server_name;
             --l->pending;
             pa_threaded_mainloop_signal(l->backend->mainloop_, 0);
         },
@@ -308,6 +318,10 @@ bool RealBackend::enumerate()
         SetAudioLastError("The sound server did not list its outputs");
         return false;
     }
+    const bool pipewire = listing.serverName.find("PipeWire") != std::string::npos;
+    if (pipewire != pipewireServer_ || !enumeratedOnce_)
+        qCInfo(lcAudio).noquote() << "The sound server is" << QString::fromStdString(listing.serverName);
+    pipewireServer_ = pipewire;
     for (const auto &d : listing.sinks)
         if (d->sink == listing.defaultSink && !devices_[0]->output)
             devices_[0]->rate = d->rate;
@@ -372,6 +386,32 @@ void RealBackend::abandonOutput(Device &d)
     d.wanted = false;
 }
 
+// On PipeWire, its own interface, which says when a sample is heard; its
+// PulseAudio layer otherwise, or when TAVOLIN_AUDIO_API=pulse asks for it.
+std::unique_ptr<MixOutput> RealBackend::makeOutput(Device &d)
+{
+    const char *api = std::getenv("TAVOLIN_AUDIO_API");
+    if (pipewireServer_ && !nativeRefused_ && !(api && std::strcmp(api, "pulse") == 0)) {
+        if (!pipewire_) {
+            pipewire_ = std::make_unique<PipeWireLoop>();
+            if (pipewire_->ok())
+                qCInfo(lcAudio) << "Playing through PipeWire's own interface";
+        }
+        if (pipewire_->ok()) {
+            auto out = std::make_unique<PipeWireOutput>(*pipewire_, mainloop_, d.sink, d.name, d.rate, d.streams);
+            if (out->health() != MixOutput::Health::Failed)
+                return out;
+            qCWarning(lcAudio).noquote() << "Cannot play through PipeWire's own interface:"
+                                         << QString::fromStdString(out->error())
+                                         << "- playing through its PulseAudio layer instead";
+        } else {
+            qCWarning(lcAudio) << "Cannot start PipeWire's own interface; playing through its PulseAudio layer";
+        }
+        nativeRefused_ = true;
+    }
+    return std::make_unique<PulseOutput>(mainloop_, context_, d.sink, d.name, d.rate, d.streams);
+}
+
 RealBackend::Entry RealBackend::find(uint32_t handle)
 {
     auto it = streams_.find(handle);
@@ -416,8 +456,8 @@ bool RealBackend::init(int device, uint32_t freq)
         d.rate = freq ? int(freq) : 44100;
     // Opened once now, so that a device that cannot play says so at once.
     wakeOutput(d);
-    wait([&] { return !d.output || d.output->health() != PulseOutput::Health::Opening; }, kServerWait);
-    if (!d.output || d.output->health() != PulseOutput::Health::Ready) {
+    wait([&] { return !d.output || d.output->health() != MixOutput::Health::Opening; }, kServerWait);
+    if (!d.output || d.output->health() != MixOutput::Health::Ready) {
         SetAudioLastError(d.name + ": " +
                           (d.output && !d.output->error().empty() ? d.output->error()
                                                                   : std::string("no answer from the sound server")));
@@ -440,7 +480,7 @@ void RealBackend::wakeOutput(Device &d)
 {
     d.quietSince = {};
     d.wanted = true;
-    if (d.output && d.output->health() == PulseOutput::Health::Failed)
+    if (d.output && d.output->health() == MixOutput::Health::Failed)
         d.output.reset(); // gone with its sink or its server: opened afresh
     if (d.output)
         return;
@@ -453,7 +493,7 @@ void RealBackend::openWantedOutputs()
 {
     for (auto &d : devices_) {
         if (d->wanted && !d->output)
-            d->output = std::make_unique<PulseOutput>(mainloop_, context_, d->sink, d->rate, d->streams);
+            d->output = makeOutput(*d);
     }
     if (quietTimer_)
         return;
@@ -476,7 +516,7 @@ void RealBackend::closeQuietOutputs()
     for (auto &d : devices_) {
         if (!d->output)
             continue;
-        if (d->output->health() == PulseOutput::Health::Failed) {
+        if (d->output->health() == MixOutput::Health::Failed) {
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
                                          << "failed:" << QString::fromStdString(d->output->error());
             // Opened again at once while its sink is there (a sink reloaded

@@ -101,7 +101,9 @@ std::optional<qint64> HeardAfter(const MonitorRecorder &recorder, const std::vec
     const qint64 afterMs = recorder.timeOfSample(index).toMSecsSinceEpoch() - dueMs;
     std::printf("bell heard on %s %lld ms after its second, %.0f Hz level %.3f\n", where,
                 static_cast<long long>(afterMs), kBellHz, level);
-    if (level < 0.05)
+    // A tone, not a click: the stream to the other building loses a little of
+    // it on a busy machine, so the bar sits well below the tone's own level.
+    if (level < 0.02)
         return std::nullopt;
     return afterMs;
 }

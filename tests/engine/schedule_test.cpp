@@ -526,34 +526,6 @@ TEST_F(ScheduleTest, PausingStopsTicksAndASecondPassedWhilePausedIsNotCaughtUp)
     EXPECT_EQ(missed->Status(), csStopped) << "its second has passed";
 }
 
-// A clock that notes the moment of each reading.
-class NotingClock final : public Clock {
-public:
-    QDateTime now() const override
-    {
-        const QDateTime t = QDateTime::currentDateTime();
-        std::lock_guard lock(mutex);
-        readings.push_back(t);
-        return t;
-    }
-    mutable std::mutex mutex;
-    mutable std::vector<QDateTime> readings;
-};
-
-TEST_F(ScheduleTest, TicksLandJustAfterWholeAndHalfSeconds)
-{
-    NotingClock noting;
-    TSchedule schedule(&noting); // empty: each tick reads the clock once, to re-arm
-    ASSERT_TRUE(QTest::qWaitFor([&] { return noting.readings.size() > 21; }, 15000));
-    std::vector<int> late;
-    for (size_t i = 1; i <= 20; ++i)
-        late.push_back(noting.readings[i].time().msecsSinceStartOfDay() % 500);
-    for (int ms : late)
-        EXPECT_LT(ms, 50) << "every tick within 50 ms after a whole or half second";
-    const qint64 span = noting.readings[1].msecsTo(noting.readings[20]);
-    EXPECT_NEAR(double(span), 19 * 500.0, 100.0) << "500 ms apart";
-}
-
 // The chosen output is found by its name, whatever number it has in this
 // run; while it is gone the bells play on the default output and say so, and
 // the user hears of it once when it goes and once when it comes back.

@@ -4,6 +4,8 @@
 # QCoreApplication otherwise) and the test support library, and registers it
 # with CTest. XTRAY (implies GUI) runs the program on a private Xvfb display
 # with a tray host, through xcb instead of offscreen; see x_display.h.
+# The label "timing" marks a test that reads the real clock against a bound;
+# it runs alone (RUN_SERIAL), so that no other test competes for the CPU.
 # The label "threaded" marks the tests whose threads ThreadSanitizer checks
 # (`make tsan`); the target threaded_tests builds just those.
 add_custom_target(threaded_tests)
@@ -38,4 +40,7 @@ function(tavolin_add_test)
         LABELS "${arg_LABELS}"
         ENVIRONMENT "${platform}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         TIMEOUT 300)
+    if("timing" IN_LIST arg_LABELS)
+        set_tests_properties(${arg_NAME} PROPERTIES RUN_SERIAL TRUE)
+    endif()
 endfunction()

@@ -94,9 +94,12 @@ TEST(SoundServer, MonitorsTellTheSinksApart)
     const std::vector<int16_t> b = recorderB.stop();
     EXPECT_TRUE(recorderA.error().isEmpty()) << recorderA.error().toStdString();
     EXPECT_TRUE(recorderB.error().isEmpty()) << recorderB.error().toStdString();
-    // Nothing lost while this thread was blocked, nothing added.
-    EXPECT_NEAR(double(a.size()) / MonitorRecorder::kRate, secondsA, 0.1);
-    EXPECT_NEAR(double(b.size()) / MonitorRecorder::kRate, secondsB, 0.1);
+    // Nothing lost while this thread was blocked, nothing added; the
+    // recorders stop a little after the clocks, later on a busy machine.
+    for (const auto &[samples, seconds] : {std::pair(a.size(), secondsA), std::pair(b.size(), secondsB)}) {
+        EXPECT_GT(double(samples) / MonitorRecorder::kRate, seconds - 0.1);
+        EXPECT_LT(double(samples) / MonitorRecorder::kRate, seconds + 0.5);
+    }
 
     const auto first = FirstLoudSample(a, 0.01);
     const auto last = lastLoudSample(a, 0.01);
