@@ -3,6 +3,7 @@
 // A's monitor placed against it, and the onsets found in it.
 
 #include "monitor_recorder.h"
+#include "pipewire_recorder.h"
 #include "tone.h"
 
 #include <QByteArray>
@@ -134,12 +135,23 @@ struct Recording {
     }
 };
 
+// On PipeWire a recorder on the graph's own clock, which places every buffer
+// itself; on PulseAudio the monitor through parec, placed by the moments it
+// was seen to reach its lengths.
 class Listener {
 public:
     ~Listener() { stopNoting(); }
     bool start(const QString &sink)
     {
         QString error;
+        if (onPipeWire) {
+            if (!native.start(sink, &error)) {
+                say("cannot record %s: %s\n", qPrintable(sink), qPrintable(error));
+                return false;
+            }
+            liveSinceMs = nowMs();
+            return true;
+        }
         if (!recorder.start(sink, &error) || !recorder.waitUntilLive(&error)) {
             say("cannot record %s: %s\n", qPrintable(sink), qPrintable(error));
             return false;
@@ -162,7 +174,10 @@ public:
     {
         stopNoting();
         Recording r;
-        r.samples = recorder.stop();
+        std::vector<testsupport::PipeWireRecorder::Anchor> placed;
+        r.samples = onPipeWire ? native.stop(&placed) : recorder.stop();
+        for (const auto &a : placed)
+            anchors.push_back({a.wallMs, a.samples});
         // For a look at the sound itself: ONSET_BENCH_DUMP=<folder>.
         if (const QString dump = qEnvironmentVariable("ONSET_BENCH_DUMP"); !dump.isEmpty()) {
             QFile f(dump + u'/' + QLatin1String(name) + u".s16"_s);
@@ -171,9 +186,10 @@ public:
         }
         if (!recorder.error().isEmpty())
             say("recorder: %s\n", qPrintable(recorder.error()));
-        if (!r.samples.empty()) {
+        if (!r.samples.empty() && !anchors.empty()) {
             const size_t n = r.samples.size();
-            anchors.push_back({double(recorder.timeOfSample(n).toMSecsSinceEpoch()), double(n)});
+            if (!onPipeWire)
+                anchors.push_back({double(recorder.timeOfSample(n).toMSecsSinceEpoch()), double(n)});
             r.anchors = anchors;
             const Recording::Anchor &first = anchors.front(), &last = anchors.back();
             say("  [%s] %.1f s recorded; the monitor ran at %+.0f ppm of the wall clock\n", name,
@@ -196,7 +212,9 @@ private:
             noter.join();
     }
 
+    const bool onPipeWire = qgetenv("TAVOLIN_TEST_SOUND_SERVER") == "pipewire";
     MonitorRecorder recorder;
+    testsupport::PipeWireRecorder native;
     qint64 liveSinceMs = 0;
     std::mutex mutex;
     std::condition_variable wake;

@@ -511,6 +511,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    say("=== On %s ===\n", qPrintable(server.kindName()));
     say("Onset: time from an event's second to its first sound on sink A's monitor\n"
         "(%d events two seconds apart; a 0.15 s 1 kHz click at %.2f of full scale, onset at %.2f).\n"
         "Outputs keep about 200 ms written ahead; a due sound is armed seconds ahead and placed\n"

@@ -302,6 +302,42 @@ TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
     BASS_StreamFree(h);
 }
 
+// A sound started now (the event dialog's preview) is mixed into what the
+// output has queued already; it must be heard from its first sample, not cut
+// by what the device took meanwhile. Each of five 1 s tones lasts 1 s.
+TEST_F(AudioLayerTest, ASoundStartedNowIsHeardFromItsFirstSample)
+{
+    record();
+    for (int i = 0; i < 5; ++i) {
+        const uint32_t h = open(path("tone1000.wav"));
+        ASSERT_NE(h, 0u) << AudioLastError();
+        std::atomic<int> ended{0};
+        BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        ASSERT_TRUE(waitFor(ended, 1, 5s));
+        BASS_StreamFree(h);
+        std::this_thread::sleep_for(300ms);
+    }
+    const auto a = onA.stop();
+    onB.stop();
+    std::vector<double> heard;
+    for (size_t i = 0; i < a.size();) {
+        const auto first = testsupport::FirstLoudSample(std::span(a).subspan(i), 0.05);
+        if (!first)
+            break;
+        size_t last = i + *first;
+        // The tone ends where 50 ms pass without a loud sample.
+        for (size_t j = last; j < a.size() && j - last < MonitorRecorder::kRate / 20; ++j)
+            if (std::abs(a[j] / 32768.0) >= 0.05)
+                last = j;
+        heard.push_back(double(last - (i + *first)) * 1000.0 / MonitorRecorder::kRate);
+        i = last + 1;
+    }
+    ASSERT_EQ(heard.size(), 5u);
+    for (double ms : heard)
+        EXPECT_NEAR(ms, 1000.0, 3.0) << "a tone cut at its start or its end";
+}
+
 // A finished stream gives back its thread and buffers at once, though its
 // handle stays valid until it is freed.
 TEST_F(AudioLayerTest, FinishedStreamsGiveBackTheirThreads)

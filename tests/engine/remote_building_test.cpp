@@ -127,13 +127,20 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     QString error;
     ASSERT_TRUE(remote.start(&error)) << error.toStdString();
 
-    // What the README has the user load on the bell machine.
-    const auto module = local.pactl({QStringLiteral("load-module"), QStringLiteral("module-tunnel-sink-new"),
-                                     QStringLiteral("server=") + remote.tcpAddress(),
-                                     QStringLiteral("sink=") + remote.sinkB(), QStringLiteral("sink_name=") + kTunnelSink,
-                                     QStringLiteral("reconnect_interval_ms=500"),
-                                     QStringLiteral("sink_properties='device.description=\"%1\"'").arg(kBuilding)},
-                                    &error);
+    // What the README has the user load on the bell machine: on PulseAudio a
+    // tunnel that comes back by itself; on PipeWire one that a script loads
+    // again whenever it is missing.
+    const auto loadTunnel = [&]() -> std::optional<QString> {
+        QStringList args{QStringLiteral("load-module"),
+                         local.isPipeWire() ? QStringLiteral("module-tunnel-sink") : QStringLiteral("module-tunnel-sink-new"),
+                         QStringLiteral("server=") + remote.tcpAddress(), QStringLiteral("sink=") + remote.sinkB(),
+                         QStringLiteral("sink_name=") + kTunnelSink,
+                         QStringLiteral("sink_properties='device.description=\"%1\"'").arg(kBuilding)};
+        if (!local.isPipeWire())
+            args << QStringLiteral("reconnect_interval_ms=500");
+        return local.pactl(args, &error);
+    };
+    auto module = loadTunnel();
     ASSERT_TRUE(module) << error.toStdString();
     const auto unload = qScopeGuard([&] { local.pactl({QStringLiteral("unload-module"), module->trimmed()}); });
     const auto tunnelListed = [&] {
@@ -200,8 +207,14 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     const QString gone = kBuilding + QStringLiteral(" is not connected; bells play on the default output until it is back.");
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.contains(gone); }, 10000)) << notices.join(u'\n').toStdString();
 
-    // Back on the same address; the tunnel finds it by itself.
+    // Back on the same address; the tunnel finds it by itself, or the script
+    // puts it back.
     ASSERT_TRUE(remote.start(&error)) << error.toStdString();
+    if (local.isPipeWire()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tunnelListed(); }, 10000));
+        module = loadTunnel();
+        ASSERT_TRUE(module) << error.toStdString();
+    }
     const QString back = kBuilding + QStringLiteral(" is connected again; bells play there again.");
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.contains(back); }, 15000)) << notices.join(u'\n').toStdString();
     MonitorRecorder thereAgain(remote.serverAddress());

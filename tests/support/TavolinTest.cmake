@@ -4,6 +4,9 @@
 # QCoreApplication otherwise) and the test support library, and registers it
 # with CTest. XTRAY (implies GUI) runs the program on a private Xvfb display
 # with a tray host, through xcb instead of offscreen; see x_display.h.
+# The label "audio" marks a test that plays on a private sound server; it is
+# registered twice, the second time as <name>_on_pipewire with the label
+# "pipewire".
 # The label "timing" marks a test that reads the real clock against a bound;
 # it runs alone (RUN_SERIAL), so that no other test competes for the CPU.
 # The label "threaded" marks the tests whose threads ThreadSanitizer checks
@@ -42,5 +45,14 @@ function(tavolin_add_test)
         TIMEOUT 300)
     if("timing" IN_LIST arg_LABELS)
         set_tests_properties(${arg_NAME} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    # The tests labelled "audio" run on a private PulseAudio server, and once
+    # more, labelled "pipewire", on PipeWire as Debian 12's desktops run it.
+    if("audio" IN_LIST arg_LABELS)
+        add_test(NAME ${arg_NAME}_on_pipewire COMMAND ${arg_NAME})
+        set_tests_properties(${arg_NAME}_on_pipewire PROPERTIES
+            LABELS "pipewire"
+            ENVIRONMENT "${platform}TAVOLIN_TEST_SOUND_SERVER=pipewire;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            TIMEOUT 300)
     endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "monitor_recorder.h"
 
+#include <algorithm>
+
 #include "sound_server.h"
 
 #include <QDeadlineTimer>
@@ -57,6 +59,24 @@ bool MonitorRecorder::start(const QString &sink, QString *error)
         return false;
     }
 
+    // PipeWire's PulseAudio server records from another source rather than
+    // refuse one it does not have: ask first.
+    {
+        QProcess sources;
+        TieToParent(sources);
+        sources.start(u"pactl"_s, {u"--server=%1"_s.arg(address), u"list"_s, u"short"_s, u"sources"_s});
+        if (!sources.waitForFinished(5000) || sources.exitCode() != 0) {
+            *error = u"pactl could not list the sources: %1"_s.arg(QString::fromLocal8Bit(sources.readAllStandardError()));
+            return false;
+        }
+        const QString monitor = sink + u".monitor"_s;
+        const QStringList lines = QString::fromLocal8Bit(sources.readAllStandardOutput()).split(u'\n');
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const QString &line) { return line.section(u'\t', 1, 1) == monitor; })) {
+            *error = u"no source %1 on the server"_s.arg(monitor);
+            return false;
+        }
+    }
     m_error.clear();
     m_recorded = 0;
     m_stoppedAtMs = 0;

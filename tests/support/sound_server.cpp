@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QProcessEnvironment>
 
 #include <arpa/inet.h>
@@ -60,9 +62,24 @@ quint16 freeLoopbackPort()
 
 } // namespace
 
-PrivateSoundServer::PrivateSoundServer(const SoundServerOptions &options)
-    : m_options(options)
+namespace {
+SoundServerKind resolvedKind(SoundServerKind kind)
 {
+    if (kind != SoundServerKind::FromEnvironment)
+        return kind;
+    return qgetenv("TAVOLIN_TEST_SOUND_SERVER") == "pipewire" ? SoundServerKind::PipeWire
+                                                              : SoundServerKind::PulseAudio;
+}
+} // namespace
+
+PrivateSoundServer::PrivateSoundServer(const SoundServerOptions &options)
+    : m_options(options), m_kind(resolvedKind(options.kind))
+{
+}
+
+QString PrivateSoundServer::kindName() const
+{
+    return isPipeWire() ? u"PipeWire"_s : u"PulseAudio"_s;
 }
 
 PrivateSoundServer::~PrivateSoundServer()
@@ -96,13 +113,14 @@ bool PrivateSoundServer::start(QString *error)
         return false;
     }
     const QDir dir(m_dir->path());
-    const QString socket = dir.filePath(u"native"_s);
     const QString clientConf = dir.filePath(u"client.conf"_s);
     const QString script = dir.filePath(u"server.pa"_s);
     const QString home = dir.filePath(u"home"_s);
     const QString runtime = dir.filePath(u"runtime"_s);
+    // PipeWire's PulseAudio server has its socket where a desktop's has it.
+    const QString socket = isPipeWire() ? runtime + u"/pulse/native"_s : dir.filePath(u"native"_s);
     for (const QString &sub : {home, runtime}) {
-        if (!dir.mkpath(sub)) {
+        if (!dir.mkpath(sub) || !QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
             *error = u"cannot create %1"_s.arg(sub);
             stop();
             return false;
@@ -149,50 +167,42 @@ bool PrivateSoundServer::start(QString *error)
     // which fails (and ends the daemon) when the user's own server holds it.
     env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=%1"_s.arg(dir.filePath(u"no-bus"_s)));
 
-    m_environment = env;
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(env);
-    m_process->setWorkingDirectory(m_dir->path());
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    // A file, not a pipe: nobody has to drain it while tests run.
-    m_process->setStandardErrorFile(dir.filePath(u"pulseaudio.log"_s));
-    TieToParent(*m_process);
-    m_process->start(u"pulseaudio"_s,
-                     {u"--daemonize=no"_s, u"--system=no"_s, u"-n"_s, u"--exit-idle-time=-1"_s,
-                      u"--use-pid-file=no"_s, u"--disable-shm=yes"_s, u"--realtime=no"_s,
-                      u"--high-priority=no"_s, u"--log-target=stderr"_s, u"-F"_s, script});
-    if (!m_process->waitForStarted(5000)) {
-        *error = u"cannot run pulseaudio: %1"_s.arg(m_process->errorString());
-        stop();
-        return false;
+    if (isPipeWire()) {
+        // WirePlumber wants a session bus; it gets one of its own.
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=%1"_s.arg(QDir(runtime).filePath(u"bus"_s)));
+        env.insert(u"XDG_STATE_HOME"_s, dir.filePath(u"state"_s));
+        env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        env.remove(u"PIPEWIRE_RUNTIME_DIR"_s);
+        env.remove(u"PIPEWIRE_REMOTE"_s);
+        env.remove(u"PULSE_RUNTIME_PATH"_s); // it would move the socket away from runtime/pulse
     }
-
+    m_environment = env;
+    if (isPipeWire() ? !startPipeWire(error) : !startPulseAudio(script, error))
+        return false;
     m_address = u"unix:"_s + socket;
-    const QDeadlineTimer deadline(10000);
     QString probeOutput;
-    for (;;) {
-        if (QFile::exists(socket)) {
-            if (const auto info = pactl({u"info"_s}, &probeOutput, 2000)) {
-                probeOutput = *info;
-                break;
+    if (!awaitAnswer(*m_process, socket, &probeOutput, error))
+        return false;
+    if (isPipeWire()) {
+        // pipewire-pulse takes its sinks and its default from commands; the
+        // session manager makes the default its own a moment later.
+        for (const QString &line : scriptText.split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(u"load-module module-native-protocol-unix"_s))
+                continue;
+            QStringList args = line.split(u' ', Qt::SkipEmptyParts);
+            if (!pactl(args, error)) {
+                stop();
+                return false;
             }
         }
-        if (deadline.hasExpired()) {
-            *error = u"pulseaudio did not answer within 10 s; pactl said:\n%1\nserver log:\n%2"_s.arg(
-                probeOutput, log());
-            stop();
-            return false;
-        }
-        // Also how we learn that it died: state() is only updated by waitFor*() or an event loop.
-        if (m_process->waitForFinished(50)) {
-            *error = u"pulseaudio exited during start-up:\n%1"_s.arg(log());
-            stop();
-            return false;
+        const QDeadlineTimer settled(10000);
+        while (!probeOutput.contains(u"Default Sink: "_s + sinkA()) && !settled.hasExpired()) {
+            QThread::msleep(100);
+            probeOutput = pactl({u"info"_s}).value_or(QString());
         }
     }
     if (!probeOutput.contains(u"Default Sink: "_s + sinkA())) {
-        *error = u"pulseaudio runs, but its default sink is not %1:\n%2"_s.arg(sinkA(), probeOutput);
+        *error = u"%1 runs, but its default sink is not %2:\n%3"_s.arg(kindName(), sinkA(), probeOutput);
         stop();
         return false;
     }
@@ -204,7 +214,107 @@ bool PrivateSoundServer::start(QString *error)
     // The user's choice of device would send our streams to a sink we do not have.
     setVariable("PULSE_SINK", std::nullopt);
     setVariable("PULSE_SOURCE", std::nullopt);
+    // PipeWire's own clients (the program plays through one) find it here.
+    setVariable("PIPEWIRE_RUNTIME_DIR", isPipeWire() ? std::optional(runtime.toLocal8Bit()) : std::nullopt);
+    setVariable("PIPEWIRE_REMOTE", std::nullopt);
     return true;
+}
+
+bool PrivateSoundServer::launch(QProcess &process, const QString &program, const QStringList &args,
+                                QString *error)
+{
+    process.setProcessEnvironment(m_environment);
+    process.setWorkingDirectory(m_dir->path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    // A file, not a pipe: nobody has to drain it while tests run.
+    process.setStandardErrorFile(QDir(m_dir->path()).filePath(QFileInfo(program).fileName() + u".log"_s));
+    TieToParent(process);
+    process.start(program, args);
+    if (!process.waitForStarted(5000)) {
+        *error = u"cannot run %1: %2"_s.arg(program, process.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool PrivateSoundServer::startPulseAudio(const QString &script, QString *error)
+{
+    m_process = std::make_unique<QProcess>();
+    if (!launch(*m_process, u"pulseaudio"_s,
+                {u"--daemonize=no"_s, u"--system=no"_s, u"-n"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
+                 u"--disable-shm=yes"_s, u"--realtime=no"_s, u"--high-priority=no"_s, u"--log-target=stderr"_s,
+                 u"-F"_s, script},
+                error)) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+bool PrivateSoundServer::startPipeWire(QString *error)
+{
+    const QString runtime = m_environment.value(u"XDG_RUNTIME_DIR"_s);
+    // Each one waits for what the one before it serves.
+    const struct {
+        QString program;
+        QStringList args;
+        QString serves;
+    } steps[] = {
+        {u"dbus-daemon"_s,
+         {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--address=unix:path=%1/bus"_s.arg(runtime)},
+         u"bus"_s},
+        {u"pipewire"_s, {}, u"pipewire-0"_s},
+        {u"wireplumber"_s, {}, QString()},
+    };
+    for (const auto &step : steps) {
+        auto process = std::make_unique<QProcess>();
+        if (!launch(*process, step.program, step.args, error)) {
+            stop();
+            return false;
+        }
+        const QDeadlineTimer deadline(10000);
+        while (!step.serves.isEmpty() && !QFile::exists(QDir(runtime).filePath(step.serves))) {
+            if (deadline.hasExpired() || process->waitForFinished(20)) {
+                *error = u"%1 did not start:\n%2"_s.arg(step.program, log());
+                stop();
+                return false;
+            }
+        }
+        m_helpers.push_back(std::move(process));
+    }
+    m_process = std::make_unique<QProcess>();
+    if (!launch(*m_process, u"pipewire-pulse"_s, {}, error)) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+bool PrivateSoundServer::awaitAnswer(QProcess &watched, const QString &socket, QString *probeOutput,
+                                     QString *error)
+{
+    const QDeadlineTimer deadline(10000);
+    for (;;) {
+        if (QFile::exists(socket)) {
+            if (const auto info = pactl({u"info"_s}, probeOutput, 2000)) {
+                *probeOutput = *info;
+                return true;
+            }
+        }
+        if (deadline.hasExpired()) {
+            *error = u"%1 did not answer within 10 s; pactl said:\n%2\nserver log:\n%3"_s.arg(kindName(),
+                                                                                             *probeOutput, log());
+            stop();
+            return false;
+        }
+        // Also how we learn that it died: state() is only updated by waitFor*() or an event loop.
+        if (watched.waitForFinished(50)) {
+            *error = u"%1 exited during start-up:\n%2"_s.arg(kindName(), log());
+            stop();
+            return false;
+        }
+    }
 }
 
 std::optional<QString> PrivateSoundServer::pactl(const QStringList &args, QString *error, int timeoutMs) const
@@ -257,17 +367,20 @@ void PrivateSoundServer::stop()
     }
     m_saved.clear();
 
-    if (m_process) {
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->terminate();
-            if (!m_process->waitForFinished(5000)) {
-                std::fprintf(stderr, "pulseaudio ignored SIGTERM, killing it\n");
-                m_process->kill();
-                m_process->waitForFinished(5000);
-            }
+    if (m_process)
+        m_helpers.push_back(std::move(m_process));
+    for (auto it = m_helpers.rbegin(); it != m_helpers.rend(); ++it) {
+        QProcess &process = **it;
+        if (process.state() == QProcess::NotRunning)
+            continue;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            std::fprintf(stderr, "%s ignored SIGTERM, killing it\n", qPrintable(process.program()));
+            process.kill();
+            process.waitForFinished(5000);
         }
-        m_process.reset();
     }
+    m_helpers.clear();
     m_address.clear();
     m_dir.reset();
 }
@@ -282,10 +395,13 @@ QString PrivateSoundServer::log() const
 {
     if (!m_dir)
         return {};
-    QFile file(QDir(m_dir->path()).filePath(u"pulseaudio.log"_s));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(file.readAll());
+    QString all;
+    for (const QFileInfo &f : QDir(m_dir->path()).entryInfoList({u"*.log"_s}, QDir::Files, QDir::Time | QDir::Reversed)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            all += u"--- %1\n"_s.arg(f.fileName()) + QString::fromLocal8Bit(file.readAll());
+    }
+    return all;
 }
 
 namespace {

@@ -20,6 +20,16 @@ namespace testsupport {
 // before QProcess::start(), from the thread that outlives the child.
 void TieToParent(QProcess &process);
 
+enum class SoundServerKind
+{
+    // TAVOLIN_TEST_SOUND_SERVER decides: "pipewire", else PulseAudio.
+    FromEnvironment,
+    PulseAudio,
+    // PipeWire with its PulseAudio server and WirePlumber, as Debian 12's
+    // desktops run it, on a session bus of its own.
+    PipeWire,
+};
+
 struct SoundServerOptions
 {
     // Also accept clients over TCP on 127.0.0.1 (anyone from there, without a
@@ -29,12 +39,14 @@ struct SoundServerOptions
     // Point this process's PulseAudio clients at the server while it runs.
     // Off for a second server, which stands for another machine.
     bool takeOverEnvironment = true;
+    SoundServerKind kind = SoundServerKind::FromEnvironment;
 };
 
-// A pulseaudio daemon of our own, with two null sinks, reachable through a
-// socket in a private temporary directory (and over TCP when asked). While it
-// runs, this process's environment points PulseAudio clients at it, unless
-// told otherwise.
+// A sound server of our own (a pulseaudio daemon, or PipeWire with its
+// PulseAudio server), with two null sinks, reachable through a socket in a
+// private temporary directory (and over TCP when asked). While it runs, this
+// process's environment points PulseAudio clients (and PipeWire's own) at
+// it, unless told otherwise.
 class PrivateSoundServer
 {
 public:
@@ -49,6 +61,9 @@ public:
     // Stops the server, removes its directory and restores the environment.
     void stop();
     bool isRunning() const;
+    bool isPipeWire() const { return m_kind == SoundServerKind::PipeWire; }
+    // "PulseAudio" or "PipeWire", for what a test prints.
+    QString kindName() const;
 
     QString sinkA() const { return QStringLiteral("tavolin_a"); }
     QString sinkB() const { return QStringLiteral("tavolin_b"); }
@@ -62,7 +77,7 @@ public:
     // *error (pactl's own words) when it failed or took longer than timeoutMs.
     std::optional<QString> pactl(const QStringList &args, QString *error = nullptr,
                                  int timeoutMs = 10000) const;
-    // What the daemon wrote to stderr, for failure messages.
+    // What the daemon (or PipeWire's processes) wrote to stderr, for failure messages.
     QString log() const;
 
 private:
@@ -73,12 +88,20 @@ private:
     };
 
     void setVariable(const char *name, const std::optional<QByteArray> &value);
+    // Starts `program` under the server's environment, its stderr in `<name>.log`.
+    bool launch(QProcess &process, const QString &program, const QStringList &args, QString *error);
+    bool startPulseAudio(const QString &script, QString *error);
+    bool startPipeWire(QString *error);
+    // Waits for pactl to answer, the server's process `watched` alive meanwhile.
+    bool awaitAnswer(QProcess &watched, const QString &socket, QString *probeOutput, QString *error);
 
     const SoundServerOptions m_options;
+    const SoundServerKind m_kind;
     quint16 m_tcpPort = 0; // chosen at the first start
     QProcessEnvironment m_environment; // the daemon's, and pactl's
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QProcess> m_process; // the one that answers PulseAudio clients
+    std::vector<std::unique_ptr<QProcess>> m_helpers; // PipeWire's others, in the order started
     QString m_address;
     std::vector<SavedVariable> m_saved;
 };
