@@ -353,6 +353,9 @@ bool RealBackend::enumerate()
     }
     listed_ = true;
     enumeratedOnce_ = true;
+    // An output that came back opens at once for the sounds armed on it.
+    if (std::any_of(devices_.begin(), devices_.end(), [](const auto &d) { return d->wanted && !d->output && d->present; }))
+        openWantedOutputs();
     return true;
 }
 
@@ -377,13 +380,21 @@ Device *RealBackend::readyDevice(uint32_t device)
 }
 
 // The output cannot play any more (its sink or the server is gone): what it
-// played or was to play ends now, so that nobody waits for it to be heard.
+// plays, or was to start at once, ends now, so that nobody waits for it to be
+// heard. A sound armed for a coming moment waits for the output to open
+// again (a server restarted, a sink reloaded, within the seconds before a
+// bell); if it does not come back, the engine opens the bell elsewhere.
 void RealBackend::abandonOutput(Device &d)
 {
-    for (const auto &stream : d.streams)
-        stream->abandon();
+    bool armed = false;
+    for (const auto &stream : d.streams) {
+        if (stream->wanted() == RealStream::Want::At)
+            armed = true;
+        else
+            stream->abandon();
+    }
     d.output.reset();
-    d.wanted = false;
+    d.wanted = armed;
 }
 
 // On PipeWire, its own interface, which says when a sample is heard; its
@@ -492,7 +503,7 @@ void RealBackend::wakeOutput(Device &d)
 void RealBackend::openWantedOutputs()
 {
     for (auto &d : devices_) {
-        if (d->wanted && !d->output)
+        if (d->wanted && !d->output && d->present)
             d->output = makeOutput(*d);
     }
     if (quietTimer_)

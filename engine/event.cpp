@@ -107,8 +107,11 @@ bool TEvent::Play()
         // another building lost) and the outputs were not looked at again
         // yet: nothing would be heard. Then it is opened afresh below, on
         // the default output, and says so. One that went to the default
-        // output when it was opened (its note says so) stays.
-        if (!fLastNote.isEmpty() || BASS_SetDevice(uint32_t(fPreparedDevice) + 1u)) {
+        // output when it was opened (its note says so) stays. A stream the
+        // library has ended meanwhile (its output failed for good) would
+        // never sound either.
+        if ((!fLastNote.isEmpty() || BASS_SetDevice(uint32_t(fPreparedDevice) + 1u)) &&
+            BASS_ChannelIsActive(fPrepared) != kAudioInactive) {
             TakePrepared();
             return true;
         }

@@ -591,6 +591,54 @@ TEST_F(AudioLayerTest, ASoundServerStartedAgainIsUsedAgain)
     EXPECT_GT(ToneLevel(b, 1000), 0.02);
 }
 
+// A bell armed for a coming second outlives its output going and coming back
+// in the seconds before it (a sink reloaded, speakers replugged): once the
+// output is back, it is heard on its moment.
+TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    const QString sink = server.sinkB();
+    QString module;
+    for (const QString &line : server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                                   .value_or(QString())
+                                   .split(u'\n'))
+        if (line.contains(QStringLiteral("sink_name=") + sink))
+            module = line.section(u'\t', 0, 0);
+    ASSERT_FALSE(module.isEmpty());
+    const uint32_t h = open(path("tone1000.wav"), deviceB);
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> ended{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+    const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 8000;
+    ASSERT_TRUE(AudioChannelPlayAt(h, dueMs * 1000));
+
+    ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), module}));
+    AudioDeviceInfo info;
+    const auto enabled = [&] { return BASS_GetDeviceInfo(deviceB, &info) && (info.flags & kAudioDeviceEnabled); };
+    auto deadline = Clock::now() + 5s;
+    while (enabled() && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(enabled());
+    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
+                              QStringLiteral("sink_properties=device.description=") + server.descriptionB()}));
+    deadline = Clock::now() + 5s;
+    while (!enabled() && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(enabled());
+    EXPECT_EQ(ended.load(), 0) << "the armed bell ended with its output";
+    record();
+    ASSERT_LT(QDateTime::currentMSecsSinceEpoch(), dueMs - 500) << "the output took too long to come back";
+    ASSERT_TRUE(waitFor(ended, 1, 10s));
+    std::this_thread::sleep_for(300ms);
+    const auto b = onB.stop();
+    onA.stop();
+    const auto loud = testsupport::FirstLoudSample(b, 0.05);
+    ASSERT_TRUE(loud.has_value()) << "the armed bell was not heard";
+    EXPECT_NEAR(double(onB.timeOfSample(*loud).toMSecsSinceEpoch() - dueMs), 0.0, 100.0);
+    BASS_StreamFree(h);
+}
+
 TEST_F(AudioLayerTest, AStreamMayBeFreedFromItsOwnEndSync)
 {
     const uint32_t h = open(path("bell.wav"));

@@ -214,6 +214,24 @@ TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)
 
 // A bell rings once for its date and second: not again at the second tick
 // after a short clip, nor when the clock is set back over it.
+// A stream opened ahead that the library ended before its second (its output
+// failed for good meanwhile) would never sound: the bell opens afresh.
+TEST_F(ScheduleTest, ABellWhoseStreamEndedBeforeItsSecondOpensAfresh)
+{
+    TSchedule schedule(&clock, &opener);
+    TEvent *e = add(schedule.Regular().Events, 8 * 3600);
+    clock.set(at(kMonday, 7, 59, 57, 200));
+    schedule.Ticker.TickerTimer();
+    ASSERT_EQ(opened(), Calls{"bell.wav"});
+    const uint32_t ahead = audio.lastHandle();
+    audio.setActive(ahead, kAudioInactive);
+    clock.set(at(kMonday, 8, 0, 0, 200));
+    schedule.Ticker.TickerTimer();
+    EXPECT_EQ(opened(), (Calls{"bell.wav", "bell.wav"}));
+    EXPECT_NE(e->Stream(), ahead);
+    EXPECT_EQ(e->Status(), csPlaying);
+}
+
 TEST_F(ScheduleTest, EachBellRingsOnceForItsDateAndSecond)
 {
     TSchedule listSchedule(&clock, &opener);
