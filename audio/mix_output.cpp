@@ -11,6 +11,8 @@ constexpr int kShadowSeconds = 2;
 constexpr int kHistoryMs = 500; // of each playing sound
 // How long before a sound is written the timing is asked for afresh.
 constexpr int64_t kFreshTimingUs = 1'000'000;
+// An armed sound this far past its moment, not placed, waits to be taken over.
+constexpr int64_t kOverdueUs = 1'000'000;
 
 } // namespace
 
@@ -62,6 +64,12 @@ void MixOutput::placeDue(int64_t until)
             place(s, earliestFrame());
             break;
         case RealStream::Want::At: {
+            // Long past and nobody has taken it over: the clock jumped or the
+            // machine slept through its moment, and the caller decides
+            // whether it still rings, late, or is missed. Not a sample of it
+            // before that.
+            if (s.wantedAtUs() < RealtimeUs() - kOverdueUs && !s.takenOver())
+                break;
             const auto frame = frameAt(s.wantedAtUs());
             if (!frame) {
                 // No timing yet (the output is opening): once its time has

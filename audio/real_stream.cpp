@@ -52,7 +52,11 @@ bool RealStream::play()
 {
     int s = state_.load();
     for (;;) {
-        if (s == Armed || s == Starting || s == Playing)
+        if (s == Armed) {
+            takenOver_.store(true);
+            return true;
+        }
+        if (s == Starting || s == Playing)
             return true;
         if (s != Ready && s != Stopped)
             return false;

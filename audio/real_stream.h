@@ -37,7 +37,9 @@ public:
     void shutdown();
 
     // Asks for the stream to start as soon as the output can play it, or to
-    // go on where it was stopped. False once it has ended.
+    // go on where it was stopped. False once it has ended. An armed stream
+    // stays armed, and is taken over: should its moment pass before the
+    // output placed it, it starts late rather than wait for a caller.
     bool play();
     // Asks for the stream's first sample to be heard at `wallUs` (CLOCK_REALTIME,
     // microseconds). Only a stream that has not started yet can be armed.
@@ -56,6 +58,8 @@ public:
     // What the stream waits for, when it is not placed yet.
     Want wanted() const;
     int64_t wantedAtUs() const { return startAtUs_.load(); }
+    // Armed, and played since: it sounds even when its moment passed long ago.
+    bool takenOver() const { return takenOver_.load(); }
     // Puts the first sample (or, after a stop, the next one) at output frame
     // `frame`. False when the stream no longer waits to start.
     bool place(int64_t frame);
@@ -100,6 +104,7 @@ private:
     SampleRing ring_;
     std::atomic<int> state_{Ready};
     std::atomic<int64_t> startAtUs_{0};
+    std::atomic<bool> takenOver_{false};
     std::atomic<bool> decoded_{false}; // every sample of the file is in the ring
     std::atomic<bool> starved_{false};
     std::atomic<bool> quit_{false};

@@ -198,6 +198,10 @@ void TEvent::TakePrepared()
 {
     BASS_StreamFree(fStream);
     fStream = std::exchange(fPrepared, 0);
+    // Its moment may have passed unheard (the machine slept through it, the
+    // clock jumped); the library then starts it now. On time, this changes
+    // nothing: it is placed on its moment already.
+    BASS_ChannelPlay(fStream, false);
     SetStatus(csPlaying);
     RefreshStatus(); // it may have ended already
 }

@@ -338,6 +338,28 @@ TEST_F(AudioLayerTest, ASoundStartedNowIsHeardFromItsFirstSample)
         EXPECT_NEAR(ms, 1000.0, 3.0) << "a tone cut at its start or its end";
 }
 
+// A stream armed for a moment long past (the clock jumped, the machine slept
+// through it) is not heard by itself: the caller decides whether it rings,
+// late, or is missed. Taken over, it starts at once.
+TEST_F(AudioLayerTest, AStreamArmedForAMomentLongPastWaitsToBeTakenOver)
+{
+    record();
+    const uint32_t h = open(path("tone1000.wav"));
+    ASSERT_NE(h, 0u) << AudioLastError();
+    ASSERT_TRUE(AudioChannelPlayAt(h, (QDateTime::currentMSecsSinceEpoch() - 5000) * 1000));
+    std::this_thread::sleep_for(1500ms);
+    const qint64 takenMs = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::this_thread::sleep_for(1500ms);
+    const auto a = onA.stop();
+    onB.stop();
+    const auto loud = testsupport::FirstLoudSample(a, 0.05);
+    ASSERT_TRUE(loud.has_value()) << "not heard once taken over";
+    EXPECT_NEAR(double(onA.timeOfSample(*loud).toMSecsSinceEpoch() - takenMs), 25.0, 75.0)
+        << "heard before it was taken over, or long after";
+    BASS_StreamFree(h);
+}
+
 // A finished stream gives back its thread and buffers at once, though its
 // handle stays valid until it is freed.
 TEST_F(AudioLayerTest, FinishedStreamsGiveBackTheirThreads)

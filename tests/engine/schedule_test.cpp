@@ -104,8 +104,12 @@ TEST_F(ScheduleTest, OpensAndArmsAheadThenPlaysAtTheFirstTickOfItsSecond)
     EXPECT_EQ(opened(), Calls{"bell.wav"}) << "the stream opened ahead is the one that plays";
     EXPECT_EQ(e->Stream(), ahead);
     EXPECT_EQ(e->Status(), csPlaying);
-    for (const std::string &c : audio.calls())
-        EXPECT_FALSE(c.starts_with("BASS_ChannelPlay(")) << "already armed; nothing to start";
+    // Taken over: the library starts it now only if its moment passed unplaced.
+    for (const std::string &c : audio.calls()) {
+        if (c.starts_with("BASS_ChannelPlay(")) {
+            EXPECT_EQ(c, "BASS_ChannelPlay(" + std::to_string(ahead) + ", false)") << "no other stream starts";
+        }
+    }
     clock.advance(500); // 08:00:00.7
     listSchedule.Ticker.TickerTimer();
     clock.advance(500); // 08:00:01.2

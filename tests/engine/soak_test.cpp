@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -110,13 +112,15 @@ TEST(SoakTest, AWeekOfAThousandEventsPlaysEachAtItsSecondOnItsDaysOnly)
     }
     // The double saw one stream opened per play, and no other: every stream
     // opened ahead of its second was the one played then.
-    int created = 0, started = 0;
+    int created = 0;
+    std::set<std::string> started; // handles armed or started
     for (const std::string &c : audio.calls()) {
         created += c.starts_with("BASS_StreamCreateFile(");
-        started += c.starts_with("BASS_ChannelPlay(") || c.starts_with("AudioChannelPlayAt(");
+        if (c.starts_with("BASS_ChannelPlay(") || c.starts_with("AudioChannelPlayAt("))
+            started.insert(c.substr(c.find('(') + 1, c.find_first_of(",)") - c.find('(') - 1));
     }
     EXPECT_EQ(created, total);
-    EXPECT_EQ(started, total);
+    EXPECT_EQ(int(started.size()), total);
     std::printf("%d ticks, %d plays\n", ticks, total);
 }
 
