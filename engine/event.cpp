@@ -156,6 +156,7 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
     fPreparedFile = AudioFile;
     fPreparedDevice = AudioDevice;
     fPreparedDue = DueMs;
+    fArrival = TArrival::None;
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
@@ -181,7 +182,7 @@ void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
     fLastNote = Stream ? Error : QString();
     if (!Stream) {
         if (std::exchange(fPlayOnArrival, false)) {
-            qCWarning(lcSchedule).noquote() << "Could not play" << fName << "-" << Error;
+            fArrival = TArrival::Failed;
             SetStatus(csStopped);
         }
         return;
@@ -190,8 +191,10 @@ void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
     // takes it over at the tick.
     BASS_ChannelSetSync(Stream, kAudioSyncEnd, 0, StreamEndSync, this);
     AudioChannelPlayAt(Stream, fPreparedDue * 1000);
-    if (std::exchange(fPlayOnArrival, false))
+    if (std::exchange(fPlayOnArrival, false)) {
+        fArrival = TArrival::Played;
         TakePrepared();
+    }
 }
 
 void TEvent::TakePrepared()

@@ -103,6 +103,9 @@ private:
     uint32_t fPrepared = 0;  // opened ahead on fPreparedFile and fPreparedDevice, armed for fPreparedDue
     quint64 fPreparing = 0;  // the opening under way, or 0
     bool fPlayOnArrival = false; // Play came while the opening was under way
+    // What became of a Play that came while the opening was under way, once
+    // the opening ended: the ticker reports the bell then.
+    enum class TArrival { None, Played, Failed } fArrival = TArrival::None;
     QString fPreparedFile;
     int32_t fPreparedDevice = 0;
     qint64 fPreparedDue = 0;

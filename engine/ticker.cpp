@@ -107,6 +107,8 @@ void TTicker::TickerTimer()
     }
     const QDateTime now = fClock.now(); // one reading for the whole tick
     const qint64 nowMs = now.toMSecsSinceEpoch();
+    if (!fOpenings.empty())
+        ReportOpenings(now);
     const qint64 lastMs = std::exchange(fLastTickMs, nowMs);
     const int msOfDay = now.time().msecsSinceStartOfDay();
     const uint32_t second = uint32_t(msOfDay / 1000);
@@ -149,7 +151,7 @@ void TTicker::TickerTimer()
         const TTimetable &t = *timetable;
         if (&t != todays && &t != tomorrows && &t != skippeds && &t != daysBefore) {
             for (const auto &e : t.Events)
-                if (e->Prepared())
+                if (e->Prepared() && !e->fPlayOnArrival)
                     e->Unprepare(); // its date went to another timetable
             continue;
         }
@@ -160,7 +162,7 @@ void TTicker::TickerTimer()
             if (e.TimeSeconds == second && DueOn(e, weekday)) {
                 if (&t == todays)
                     Ring(e, t, now.addMSecs(-(msOfDay % 1000)));
-                else if (e.Prepared())
+                else if (e.Prepared() && !e.fPlayOnArrival)
                     e.Unprepare();
                 continue;
             }
@@ -196,8 +198,10 @@ void TTicker::TickerTimer()
                     continue;
                 }
             }
-            if (e.Prepared())
-                e.Unprepare(); // its moment went by unplayed, or it changed
+            // Its moment went by unplayed, or it changed; a bell that rang
+            // while its file still opens waits for it (ReportOpenings).
+            if (e.Prepared() && !e.fPlayOnArrival)
+                e.Unprepare();
         }
     }
 }
@@ -297,11 +301,53 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due)
         return;
     }
     if (e.Play()) {
+        if (e.fPlayOnArrival) {
+            fOpenings.push_back({e.UID(), Due}); // told once its file is open
+            return;
+        }
         Report(e, t, TBellOutcome::Rang, Due, e.LastNote().isEmpty() ? fOutputNote : e.LastNote());
         return;
     }
     e.Unprepare();
     Report(e, t, TBellOutcome::Failed, Due, e.LastError());
+}
+
+void TTicker::ReportOpenings(const QDateTime &Now)
+{
+    std::erase_if(fOpenings, [&](const TOpening &o) {
+        TTimetable *owner = nullptr;
+        TEvent *e = fTimetables.FindEvent(o.UID, &owner);
+        if (!e)
+            return true; // deleted meanwhile
+        const qint64 lateMs = o.Due.msecsTo(Now);
+        if (e->fPlayOnArrival) {
+            if (lateMs < kOpeningBoundSeconds * 1000LL)
+                return false;
+            // Its opening may yet return; it is dropped then.
+            e->Unprepare();
+            Report(*e, *owner, TBellOutcome::Failed, o.Due,
+                   QStringLiteral("its file did not open within %1 seconds of its time (a slow disk or network "
+                                  "share?)")
+                       .arg(kOpeningBoundSeconds));
+            return true;
+        }
+        switch (std::exchange(e->fArrival, TEvent::TArrival::None)) {
+        case TEvent::TArrival::Played: {
+            QString reason = QStringLiteral("rang %1 s late: its file took that long to open")
+                                 .arg(QString::number(double(lateMs) / 1000.0, 'f', 1));
+            if (const QString note = e->LastNote().isEmpty() ? fOutputNote : e->LastNote(); !note.isEmpty())
+                reason += QStringLiteral("; ") + note;
+            Report(*e, *owner, TBellOutcome::Rang, o.Due, reason);
+            break;
+        }
+        case TEvent::TArrival::Failed:
+            Report(*e, *owner, TBellOutcome::Failed, o.Due, e->LastError());
+            break;
+        case TEvent::TArrival::None:
+            break; // stopped before its file opened: nothing rang
+        }
+        return true;
+    });
 }
 
 void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,

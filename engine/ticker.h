@@ -10,10 +10,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // What became of an event at its second.
 enum class TBellOutcome {
-    Rang,   // its sound started (or starts as soon as its file is open)
+    Rang,   // its sound started (late, when its file was still opening at its second: the reason says so)
     Failed, // it could not play; the reason comes with it
     Missed, // its second went by while the machine slept or the clock jumped
 };
@@ -60,6 +61,9 @@ public:
     // up) ring late when there are at most this many; after a longer gap
     // their bells are missed, not rung hours late.
     static constexpr int kCatchUpSeconds = 60;
+    // A bell whose file is still opening this long after its second (a hung
+    // network share) fails, and its event is free for its next bell.
+    static constexpr int kOpeningBoundSeconds = 10;
 
     // Hears every bell that rang, failed or was missed; may be empty.
     TOnBellOutcome OnBellOutcome;
@@ -94,6 +98,15 @@ private:
     // last tick, at `FromSecond` of `FromDay`, without time passing (the
     // spring change to summer time): they are missed, each once.
     void ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromSecond, qint64 LastMs);
+
+    // Bells whose file was still opening at their second: reported once the
+    // opening ends, or fails at the bound.
+    struct TOpening {
+        int32_t UID;
+        QDateTime Due;
+    };
+    std::vector<TOpening> fOpenings;
+    void ReportOpenings(const QDateTime &Now);
 
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
     QDate fLastTickDay;        // and its local date

@@ -144,6 +144,85 @@ TEST_F(ScheduleTest, ASlowOpeningHoldsUpNoTick)
     EXPECT_EQ(e->Status(), csPlaying);
 }
 
+// Opens only when the test says so, as a slow disk or share would.
+class HeldOpener final : public StreamOpener {
+public:
+    void open(const QString &file, int32_t device, Done done) override { held.push_back({file, device, std::move(done)}); }
+    void waitForOpenings(int) override {}
+    // The oldest opening ends: with its stream, or with `why`.
+    void finish(bool opens, const QString &why = {})
+    {
+        Held h = std::move(held.front());
+        held.erase(held.begin());
+        if (opens)
+            InPlaceOpener().open(h.file, h.device, h.done);
+        else
+            h.done(0, why);
+    }
+    struct Held {
+        QString file;
+        int32_t device;
+        Done done;
+    };
+    std::vector<Held> held;
+};
+
+// A bell whose file is still opening at its second is not reported at the
+// tick: it rang late once the file opened, it failed when the opening did,
+// and an opening that never returns fails after ten seconds, leaving the
+// event free for its next bell.
+TEST_F(ScheduleTest, ABellStillOpeningAtItsSecondIsReportedForWhatBecameOfIt)
+{
+    struct Case {
+        const char *what;
+        int openAfterMs; // after the second; -1: never
+        bool opens;
+        TBellOutcome outcome;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"opens late", 2700, true, TBellOutcome::Rang, QStringLiteral("rang 2.7 s late: its file took that long to open")},
+        {"fails late", 700, false, TBellOutcome::Failed, QStringLiteral("the share went away")},
+        {"never opens", -1, false, TBellOutcome::Failed,
+         QStringLiteral("its file did not open within 10 seconds of its time (a slow disk or network share?)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldOpener held;
+        clock.set(at(kMonday, 7, 59, 57, 200));
+        TSchedule schedule(&clock, &held);
+        TEvent *e = add(schedule.Regular().Events, 8 * 3600);
+        std::vector<std::pair<TBellOutcome, QString>> told;
+        schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
+                                            const QString &why) { told.emplace_back(o, why); };
+        schedule.Ticker.TickerTimer();
+        ASSERT_EQ(held.held.size(), 1u);
+        for (int ms = 3000; ms <= 12000; ms += 500) { // 08:00:00.2 to 08:00:09.2
+            clock.set(at(kMonday, 7, 59, 57, 200).addMSecs(ms));
+            if (c.openAfterMs >= 0 && !held.held.empty() && ms - 2800 >= c.openAfterMs)
+                held.finish(c.opens, c.reason);
+            schedule.Ticker.TickerTimer();
+            if (ms == 3000) {
+                EXPECT_TRUE(told.empty()) << "nothing is told at the tick while the file opens";
+            }
+        }
+        if (c.openAfterMs < 0) {
+            EXPECT_TRUE(told.empty()) << "still opening at nine seconds";
+            clock.set(at(kMonday, 8, 0, 10, 200));
+            schedule.Ticker.TickerTimer();
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].first, c.outcome);
+        EXPECT_EQ(told[0].second.toStdString(), c.reason.toStdString());
+        EXPECT_EQ(e->Status(), c.opens ? csPlaying : csStopped);
+        if (c.openAfterMs < 0) {
+            held.finish(true); // at last: given up, never heard
+            EXPECT_EQ(e->Stream(), 0u);
+            EXPECT_EQ(e->Status(), csStopped);
+        }
+    }
+}
+
 // A stream opened ahead that its second does not use is freed, and one for a
 // file or output the event no longer has is never played.
 TEST_F(ScheduleTest, StreamsOpenedAheadAndNotPlayedAreFreed)

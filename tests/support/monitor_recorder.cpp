@@ -92,8 +92,14 @@ bool MonitorRecorder::start(const QString &sink, QString *error)
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(m_file);
     TieToParent(*m_process);
+    // A low latency keeps the recording close to real time on PulseAudio. On
+    // PipeWire it would shrink the whole graph's quantum to a few
+    // milliseconds, which a busy machine cannot keep, and the gaps heard
+    // would be the recorder's doing; there it asks for no less than the
+    // graph's usual quantum.
+    const bool pipewire = qgetenv("TAVOLIN_TEST_SOUND_SERVER") == "pipewire";
     m_process->start(u"parec"_s, {u"--server=%1"_s.arg(address), u"-d"_s, sink + u".monitor"_s,
-                                  u"--latency-msec=2"_s, u"--format=s16le"_s,
+                                  pipewire ? u"--latency-msec=30"_s : u"--latency-msec=2"_s, u"--format=s16le"_s,
                                   u"--rate=%1"_s.arg(kRate), u"--channels=1"_s, u"--raw"_s});
     if (!m_process->waitForStarted(5000)) {
         *error = u"cannot run parec: %1"_s.arg(m_process->errorString());
