@@ -24,6 +24,7 @@ public:
     virtual bool channelPlayAt(uint32_t handle, int64_t wallUs) = 0;
     virtual bool channelStop(uint32_t handle) = 0;
     virtual uint32_t channelIsActive(uint32_t handle) = 0;
+    virtual bool channelGetFate(uint32_t handle, AudioChannelFate *fate) = 0;
 };
 
 // Installs `backend` for every later call; nullptr goes back to the real one.
@@ -33,6 +34,9 @@ void SetAudioBackend(AudioBackend *backend);
 
 // The real backend, created on first use and kept for the rest of the run.
 AudioBackend &RealAudioBackend();
+
+// CLOCK_REALTIME in microseconds: the clock that sounds are due by.
+int64_t RealtimeUs();
 
 // Sets the text AudioLastError() answers on this thread.
 void SetAudioLastError(std::string text);

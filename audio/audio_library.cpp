@@ -1,6 +1,7 @@
 #include "audio_backend.h"
 
 #include <atomic>
+#include <ctime>
 
 namespace {
 
@@ -137,6 +138,18 @@ bool AudioChannelPlayAt(uint32_t handle, int64_t wallUs)
 bool BASS_ChannelStop(uint32_t handle)
 {
     return backend().channelStop(handle);
+}
+
+int64_t RealtimeUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000;
+}
+
+bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate)
+{
+    return fate && backend().channelGetFate(handle, fate);
 }
 
 uint32_t BASS_ChannelIsActive(uint32_t handle)

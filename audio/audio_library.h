@@ -18,6 +18,7 @@
 // false or 0 and touches no other stream.
 
 #include <cstdint>
+#include <string>
 
 // Filled by BASS_GetDeviceInfo. The texts are UTF-8 and stay valid for the run.
 struct AudioDeviceInfo {
@@ -105,6 +106,25 @@ bool BASS_ChannelPlay(uint32_t handle, bool restart);
 // already past starts it as soon as possible. Arming again moves the time.
 // Not one of the twelve calls.
 bool AudioChannelPlayAt(uint32_t handle, int64_t wallUs);
+
+// What became of a stream's sound so far. Not one of the twelve calls.
+struct AudioChannelFate {
+    // When its first sample is heard, on the wall clock (CLOCK_REALTIME, µs);
+    // 0 until its output has placed it.
+    int64_t startUs = 0;
+    // How much later than it was armed for that is (µs); 0 for a stream
+    // started with BASS_ChannelPlay alone.
+    int64_t lateUs = 0;
+    // When its last sample was heard, once it has ended; 0 before.
+    int64_t endUs = 0;
+    // Why it ended, or will end, before the end of its file: its file could
+    // not be read further, its output went away. Empty when it plays to its
+    // end or was stopped.
+    std::string cutShort;
+};
+
+// Fills `fate` for the stream `handle`. False for a handle that is no stream.
+bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate);
 
 // Stops a stream; it stays allocated and no end sync is called for it. It
 // falls silent within some 20 ms.

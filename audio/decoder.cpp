@@ -7,6 +7,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -26,6 +27,9 @@ constexpr int kMaxErrorRun = 200; // undecodable packets in a row before we give
 constexpr int kMinSampleRate = 1000;
 constexpr int kMaxSampleRate = 768000;
 constexpr int kMaxChannels = 64;
+// No bell's file needs a single block this large; a damaged header that
+// claims millions of entries gets an error instead of the memory.
+constexpr size_t kMaxAllocation = size_t(256) << 20;
 
 std::string avError(int code)
 {
@@ -114,7 +118,8 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
 {
     // What FFmpeg says of a damaged file goes to the log; what stops the file
     // from opening also reaches the caller.
-    static const bool routed = (av_log_set_level(AV_LOG_WARNING), av_log_set_callback(logFfmpeg), true);
+    static const bool routed =
+        (av_log_set_level(AV_LOG_WARNING), av_log_set_callback(logFfmpeg), av_max_alloc(kMaxAllocation), true);
     (void)routed;
     outputRate_ = outputRate;
     auto fail = [&](const std::string &why) {
@@ -122,6 +127,14 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         return false;
     };
 
+    format_ = avformat_alloc_context();
+    if (!format_)
+        return fail(avError(AVERROR(ENOMEM)));
+    // FFmpeg asks this between reads, and gives up once the stream is freed.
+    format_->interrupt_callback.callback = [](void *self) {
+        return int(static_cast<Decoder *>(self)->interrupted_.load());
+    };
+    format_->interrupt_callback.opaque = this;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "format_whitelist", containersOf(creator), 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -186,14 +199,14 @@ bool Decoder::decodeNext()
             const bool ok = convert(frame_);
             av_frame_unref(frame_);
             if (!ok)
-                return false;
+                return damaged();
             continue;
         }
         if (rc == AVERROR_EOF)
             return flushResampler();
         if (rc != AVERROR(EAGAIN)) {
             if (++errorRun_ > kMaxErrorRun)
-                return false;
+                return damaged();
             continue;
         }
         if (inputEnded_)
@@ -203,6 +216,8 @@ bool Decoder::decodeNext()
         rc = av_read_frame(format_, packet_);
         if (rc < 0) {
             // End of file, or a read error: either way the sound ends here.
+            if (rc != AVERROR_EOF)
+                error_ = "its file could not be read further (" + avError(rc) + ")";
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);
             continue;
@@ -211,12 +226,18 @@ bool Decoder::decodeNext()
             rc = avcodec_send_packet(codec_, packet_);
             if (rc < 0 && rc != AVERROR(EAGAIN) && ++errorRun_ > kMaxErrorRun) {
                 av_packet_unref(packet_);
-                return false;
+                return damaged();
             }
         }
         av_packet_unref(packet_);
     }
     return true;
+}
+
+bool Decoder::damaged()
+{
+    error_ = "its file is damaged from there on";
+    return false;
 }
 
 bool Decoder::convert(const AVFrame *frame)

@@ -4,6 +4,7 @@
 
 #include "audio_backend.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,11 +33,18 @@ public:
     // file has ended. Answers true once every sample of the file has been
     // written. Damaged data is skipped; a read error ends the file there.
     bool fill(SampleRing &ring, size_t upTo = SIZE_MAX);
+    // Why the file ended before its end (a read error, damage it could not
+    // get past); empty while it reads on, and after a clean end.
+    const std::string &error() const { return error_; }
+    // Asks a read under way to give up, from any thread: the stream is
+    // being freed. What is read after that fails.
+    void interrupt() { interrupted_.store(true); }
 
 private:
     bool decodeNext(); // produces more `pending_` samples; false at the end
     bool convert(const AVFrame *frame);
     bool flushResampler();
+    bool damaged(); // ends the file here, noting why; answers false
 
     AVFormatContext *format_ = nullptr;
     AVCodecContext *codec_ = nullptr;
@@ -52,4 +60,6 @@ private:
     int errorRun_ = 0;          // consecutive undecodable packets
     std::vector<float> pending_; // converted, not yet in the ring
     size_t pendingPos_ = 0;
+    std::string error_;
+    std::atomic<bool> interrupted_{false};
 };

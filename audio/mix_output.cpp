@@ -1,7 +1,6 @@
 #include "mix_output.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -27,13 +26,6 @@ public:
 private:
     MixOutput &out_;
 };
-
-int64_t RealtimeUs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000;
-}
 
 MixOutput::MixOutput(int rate, Streams &streams)
     : rate_(rate), streams_(streams), shadow_(size_t(rate) * kShadowSeconds * kChannels)
@@ -90,7 +82,8 @@ void MixOutput::placeDue(int64_t until)
 
 void MixOutput::place(RealStream &s, int64_t frame)
 {
-    if (!s.place(std::max(frame, int64_t(0))))
+    frame = std::max(frame, int64_t(0));
+    if (!s.place(frame, heardAt(frame)))
         return;
     s.history.assign(size_t(rate_) * kHistoryMs / 1000 * kChannels, 0.0f);
     if (s.startFrame >= written_ || health() != Health::Ready)

@@ -19,9 +19,6 @@
 #include <string>
 #include <vector>
 
-// CLOCK_REALTIME in microseconds: the clock that sounds are due by.
-int64_t RealtimeUs();
-
 class MixOutput {
 public:
     using Streams = std::vector<std::shared_ptr<RealStream>>;

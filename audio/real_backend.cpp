@@ -76,6 +76,7 @@ public:
     bool channelPlayAt(uint32_t handle, int64_t wallUs) override;
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
+    bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override;
 
 private:
     struct Entry {
@@ -106,7 +107,8 @@ private:
     void wakeOutput(Device &d);
     void openWantedOutputs();
     void closeQuietOutputs();
-    void abandonOutput(Device &d);
+    // `why` is what the sounds it played are told.
+    void abandonOutput(Device &d, const std::string &why);
     std::unique_ptr<MixOutput> makeOutput(Device &d);
     Entry find(uint32_t handle);
     static void onContextState(pa_context *c, void *self);
@@ -338,7 +340,7 @@ bool RealBackend::enumerate()
         } else if (!present && known.present) {
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(known.name)
                                          << "is no longer connected";
-            abandonOutput(known);
+            abandonOutput(known, "its output " + known.name + " went away");
         }
         known.present = present;
         if (present)
@@ -384,14 +386,14 @@ Device *RealBackend::readyDevice(uint32_t device)
 // heard. A sound armed for a coming moment waits for the output to open
 // again (a server restarted, a sink reloaded, within the seconds before a
 // bell); if it does not come back, the engine opens the bell elsewhere.
-void RealBackend::abandonOutput(Device &d)
+void RealBackend::abandonOutput(Device &d, const std::string &why)
 {
     bool armed = false;
     for (const auto &stream : d.streams) {
         if (stream->wanted() == RealStream::Want::At)
             armed = true;
         else
-            stream->abandon();
+            stream->abandon(why);
     }
     d.output.reset();
     d.wanted = armed;
@@ -536,7 +538,7 @@ void RealBackend::closeQuietOutputs()
                 d->output.reset();
                 openWantedOutputs();
             } else {
-                abandonOutput(*d);
+                abandonOutput(*d, "its output " + d->name + " failed: " + d->output->error());
                 continue;
             }
         }
@@ -678,6 +680,19 @@ uint32_t RealBackend::channelIsActive(uint32_t handle)
     Lock lock(mainloop_);
     const auto stream = find(handle).stream;
     return stream ? stream->isActive() : kAudioInactive;
+}
+
+bool RealBackend::channelGetFate(uint32_t handle, AudioChannelFate *fate)
+{
+    std::shared_ptr<RealStream> stream;
+    {
+        Lock lock(mainloop_);
+        stream = find(handle).stream;
+    }
+    if (!stream)
+        return false;
+    *fate = stream->fate();
+    return true;
 }
 
 } // namespace

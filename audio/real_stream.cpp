@@ -9,6 +9,12 @@
 namespace {
 std::atomic<uint32_t> nextSyncHandle{1};
 constexpr size_t kChannels = 2;
+// Where `when` (steady) falls on the wall clock.
+int64_t wallUsOf(std::chrono::steady_clock::time_point when)
+{
+    return RealtimeUs() +
+           std::chrono::duration_cast<std::chrono::microseconds>(when - std::chrono::steady_clock::now()).count();
+}
 } // namespace
 
 RealStream::RealStream(uint32_t handle, std::unique_ptr<Decoder> decoder, size_t ringSamples)
@@ -25,7 +31,9 @@ RealStream::~RealStream()
 void RealStream::start(std::shared_ptr<RealStream> self)
 {
     // A quarter of the ring is enough to start on; the thread does the rest.
-    decoded_.store(decoder_->fill(ring_, ring_.capacity() / 4), std::memory_order_release);
+    const bool ended = decoder_->fill(ring_, ring_.capacity() / 4);
+    noteDecoderEnd(ended);
+    decoded_.store(ended, std::memory_order_release);
     std::lock_guard lock(threadMutex_);
     thread_ = std::thread(&RealStream::run, this, std::move(self));
 }
@@ -37,15 +45,20 @@ void RealStream::shutdown()
         std::lock_guard lock(threadMutex_);
         shuttingDown_ = true;
         thread = std::move(thread_);
+        if (decoder_)
+            decoder_->interrupt();
     }
     quit_.store(true);
     wake();
     if (!thread.joinable())
         return; // never started, or already ended by itself
-    if (thread.get_id() == std::this_thread::get_id())
-        thread.detach();
-    else
-        thread.join();
+    // An end sync running now is waited for, unless it is the caller; a
+    // read that hangs (a network share gone) is not: the thread ends by
+    // itself once it returns, and closes the file then.
+    if (thread.get_id() != std::this_thread::get_id()) {
+        const std::lock_guard firing(firingMutex_);
+    }
+    thread.detach();
 }
 
 bool RealStream::play()
@@ -129,12 +142,18 @@ uint32_t RealStream::addSync(AudioSyncProc proc, void *user)
     return h;
 }
 
-bool RealStream::place(int64_t frame)
+bool RealStream::place(int64_t frame, SteadyClock::time_point heard)
 {
     int s = state_.load();
     while (s == Armed || s == Starting) {
         if (state_.compare_exchange_weak(s, Playing)) {
             startFrame = frame;
+            // The first placing is the one that counts; a stream that goes
+            // on after a stop started long ago.
+            const int64_t heardUs = wallUsOf(heard);
+            int64_t none = 0;
+            if (heardFromUs_.compare_exchange_strong(none, heardUs) && s == Armed)
+                lateUs_.store(std::max<int64_t>(0, heardUs - startAtUs_.load()));
             return true;
         }
     }
@@ -182,18 +201,44 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
     return got;
 }
 
-void RealStream::abandon()
+void RealStream::abandon(const std::string &why)
 {
     for (int s = state_.load(); s == Armed || s == Starting || s == Playing;) {
         if (state_.compare_exchange_weak(s, Drained)) {
+            cutShort(why);
             endsAt(SteadyClock::now());
             return;
         }
     }
 }
 
+void RealStream::cutShort(const std::string &why)
+{
+    std::lock_guard lock(syncMutex_);
+    if (cutShort_.empty())
+        cutShort_ = why;
+}
+
+void RealStream::noteDecoderEnd(bool ended)
+{
+    if (ended && !decoder_->error().empty())
+        cutShort(decoder_->error());
+}
+
+AudioChannelFate RealStream::fate() const
+{
+    AudioChannelFate f;
+    f.startUs = heardFromUs_.load();
+    f.lateUs = lateUs_.load();
+    f.endUs = heardToUs_.load();
+    std::lock_guard lock(syncMutex_);
+    f.cutShort = cutShort_;
+    return f;
+}
+
 void RealStream::endsAt(SteadyClock::time_point when)
 {
+    heardToUs_.store(wallUsOf(when));
     {
         std::lock_guard lock(wakeMutex_);
         endAt_ = when;
@@ -233,7 +278,9 @@ void RealStream::run(std::shared_ptr<RealStream> self)
         const uint64_t seen = wakeups_;
         if (!decoded_.load(std::memory_order_relaxed)) {
             lock.unlock();
-            decoded_.store(decoder_->fill(ring_), std::memory_order_release);
+            const bool ended = decoder_->fill(ring_);
+            noteDecoderEnd(ended);
+            decoded_.store(ended, std::memory_order_release);
             lock.lock();
         }
         wakeup_.wait(lock, [&] { return wakeups_ != seen || quit_.load(); });
@@ -241,7 +288,12 @@ void RealStream::run(std::shared_ptr<RealStream> self)
     lock.unlock();
     // The file is closed on this thread, not the freeing one. A stream that
     // played to its end gives back its memory now: only its handle remains.
-    decoder_.reset();
+    std::unique_ptr<Decoder> decoder;
+    {
+        std::lock_guard threadLock(threadMutex_);
+        decoder = std::move(decoder_);
+    }
+    decoder.reset();
     if (state_.load() == Ended) {
         ring_.release();
 #ifdef __GLIBC__
@@ -266,6 +318,7 @@ void RealStream::fireEndSyncs()
         syncs = syncs_;
     }
     for (const Sync &s : syncs) {
+        std::lock_guard firing(firingMutex_);
         if (quit_.load())
             return;
         s.proc(s.handle, handle_, 0, s.user);

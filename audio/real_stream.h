@@ -7,6 +7,7 @@
 // its first sample) is the output's business: the fields under "Placement"
 // are touched only by the output, under its lock.
 
+#include "audio_library.h"
 #include "decoder.h"
 #include "sample_ring.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,8 +34,9 @@ public:
     // the stream's own thread, which holds `self` until it ends.
     void start(std::shared_ptr<RealStream> self);
 
-    // Stops the thread. Called from the stream's own thread (inside a sync),
-    // the thread is let go and ends by itself once the sync returns.
+    // Stops the thread without waiting for a read that hangs: it ends by
+    // itself, holding the stream, once the read returns. An end sync that
+    // runs now is waited for, unless this is called from inside it.
     void shutdown();
 
     // Asks for the stream to start as soon as the output can play it, or to
@@ -45,9 +48,10 @@ public:
     // microseconds). Only a stream that has not started yet can be armed.
     bool playAt(int64_t wallUs);
     bool stop();
-    // Its output is gone for good: a stream that waits or plays ends now,
-    // end syncs included, as if it had been heard to its end.
-    void abandon();
+    // Its output is gone for good (`why`): a stream that waits or plays ends
+    // now, end syncs included, and its fate says why.
+    void abandon(const std::string &why);
+    AudioChannelFate fate() const;
     uint32_t isActive() const;
     // Waiting to start, playing, or still being heard: its output must run.
     bool needsOutput() const;
@@ -61,8 +65,9 @@ public:
     // Armed, and played since: it sounds even when its moment passed long ago.
     bool takenOver() const { return takenOver_.load(); }
     // Puts the first sample (or, after a stop, the next one) at output frame
-    // `frame`. False when the stream no longer waits to start.
-    bool place(int64_t frame);
+    // `frame`, which is heard at `heard`. False when the stream no longer
+    // waits to start.
+    bool place(int64_t frame, SteadyClock::time_point heard);
     bool playing() const;
     // Adds the stream's next samples onto `out` (interleaved stereo), at most
     // `frames`, for output frames from `atFrame` on; answers how many frames
@@ -98,6 +103,10 @@ private:
     void run(std::shared_ptr<RealStream> self);
     void wake();
     void fireEndSyncs();
+    // Notes why it ends before the end of its file; the first reason stays.
+    void cutShort(const std::string &why);
+    // After a fill: a file that ended on an error is cut short there.
+    void noteDecoderEnd(bool ended);
 
     const uint32_t handle_;
     std::unique_ptr<Decoder> decoder_; // the stream's thread only, once started
@@ -108,6 +117,9 @@ private:
     std::atomic<bool> decoded_{false}; // every sample of the file is in the ring
     std::atomic<bool> starved_{false};
     std::atomic<bool> quit_{false};
+    std::atomic<int64_t> heardFromUs_{0}; // when its first sample is heard
+    std::atomic<int64_t> lateUs_{0};
+    std::atomic<int64_t> heardToUs_{0};   // when its last sample is heard
     std::vector<float> mixed_; // the output's thread only
     size_t replayed_ = 0;      // of `replay`
 
@@ -116,10 +128,12 @@ private:
     uint64_t wakeups_ = 0;                 // under wakeMutex_
     SteadyClock::time_point endAt_{};      // under wakeMutex_; set once drained
 
-    std::mutex syncMutex_;
+    mutable std::mutex syncMutex_;
     std::vector<Sync> syncs_;
+    std::string cutShort_; // under syncMutex_
 
-    std::mutex threadMutex_;
+    std::mutex firingMutex_; // held while an end sync runs
+    std::mutex threadMutex_; // guards decoder_ against its reset, for interrupt()
     bool shuttingDown_ = false; // under threadMutex_
     std::thread thread_;
 };

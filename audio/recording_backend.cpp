@@ -173,6 +173,8 @@ bool RecordingAudioBackend::channelPlay(uint32_t handle, bool restart)
     if (it == streams_.end())
         return false;
     it->second.active = kAudioPlaying;
+    if (placeOnPlay && it->second.fate.startUs == 0)
+        it->second.fate.startUs = RealtimeUs();
     return true;
 }
 
@@ -184,6 +186,8 @@ bool RecordingAudioBackend::channelPlayAt(uint32_t handle, int64_t wallUs)
     if (it == streams_.end())
         return false;
     it->second.active = kAudioPlaying;
+    if (placeOnPlay)
+        it->second.fate.startUs = wallUs;
     return true;
 }
 
@@ -204,4 +208,20 @@ uint32_t RecordingAudioBackend::channelIsActive(uint32_t handle)
     log("BASS_ChannelIsActive(" + std::to_string(handle) + ")");
     auto it = streams_.find(handle);
     return it == streams_.end() ? kAudioInactive : it->second.active;
+}
+
+bool RecordingAudioBackend::channelGetFate(uint32_t handle, AudioChannelFate *fate)
+{
+    std::lock_guard lock(mutex_);
+    auto it = streams_.find(handle);
+    if (it == streams_.end())
+        return false;
+    *fate = it->second.fate;
+    return true;
+}
+
+void RecordingAudioBackend::setFate(uint32_t handle, const AudioChannelFate &fate)
+{
+    std::lock_guard lock(mutex_);
+    streams_[handle].fate = fate;
 }

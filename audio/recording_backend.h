@@ -30,6 +30,12 @@ public:
 
     // Makes BASS_ChannelIsActive answer `state` for `handle` from now on.
     void setActive(uint32_t handle, uint32_t state);
+    // Streams are placed on their output as soon as they are played or
+    // armed (their fate's startUs is then the armed moment, or the wall
+    // clock's now); false keeps them unplaced until setFate says otherwise.
+    bool placeOnPlay = true;
+    // Makes AudioChannelGetFate answer `fate` for `handle` from now on.
+    void setFate(uint32_t handle, const AudioChannelFate &fate);
     // Calls the end syncs of `handle` on a thread of their own, as the real
     // library does, and waits for them to return. Leaves the answer of
     // BASS_ChannelIsActive as it is; set it first to end the stream.
@@ -57,11 +63,13 @@ public:
     bool channelPlayAt(uint32_t handle, int64_t wallUs) override;
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
+    bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override; // not logged: a query of the engine's at every tick
 
 private:
     struct Stream {
         uint32_t device = 0;
         uint32_t active = kAudioInactive;
+        AudioChannelFate fate;
         std::vector<std::pair<AudioSyncProc, void *>> syncs;
     };
     void log(std::string line);

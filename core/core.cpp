@@ -123,14 +123,27 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
         const THistoryEntry entry{due, e.Name(), e.AudioFile, outcome, reason, t.Name};
         fHistory.Append(entry);
         QString failure;
-        if (outcome == TBellOutcome::Rang) {
-            fFailures.remove(e.UID());
-        } else {
-            const QString when = QLocale().toString(due, QLocale::ShortFormat);
-            failure = outcome == TBellOutcome::Failed ? QStringLiteral("Could not ring at %1: %2").arg(when, reason)
-                                                      : QStringLiteral("Missed at %1: %2").arg(when, reason);
-            fFailures.insert(e.UID(), failure);
+        const QString when = QLocale().toString(due, QLocale::ShortFormat);
+        switch (outcome) {
+        case TBellOutcome::Rang:
+            break;
+        case TBellOutcome::Failed:
+            failure = QStringLiteral("Could not ring at %1: %2").arg(when, reason);
+            break;
+        case TBellOutcome::Missed:
+            failure = QStringLiteral("Missed at %1: %2").arg(when, reason);
+            break;
+        case TBellOutcome::RangLate:
+            failure = QStringLiteral("Rang late at %1: %2").arg(when, reason);
+            break;
+        case TBellOutcome::CutShort:
+            failure = QStringLiteral("Cut short at %1: %2").arg(when, reason);
+            break;
         }
+        if (failure.isEmpty())
+            fFailures.remove(e.UID());
+        else
+            fFailures.insert(e.UID(), failure);
         emit BellOutcome(e.UID(), entry, failure);
     };
     HookAll();

@@ -43,7 +43,8 @@ private:
     int fFd;
 };
 
-constexpr TBellOutcome kOutcomes[] = {TBellOutcome::Rang, TBellOutcome::Failed, TBellOutcome::Missed};
+constexpr TBellOutcome kOutcomes[] = {TBellOutcome::Rang, TBellOutcome::Failed, TBellOutcome::Missed,
+                                      TBellOutcome::RangLate, TBellOutcome::CutShort};
 
 QString escaped(const QString &field)
 {
@@ -191,6 +192,10 @@ QString OutcomeText(TBellOutcome Outcome)
         return QStringLiteral("Failed");
     case TBellOutcome::Missed:
         return QStringLiteral("Missed");
+    case TBellOutcome::RangLate:
+        return QStringLiteral("Rang late");
+    case TBellOutcome::CutShort:
+        return QStringLiteral("Cut short");
     }
     return QString();
 }

@@ -3,7 +3,7 @@
 // user in a plain text file. UI thread only.
 //
 // One line per bell, fields separated by tabs:
-//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Failed|Missed  reason  timetable
+//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Rang late|Cut short|Failed|Missed  reason  timetable
 // (lines written before there were timetables end with the reason: Regular's).
 // Tabs, line breaks and backslashes inside a field are written as \t, \n, \r
 // and \\, so every entry is one line and a torn write spoils only its own.
@@ -26,7 +26,8 @@ struct THistoryEntry {
     bool operator==(const THistoryEntry &) const = default;
 };
 
-// "Rang", "Failed" or "Missed", as the file and the history window have them.
+// "Rang", "Rang late", "Cut short", "Failed" or "Missed", as the file and the
+// history window have them.
 QString OutcomeText(TBellOutcome Outcome);
 
 class TBellHistory : public QObject {

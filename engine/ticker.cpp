@@ -1,5 +1,6 @@
 #include "ticker.h"
 
+#include "audio_library.h"
 #include "log.h"
 
 #include <QTimeZone>
@@ -107,8 +108,8 @@ void TTicker::TickerTimer()
     }
     const QDateTime now = fClock.now(); // one reading for the whole tick
     const qint64 nowMs = now.toMSecsSinceEpoch();
-    if (!fOpenings.empty())
-        ReportOpenings(now);
+    if (!fRinging.empty())
+        FollowBells(now);
     const qint64 lastMs = std::exchange(fLastTickMs, nowMs);
     const int msOfDay = now.time().msecsSinceStartOfDay();
     const uint32_t second = uint32_t(msOfDay / 1000);
@@ -161,7 +162,7 @@ void TTicker::TickerTimer()
                 continue; // no time of day: never rings
             if (e.TimeSeconds == second && DueOn(e, weekday)) {
                 if (&t == todays)
-                    Ring(e, t, now.addMSecs(-(msOfDay % 1000)));
+                    Ring(e, t, now.addMSecs(-(msOfDay % 1000)), now);
                 else if (e.Prepared() && !e.fPlayOnArrival)
                     e.Unprepare();
                 continue;
@@ -175,7 +176,7 @@ void TTicker::TickerTimer()
                 if (due.isValid() && due.toMSecsSinceEpoch() > lastSecondMs && DueOn(e, due.date().dayOfWeek()) &&
                     e.fLastDue != MomentKey(due) && rings(t, due.date())) {
                     if (catchUp) {
-                        Ring(e, t, due);
+                        Ring(e, t, due, now);
                     } else {
                         e.fLastDue = MomentKey(due);
                         e.Unprepare();
@@ -199,7 +200,7 @@ void TTicker::TickerTimer()
                 }
             }
             // Its moment went by unplayed, or it changed; a bell that rang
-            // while its file still opens waits for it (ReportOpenings).
+            // while its file still opens waits for it (FollowBells).
             if (e.Prepared() && !e.fPlayOnArrival)
                 e.Unprepare();
         }
@@ -285,7 +286,7 @@ TNextBell TTicker::NextBell(const QDateTime &Now, int Days) const
     return {best, bestTimetable, MomentOf(today.addDays(bestDay), best->TimeSeconds, Now)};
 }
 
-void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due)
+void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const QDateTime &Now)
 {
     const qint64 dueMs = Due.toMSecsSinceEpoch();
     if (e.fLastDue == MomentKey(Due))
@@ -300,54 +301,102 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due)
         Report(e, t, TBellOutcome::Failed, Due, e.LastError());
         return;
     }
-    if (e.Play()) {
-        if (e.fPlayOnArrival) {
-            fOpenings.push_back({e.UID(), Due}); // told once its file is open
-            return;
-        }
-        Report(e, t, TBellOutcome::Rang, Due, e.LastNote().isEmpty() ? fOutputNote : e.LastNote());
+    // An armed sound was placed on its second by the output, however late
+    // this tick; its output tells how late it really started.
+    const bool armed = e.fPrepared && e.PreparedFits();
+    if (!e.Play()) {
+        e.Unprepare();
+        Report(e, t, TBellOutcome::Failed, Due, e.LastError());
         return;
     }
-    e.Unprepare();
-    Report(e, t, TBellOutcome::Failed, Due, e.LastError());
+    TRinging r;
+    r.UID = e.UID();
+    r.Due = Due;
+    if (const qint64 late = Due.msecsTo(Now); late >= kLateMs && !armed && !e.fPlayOnArrival) {
+        r.LateMs = late;
+        r.LateWhy = QStringLiteral("no tick came at its second (the clock was set, or the machine was asleep or "
+                                   "busy)");
+    }
+    // Told now when its sound is on its output already, as an armed one
+    // usually is; otherwise at a coming tick.
+    if (!Follow(r, e, t, Now))
+        fRinging.push_back(std::move(r));
 }
 
-void TTicker::ReportOpenings(const QDateTime &Now)
+void TTicker::FollowBells(const QDateTime &Now)
 {
-    std::erase_if(fOpenings, [&](const TOpening &o) {
+    std::erase_if(fRinging, [&](TRinging &r) {
         TTimetable *owner = nullptr;
-        TEvent *e = fTimetables.FindEvent(o.UID, &owner);
-        if (!e)
-            return true; // deleted meanwhile
-        const qint64 lateMs = o.Due.msecsTo(Now);
-        if (e->fPlayOnArrival) {
-            if (lateMs < kOpeningBoundSeconds * 1000LL)
+        TEvent *e = fTimetables.FindEvent(r.UID, &owner);
+        return !e || Follow(r, *e, *owner, Now); // an event deleted meanwhile is followed no more
+    });
+}
+
+bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTime &Now)
+{
+    const qint64 sinceDueMs = r.Due.msecsTo(Now);
+    if (e.fPlayOnArrival) { // its file still opens
+        if (sinceDueMs < kOpeningBoundSeconds * 1000LL)
+            return false;
+        // Its opening may yet return; it is dropped then.
+        e.Unprepare();
+        Report(e, t, TBellOutcome::Failed, r.Due,
+               QStringLiteral("its file did not open within %1 seconds of its time (a slow disk or network share?)")
+                   .arg(kOpeningBoundSeconds));
+        return true;
+    }
+    switch (std::exchange(e.fArrival, TEvent::TArrival::None)) {
+    case TEvent::TArrival::Played:
+        r.LateMs = std::max(r.LateMs, sinceDueMs);
+        r.LateWhy = QStringLiteral("its file took that long to open");
+        break;
+    case TEvent::TArrival::Failed:
+        Report(e, t, TBellOutcome::Failed, r.Due, e.LastError());
+        return true;
+    case TEvent::TArrival::None:
+        break;
+    }
+    if (!r.Stream)
+        r.Stream = e.Stream();
+    AudioChannelFate fate;
+    if (e.Stream() != r.Stream || !AudioChannelGetFate(r.Stream, &fate))
+        return true; // stopped and played again, or freed: another bell's now
+    const bool active = BASS_ChannelIsActive(r.Stream) != kAudioInactive;
+    if (!r.Told) {
+        if (fate.startUs == 0) {
+            if (!active) {
+                // Ended unheard: its output went. A stop by the user is no failure.
+                if (!fate.cutShort.empty())
+                    Report(e, t, TBellOutcome::Failed, r.Due, QString::fromStdString(fate.cutShort));
+                return true;
+            }
+            if (sinceDueMs < kOpeningBoundSeconds * 1000LL)
                 return false;
-            // Its opening may yet return; it is dropped then.
-            e->Unprepare();
-            Report(*e, *owner, TBellOutcome::Failed, o.Due,
-                   QStringLiteral("its file did not open within %1 seconds of its time (a slow disk or network "
-                                  "share?)")
+            e.Stop(); // not to be heard later, untold
+            Report(e, t, TBellOutcome::Failed, r.Due,
+                   QStringLiteral("its output did not start it within %1 seconds of its time")
                        .arg(kOpeningBoundSeconds));
             return true;
         }
-        switch (std::exchange(e->fArrival, TEvent::TArrival::None)) {
-        case TEvent::TArrival::Played: {
-            QString reason = QStringLiteral("rang %1 s late: its file took that long to open")
-                                 .arg(QString::number(double(lateMs) / 1000.0, 'f', 1));
-            if (const QString note = e->LastNote().isEmpty() ? fOutputNote : e->LastNote(); !note.isEmpty())
-                reason += QStringLiteral("; ") + note;
-            Report(*e, *owner, TBellOutcome::Rang, o.Due, reason);
-            break;
+        r.Told = true;
+        QString reason = e.LastNote().isEmpty() ? fOutputNote : e.LastNote();
+        const qint64 lateMs = std::max<qint64>(r.LateMs, fate.lateUs / 1000);
+        if (lateMs >= kLateMs) {
+            const QString why = r.LateMs >= kLateMs ? r.LateWhy : QStringLiteral("its output was not ready at its second");
+            reason = QStringLiteral("by %1 s; %2").arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +
+                     (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
         }
-        case TEvent::TArrival::Failed:
-            Report(*e, *owner, TBellOutcome::Failed, o.Due, e->LastError());
-            break;
-        case TEvent::TArrival::None:
-            break; // stopped before its file opened: nothing rang
-        }
-        return true;
-    });
+        Report(e, t, lateMs >= kLateMs ? TBellOutcome::RangLate : TBellOutcome::Rang, r.Due, reason);
+    }
+    if (active)
+        return false;
+    if (!fate.cutShort.empty()) {
+        const double heard = double(std::max<int64_t>(0, fate.endUs - fate.startUs)) / 1e6;
+        Report(e, t, TBellOutcome::CutShort, r.Due,
+               QStringLiteral("after %1 s; %2")
+                   .arg(QString::number(heard, 'f', 1), QString::fromStdString(fate.cutShort)));
+    }
+    return true;
 }
 
 void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
@@ -363,11 +412,17 @@ void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome,
         else
             qCInfo(lcSchedule).noquote() << "Rang" << name << "due" << when << "-" << e.AudioFile << "-" << Reason;
         break;
+    case TBellOutcome::RangLate:
+        qCWarning(lcSchedule).noquote() << "Rang late" << name << "due" << when << "-" << e.AudioFile << "-" << Reason;
+        break;
     case TBellOutcome::Failed:
         qCWarning(lcSchedule).noquote() << "Could not ring" << name << "due" << when << "-" << Reason;
         break;
     case TBellOutcome::Missed:
         qCWarning(lcSchedule).noquote() << "Missed" << name << "due" << when << "-" << Reason;
+        break;
+    case TBellOutcome::CutShort:
+        qCWarning(lcSchedule).noquote() << "Cut short" << name << "due" << when << "-" << Reason;
         break;
     }
     if (OnBellOutcome)

@@ -13,10 +13,14 @@
 #include <vector>
 
 // What became of an event at its second.
+// A bell is told once its first sample is on its output (or it failed);
+// one cut short is told a second time when it ends.
 enum class TBellOutcome {
-    Rang,   // its sound started (late, when its file was still opening at its second: the reason says so)
-    Failed, // it could not play; the reason comes with it
-    Missed, // its second went by while the machine slept or the clock jumped
+    Rang,     // its sound started on its second
+    Failed,   // it could not play; the reason comes with it
+    Missed,   // its second went by while the machine slept or the clock jumped
+    RangLate, // its sound started, late: the reason says by how much and why
+    CutShort, // it rang, and ended before the end of its file: after how long, and why
 };
 using TOnBellOutcome = std::function<void(const TEvent &Event, const TTimetable &Timetable, TBellOutcome Outcome,
                                           const QDateTime &Due, const QString &Reason)>;
@@ -61,9 +65,12 @@ public:
     // up) ring late when there are at most this many; after a longer gap
     // their bells are missed, not rung hours late.
     static constexpr int kCatchUpSeconds = 60;
-    // A bell whose file is still opening this long after its second (a hung
-    // network share) fails, and its event is free for its next bell.
+    // A bell whose file is still opening, or whose sound its output has not
+    // taken, this long after its second (a hung network share, a stuck
+    // output) fails, and its event is free for its next bell.
     static constexpr int kOpeningBoundSeconds = 10;
+    // A bell whose first sample is heard this much after its second rang late.
+    static constexpr int kLateMs = 250;
 
     // Hears every bell that rang, failed or was missed; may be empty.
     TOnBellOutcome OnBellOutcome;
@@ -82,8 +89,8 @@ private:
     void Arm();
     void Tick();
     // Plays `e` for its moment `Due`, once: a moment it rang for already is
-    // not rung again.
-    void Ring(TEvent &e, const TTimetable &t, const QDateTime &Due);
+    // not rung again. `Now` is the tick's reading of the clock.
+    void Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const QDateTime &Now);
     void Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
                 const QString &Reason = {});
     const TTimetable *On(QDate Day) const { return fCalendar.TimetableOn(Day, fTimetables); }
@@ -99,14 +106,22 @@ private:
     // spring change to summer time): they are missed, each once.
     void ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromSecond, qint64 LastMs);
 
-    // Bells whose file was still opening at their second: reported once the
-    // opening ends, or fails at the bound.
-    struct TOpening {
-        int32_t UID;
+    // Bells on their way, followed at every tick: a file still opening (the
+    // bell is told once it opened, or failed at the bound), a sound not yet
+    // on its output (told once it is), a sound playing (told again if it is
+    // cut short).
+    struct TRinging {
+        int32_t UID = -1;
         QDateTime Due;
+        uint32_t Stream = 0; // once the event plays it
+        bool Told = false;   // reported as rung
+        qint64 LateMs = 0;   // how late the event started it, by the ticker's clock
+        QString LateWhy;     // and why
     };
-    std::vector<TOpening> fOpenings;
-    void ReportOpenings(const QDateTime &Now);
+    std::vector<TRinging> fRinging;
+    void FollowBells(const QDateTime &Now);
+    // True once `r` is told for good and needs following no more.
+    bool Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTime &Now);
 
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
     QDate fLastTickDay;        // and its local date

@@ -117,7 +117,7 @@ public:
     {
         return QLocale().toString(e.Due.toLocalTime(), QLocale::ShortFormat);
     }
-    // "Rang", or "Failed: why", "Missed: why"
+    // "Rang", or "Failed: why", "Cut short: after 2.0 s; why"
     static QString ResultOf(const THistoryEntry &e)
     {
         const QString outcome = OutcomeText(e.Outcome);

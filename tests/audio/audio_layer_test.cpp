@@ -161,6 +161,28 @@ protected:
         EXPECT_TRUE(BASS_StreamFree(h));
     }
 
+    // Sink B unplugged, as USB speakers are, and plugged in again.
+    static void unloadSinkB()
+    {
+        testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+        QString module;
+        for (const QString &line :
+             server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                 .value_or(QString())
+                 .split(u'\n'))
+            if (line.contains(QStringLiteral("sink_name=") + server.sinkB()))
+                module = line.section(u'\t', 0, 0);
+        ASSERT_FALSE(module.isEmpty());
+        ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), module}));
+    }
+    static void loadSinkB()
+    {
+        testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+        ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                  QStringLiteral("sink_name=") + server.sinkB(), QStringLiteral("rate=48000"),
+                                  QStringLiteral("sink_properties=device.description=") + server.descriptionB()}));
+    }
+
     static inline QTemporaryDir *media = nullptr;
     static inline uint32_t deviceB = 0;
     MonitorRecorder onA, onB;
@@ -287,6 +309,9 @@ TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
     const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 1500;
     ASSERT_TRUE(AudioChannelPlayAt(h, dueMs * 1000));
     EXPECT_EQ(BASS_ChannelIsActive(h), kAudioPlaying) << "armed counts as started";
+    AudioChannelFate fate;
+    ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+    EXPECT_EQ(fate.startUs, 0) << "not on its output yet, a second and a half ahead";
     EXPECT_FALSE(AudioChannelPlayAt(0xDEADBEEF, dueMs * 1000));
     ASSERT_TRUE(waitFor(ended, 1, 6s));
     const auto heardEnd = QDateTime::currentMSecsSinceEpoch();
@@ -297,6 +322,11 @@ TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
     ASSERT_TRUE(loud.has_value());
     const qint64 onset = onA.timeOfSample(*loud).toMSecsSinceEpoch();
     EXPECT_NEAR(double(onset - dueMs), 0.0, 100.0) << "a bell a tenth of a second off is heard as off";
+    ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+    EXPECT_NEAR(double(fate.startUs / 1000 - onset), 0.0, 100.0) << "the output says when it was heard";
+    EXPECT_LT(fate.lateUs, 100'000);
+    EXPECT_TRUE(fate.cutShort.empty()) << fate.cutShort;
+    EXPECT_FALSE(AudioChannelGetFate(0xDEADBEEF, &fate));
     EXPECT_NEAR(double(heardEnd - dueMs), 1000.0, 250.0) << "the end is reported when it is heard";
     EXPECT_FALSE(AudioChannelPlayAt(h, dueMs * 1000)) << "an ended stream is not armed again";
     BASS_StreamFree(h);
@@ -539,23 +569,13 @@ TEST_F(AudioLayerTest, AQuietOutputClosesAndTheNextStreamOpensItAgain)
 // it keeps its number and is heard again, without a new BASS_Init.
 TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
 {
-    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
-    const QString sink = server.sinkB();
-    QString module;
-    for (const QString &line : server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
-                                   .value_or(QString())
-                                   .split(u'\n'))
-        if (line.contains(QStringLiteral("sink_name=") + sink))
-            module = line.section(u'\t', 0, 0);
-    ASSERT_FALSE(module.isEmpty());
-
     const uint32_t playing = open(path("long.wav"), deviceB);
     ASSERT_NE(playing, 0u) << AudioLastError();
     std::atomic<int> ended{0};
     BASS_ChannelSetSync(playing, kAudioSyncEnd, 0, countEnd, &ended);
     ASSERT_TRUE(BASS_ChannelPlay(playing, false));
     std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), module}));
+    ASSERT_NO_FATAL_FAILURE(unloadSinkB());
 
     AudioDeviceInfo info;
     const auto gone = [&] { return BASS_GetDeviceInfo(deviceB, &info) && !(info.flags & kAudioDeviceEnabled); };
@@ -569,11 +589,14 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
     EXPECT_FALSE(BASS_SetDevice(deviceB));
     EXPECT_TRUE(waitFor(ended, 1, 5s)) << "a sound on the vanished output ends, not plays forever";
     EXPECT_EQ(BASS_ChannelIsActive(playing), kAudioInactive);
+    AudioChannelFate fate;
+    ASSERT_TRUE(AudioChannelGetFate(playing, &fate));
+    EXPECT_EQ(fate.cutShort, "its output " + soundEnvironment->server()->descriptionB().toStdString() + " went away")
+        << "it ended before the end of its file, and says why";
+    EXPECT_NEAR(double(fate.endUs - fate.startUs) / 1000.0, 500.0, 400.0) << "after about as long as it was heard";
     EXPECT_TRUE(BASS_StreamFree(playing));
 
-    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                              QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
-                              QStringLiteral("sink_properties=device.description=") + server.descriptionB()}));
+    ASSERT_NO_FATAL_FAILURE(loadSinkB());
     deadline = Clock::now() + 5s;
     while (!BASS_SetDevice(deviceB) && Clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
@@ -618,15 +641,6 @@ TEST_F(AudioLayerTest, ASoundServerStartedAgainIsUsedAgain)
 // output is back, it is heard on its moment.
 TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
 {
-    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
-    const QString sink = server.sinkB();
-    QString module;
-    for (const QString &line : server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
-                                   .value_or(QString())
-                                   .split(u'\n'))
-        if (line.contains(QStringLiteral("sink_name=") + sink))
-            module = line.section(u'\t', 0, 0);
-    ASSERT_FALSE(module.isEmpty());
     const uint32_t h = open(path("tone1000.wav"), deviceB);
     ASSERT_NE(h, 0u) << AudioLastError();
     std::atomic<int> ended{0};
@@ -634,16 +648,14 @@ TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
     const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 8000;
     ASSERT_TRUE(AudioChannelPlayAt(h, dueMs * 1000));
 
-    ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), module}));
+    ASSERT_NO_FATAL_FAILURE(unloadSinkB());
     AudioDeviceInfo info;
     const auto enabled = [&] { return BASS_GetDeviceInfo(deviceB, &info) && (info.flags & kAudioDeviceEnabled); };
     auto deadline = Clock::now() + 5s;
     while (enabled() && Clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
     ASSERT_FALSE(enabled());
-    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                              QStringLiteral("sink_name=") + sink, QStringLiteral("rate=48000"),
-                              QStringLiteral("sink_properties=device.description=") + server.descriptionB()}));
+    ASSERT_NO_FATAL_FAILURE(loadSinkB());
     deadline = Clock::now() + 5s;
     while (!enabled() && Clock::now() < deadline)
         std::this_thread::sleep_for(50ms);

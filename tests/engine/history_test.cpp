@@ -62,6 +62,10 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
         {QDateTime(QDate(2026, 10, 25), QTime(2, 30), QTimeZone("Europe/Berlin")).addSecs(3600),
          QStringLiteral("Second 2:30 of the night the clocks go back"), QString(), TBellOutcome::Rang,
          QStringLiteral("played on the default output: Speakers\tgone"), QStringLiteral("Late start")},
+        {winter.addSecs(2), QStringLiteral("Break"), QStringLiteral("/s/break.wav"), TBellOutcome::RangLate,
+         QStringLiteral("by 0.4 s; its output was not ready at its second"), QStringLiteral("Regular")},
+        {winter.addSecs(3), QStringLiteral("Break"), QStringLiteral("/s/break.wav"), TBellOutcome::CutShort,
+         QStringLiteral("after 3.0 s; its output Yard went away"), QStringLiteral("Regular")},
     };
     {
         TBellHistory history(path);

@@ -181,7 +181,7 @@ TEST_F(ScheduleTest, ABellStillOpeningAtItsSecondIsReportedForWhatBecameOfIt)
         QString reason;
     };
     const Case cases[] = {
-        {"opens late", 2700, true, TBellOutcome::Rang, QStringLiteral("rang 2.7 s late: its file took that long to open")},
+        {"opens late", 2700, true, TBellOutcome::RangLate, QStringLiteral("by 2.7 s; its file took that long to open")},
         {"fails late", 700, false, TBellOutcome::Failed, QStringLiteral("the share went away")},
         {"never opens", -1, false, TBellOutcome::Failed,
          QStringLiteral("its file did not open within 10 seconds of its time (a slow disk or network share?)")},
@@ -220,6 +220,76 @@ TEST_F(ScheduleTest, ABellStillOpeningAtItsSecondIsReportedForWhatBecameOfIt)
             EXPECT_EQ(e->Stream(), 0u);
             EXPECT_EQ(e->Status(), csStopped);
         }
+    }
+}
+
+// A bell is told once its first sample is on its output: on time, late (by
+// how much and why), or not at all (its output lost it first, or never took
+// it); one cut short is told again when it ends. A stop by hand is no failure.
+TEST_F(ScheduleTest, ABellIsToldForWhatItsOutputDidWithIt)
+{
+    using Told = std::vector<std::pair<TBellOutcome, QString>>;
+    const qint64 dueUs = at(kMonday, 8, 0, 0).toMSecsSinceEpoch() * 1000;
+    const AudioChannelFate onTime{dueUs, 0, 0, {}};
+    const AudioChannelFate late{dueUs + 400'000, 400'000, 0, {}};
+    const AudioChannelFate cut{dueUs, 0, dueUs + 3'000'000, "its output Yard went away"};
+    const AudioChannelFate lost{0, 0, 0, "its output Yard went away"};
+    struct Case {
+        const char *what;
+        int atMs;              // after 08:00:00 the output does this (-1: nothing)
+        AudioChannelFate fate; // and then says this
+        bool ends;             // and the stream ends
+        bool stopByHand;
+        Told told;
+    };
+    const Case cases[] = {
+        {"on its second", 0, onTime, false, false, {{TBellOutcome::Rang, {}}}},
+        {"placed late", 1000, late, false, false,
+         {{TBellOutcome::RangLate, QStringLiteral("by 0.4 s; its output was not ready at its second")}}},
+        {"cut short", 3000, cut, true, false,
+         {{TBellOutcome::Rang, {}}, {TBellOutcome::CutShort, QStringLiteral("after 3.0 s; its output Yard went away")}}},
+        {"lost before it was heard", 1000, lost, true, false, {{TBellOutcome::Failed, QStringLiteral("its output Yard went away")}}},
+        {"never taken", -1, {}, false, false,
+         {{TBellOutcome::Failed, QStringLiteral("its output did not start it within 10 seconds of its time")}}},
+        {"stopped by hand before it was heard", 1000, {}, false, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        audio.placeOnPlay = false;
+        clock.set(at(kMonday, 7, 59, 57, 200));
+        TSchedule schedule(&clock, &opener);
+        TEvent *e = add(schedule.Regular().Events, 8 * 3600);
+        Told told;
+        schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
+                                            const QString &why) { told.emplace_back(o, why); };
+        schedule.Ticker.TickerTimer(); // opened ahead and armed
+        const uint32_t stream = audio.lastHandle();
+        // A bell the output never takes rings late or not at all, but is
+        // told within ten seconds either way.
+        for (int ms = -1800; ms <= 10200; ms += 500) {
+            if (c.atMs >= 0 && ms - 200 <= c.atMs && c.atMs < ms + 300) {
+                if (c.stopByHand)
+                    e->Stop();
+                audio.setFate(stream, c.fate);
+                if (c.ends) {
+                    audio.setActive(stream, kAudioInactive);
+                    audio.runEndSyncs(stream);
+                    QCoreApplication::processEvents();
+                }
+            }
+            clock.set(at(kMonday, 8, 0, 0).addMSecs(ms));
+            schedule.Ticker.TickerTimer();
+            if (ms == 200 && c.atMs != 0) {
+                EXPECT_TRUE(told.empty()) << "nothing is told before its sound is on its output";
+            }
+        }
+        ASSERT_EQ(told.size(), c.told.size());
+        for (size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].first, c.told[i].first) << i;
+            EXPECT_EQ(told[i].second.toStdString(), c.told[i].second.toStdString()) << i;
+        }
+        EXPECT_EQ(e->Status(), c.told.size() == 1 && c.told[0].first != TBellOutcome::Failed ? csPlaying : csStopped)
+            << "a bell its output never took is stopped, not heard later untold";
     }
 }
 
@@ -335,8 +405,9 @@ TEST_F(ScheduleTest, EachBellRingsOnceForItsDateAndSecond)
     EXPECT_EQ(opened().size(), 2u) << "the next day it rings again";
 }
 
-// Seconds the ticks skip ring at once when a minute or less went by (a time
-// correction, a busy moment); after a longer gap they are missed, and said so.
+// Seconds the ticks skip ring at once, late, when a minute or less went by (a
+// time correction, a busy moment); after a longer gap they are missed. Either
+// way the reason says so.
 TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
 {
     struct Case {
@@ -345,7 +416,7 @@ TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
         TBellOutcome outcome;
     };
     const Case cases[] = {
-        {"forward 30 s", at(kMonday, 8, 0, 20, 2), TBellOutcome::Rang},
+        {"forward 30 s", at(kMonday, 8, 0, 20, 2), TBellOutcome::RangLate},
         {"forward 2 h (a suspended machine)", at(kMonday, 10, 0, 0, 2), TBellOutcome::Missed},
     };
     for (const Case &c : cases) {
@@ -367,11 +438,11 @@ TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_EQ(std::get<0>(outcomes[0]), c.outcome);
         EXPECT_EQ(std::get<1>(outcomes[0]), at(kMonday, 8, 0, 0));
-        EXPECT_EQ(e->Status(), c.outcome == TBellOutcome::Rang ? csPlaying : csStopped);
-        EXPECT_EQ(opened().size(), c.outcome == TBellOutcome::Rang ? 1u : 0u);
-        if (c.outcome == TBellOutcome::Missed) {
-            EXPECT_FALSE(std::get<2>(outcomes[0]).isEmpty()) << "says why";
-        }
+        EXPECT_EQ(e->Status(), c.outcome == TBellOutcome::RangLate ? csPlaying : csStopped);
+        EXPECT_EQ(opened().size(), c.outcome == TBellOutcome::RangLate ? 1u : 0u);
+        EXPECT_TRUE(std::get<2>(outcomes[0]).contains(c.outcome == TBellOutcome::RangLate ? u"by 20.0 s; no tick came"
+                                                                                          : u"the clock went from"))
+            << "says why: " << std::get<2>(outcomes[0]).toStdString();
     }
 }
 
