@@ -62,7 +62,6 @@ struct Device {
 class RealBackend final : public AudioBackend {
 public:
     RealBackend();
-    ~RealBackend() override;
 
     bool getDeviceInfo(uint32_t device, AudioDeviceInfo *info) override;
     bool init(int device, uint32_t freq) override;
@@ -139,33 +138,6 @@ RealBackend::RealBackend()
     def->name = "Default output";
     def->isDefault = true;
     devices_.push_back(std::move(def));
-}
-
-RealBackend::~RealBackend()
-{
-    // The process is ending: silence every stream, then let the server go.
-    std::map<uint32_t, Entry> streams;
-    {
-        Lock lock(mainloop_);
-        streams.swap(streams_);
-        if (quietTimer_)
-            pa_threaded_mainloop_get_api(mainloop_)->time_free(quietTimer_);
-        quietTimer_ = nullptr;
-        for (auto &d : devices_) {
-            d->output.reset();
-            d->streams.clear();
-        }
-        if (context_) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-            context_ = nullptr;
-        }
-    }
-    for (auto &[handle, entry] : streams)
-        entry.stream->shutdown();
-    pa_threaded_mainloop_stop(mainloop_);
-    pa_threaded_mainloop_free(mainloop_);
 }
 
 bool RealBackend::contextReady() const
@@ -699,6 +671,9 @@ bool RealBackend::channelGetFate(uint32_t handle, AudioChannelFate *fate)
 
 AudioBackend &RealAudioBackend()
 {
-    static RealBackend backend;
-    return backend;
+    // Never destroyed: threads that open files or look at the outputs may
+    // still call it while the process ends, and the server drops our
+    // streams by itself when the connection closes.
+    static RealBackend *const backend = new RealBackend;
+    return *backend;
 }

@@ -6,11 +6,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class TSchedule;
+struct TOutputLook;
 
 // The outputs while the program runs: read at start, then again every few
-// seconds, so that a sound server that starts late or restarts, and outputs
+// seconds off the UI thread, so that a sound server that starts late or restarts, and outputs
 // unplugged and plugged in, are followed without a restart. Keeps the
 // schedule's events on the chosen output, or on the default one while the
 // chosen one is gone. UI thread only.
@@ -20,13 +22,16 @@ public:
     static constexpr int kLongestWaitMs = 60000;
 
     explicit TAudioOutputs(TSchedule &Schedule);
+    ~TAudioOutputs();
     TAudioOutputs(const TAudioOutputs &) = delete;
     TAudioOutputs &operator=(const TAudioOutputs &) = delete;
 
-    // The first look, at start-up: ShowMessage hears of every output that
-    // fails to open. Then it keeps looking by itself.
+    // The first look, at start-up, before the window shows: ShowMessage
+    // hears of every output that fails to open. Then it keeps looking by
+    // itself.
     void Start(const TShowMessage &ShowMessage);
-    // Looks again now.
+    // Looks again, on a thread of its own: the list changes (OnChange) once
+    // the sound server has answered.
     void Refresh();
     const TAudioDeviceList &Devices() const { return fDevices; }
 
@@ -36,6 +41,7 @@ public:
     std::function<void(const QString &Notice)> OnNotice;
 
 private:
+    void Looked(const TOutputLook &Look);
     void Resolve();
     void Rearm();
 
@@ -44,4 +50,7 @@ private:
     QStringList fFailures; // the last look's, so each is logged once
     QTimer fTimer;
     int fWaitMs = kWaitMs / 2;
+    bool fLooking = false; // a look runs on its thread
+    // What a look that ends finds: this, or nullptr once it is gone.
+    std::shared_ptr<TAudioOutputs *> fAlive = std::make_shared<TAudioOutputs *>(this);
 };

@@ -105,8 +105,9 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
 
     QString error;
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
-    outputs.Refresh();
-    ASSERT_FALSE(outputs.Devices().Names.isEmpty()) << "found once the server answers";
+    outputs.Refresh(); // off this thread: the list comes once the server answered
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outputs.Devices().Names.isEmpty(); }, 10000))
+        << "found once the server answers";
     if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 30) // its second must not wrap past midnight
         QTest::qWait(40000);
     testsupport::MonitorRecorder recorder;
@@ -133,6 +134,35 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
     ASSERT_TRUE(loud.has_value()) << "the bell is heard";
     EXPECT_NEAR(double(recorder.timeOfSample(from + *loud).toMSecsSinceEpoch() - dueMs), 0.0, 100.0)
         << "on its second";
+}
+
+// A sound server that hangs (stopped, swapping) holds up no window: the
+// outputs are looked at off the UI thread, and what it says once it answers
+// again reaches the list.
+TEST_F(EventPlaybackTest, AHungSoundServerHoldsUpNoLookAtTheOutputs)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    TSchedule schedule;
+    TAudioOutputs outputs(schedule);
+    outputs.Start({});
+    ASSERT_FALSE(outputs.Devices().Names.isEmpty());
+    const QString added = QStringLiteral("Tavolin-Test-C");
+    const auto module = server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                      QStringLiteral("sink_name=tavolin_c"),
+                                      QStringLiteral("sink_properties=device.description=") + added});
+    ASSERT_TRUE(module.has_value());
+    QTest::qWait(500); // the server has told us that its outputs changed
+    server.hold(true);
+    QElapsedTimer looking;
+    looking.start();
+    outputs.Refresh();
+    QTest::qWait(300);
+    const qint64 tookMs = looking.elapsed();
+    server.hold(false);
+    EXPECT_LT(tookMs, 1500) << "the window waited for a server that does not answer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.Devices().Names.contains(added); }, 20000))
+        << outputs.Devices().Names.join(u", ").toStdString();
+    server.pactl({QStringLiteral("unload-module"), module->trimmed()});
 }
 
 TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)

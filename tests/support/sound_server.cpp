@@ -391,6 +391,12 @@ bool PrivateSoundServer::isRunning() const
     return m_process && m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(0);
 }
 
+void PrivateSoundServer::hold(bool held)
+{
+    if (m_process && m_process->processId() > 0)
+        ::kill(pid_t(m_process->processId()), held ? SIGSTOP : SIGCONT);
+}
+
 QString PrivateSoundServer::log() const
 {
     if (!m_dir)

@@ -61,6 +61,9 @@ public:
     // Stops the server, removes its directory and restores the environment.
     void stop();
     bool isRunning() const;
+    // Holds the process that answers clients (SIGSTOP), as a hung server
+    // would, or lets it go on (SIGCONT).
+    void hold(bool held);
     bool isPipeWire() const { return m_kind == SoundServerKind::PipeWire; }
     // "PulseAudio" or "PipeWire", for what a test prints.
     QString kindName() const;
