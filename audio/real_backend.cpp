@@ -45,6 +45,10 @@ constexpr int kRingSeconds = 1;
 constexpr auto kQuietCheck = 1s;
 constexpr auto kCloseWhenQuietFor = 4s;
 constexpr auto kServerWait = 5s; // for the server to answer, when a caller waits
+// An output that fails this often within the window, its sink listed all
+// along, is given up until a new sound asks for it.
+constexpr int kFailuresBeforeGivingUp = 3;
+constexpr auto kFailureWindow = 30s;
 
 struct Device {
     std::string name;
@@ -56,6 +60,8 @@ struct Device {
     int rate = 0;
     std::unique_ptr<MixOutput> output;
     SteadyClock::time_point quietSince{}; // zero while something needs the output
+    int failures = 0;                     // within kFailureWindow of the first of them
+    SteadyClock::time_point firstFailure{};
     MixOutput::Streams streams;
 };
 
@@ -106,8 +112,9 @@ private:
     void wakeOutput(Device &d);
     void openWantedOutputs();
     void closeQuietOutputs();
-    // `why` is what the sounds it played are told.
-    void abandonOutput(Device &d, const std::string &why);
+    // `why` is what the sounds it played are told. Sounds armed for a coming
+    // moment wait for it to come back, unless `armedToo`.
+    void abandonOutput(Device &d, const std::string &why, bool armedToo = false);
     std::unique_ptr<MixOutput> makeOutput(Device &d);
     Entry find(uint32_t handle);
     static void onContextState(pa_context *c, void *self);
@@ -358,11 +365,11 @@ Device *RealBackend::readyDevice(uint32_t device)
 // heard. A sound armed for a coming moment waits for the output to open
 // again (a server restarted, a sink reloaded, within the seconds before a
 // bell); if it does not come back, the engine opens the bell elsewhere.
-void RealBackend::abandonOutput(Device &d, const std::string &why)
+void RealBackend::abandonOutput(Device &d, const std::string &why, bool armedToo)
 {
     bool armed = false;
     for (const auto &stream : d.streams) {
-        if (stream->wanted() == RealStream::Want::At)
+        if (stream->wanted() == RealStream::Want::At && !armedToo)
             armed = true;
         else
             stream->abandon(why);
@@ -502,15 +509,27 @@ void RealBackend::closeQuietOutputs()
         if (!d->output)
             continue;
         if (d->output->health() == MixOutput::Health::Failed) {
+            const std::string error = d->output->error();
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
-                                         << "failed:" << QString::fromStdString(d->output->error());
+                                         << "failed:" << QString::fromStdString(error);
+            if (now - d->firstFailure > kFailureWindow) {
+                d->firstFailure = now;
+                d->failures = 0;
+            }
+            const bool givingUp = ++d->failures >= kFailuresBeforeGivingUp;
             // Opened again at once while its sink is there (a sink reloaded
-            // under the same name); otherwise its sounds end here.
-            if (contextReady() && d->present && !d->streams.empty()) {
+            // under the same name); otherwise its sounds end here. One that
+            // fails again and again is given up, armed sounds and all: they
+            // would never be heard.
+            if (contextReady() && d->present && !d->streams.empty() && !givingUp) {
                 d->output.reset();
                 openWantedOutputs();
             } else {
-                abandonOutput(*d, "its output " + d->name + " failed: " + d->output->error());
+                if (givingUp && d->present)
+                    qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
+                                                 << "keeps failing; its sounds end here";
+                abandonOutput(*d, "its output " + d->name + (givingUp ? " keeps failing: " : " failed: ") + error,
+                              givingUp);
                 continue;
             }
         }

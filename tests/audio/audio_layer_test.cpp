@@ -673,6 +673,36 @@ TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
     BASS_StreamFree(h);
 }
 
+// An output that the server ends again and again while its sink stays
+// listed (a failing device) is given up after a few tries: a bell armed on it
+// ends, saying why, instead of waiting for ever; a later sound opens it again.
+TEST_F(AudioLayerTest, AnOutputThatKeepsFailingIsGivenUp)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    const uint32_t h = open(path("tone1000.wav"), deviceB);
+    ASSERT_NE(h, 0u) << AudioLastError();
+    ASSERT_TRUE(AudioChannelPlayAt(h, (QDateTime::currentMSecsSinceEpoch() + 30000) * 1000));
+    int killed = 0;
+    const auto deadline = Clock::now() + 20s;
+    while (BASS_ChannelIsActive(h) != kAudioInactive && Clock::now() < deadline) {
+        killed += std::max(0, server.killPlaybackOn(server.sinkB()));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(killed, 3);
+    ASSERT_EQ(BASS_ChannelIsActive(h), kAudioInactive) << "the armed bell waits for ever on an output that keeps failing";
+    AudioChannelFate fate;
+    ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+    EXPECT_EQ(fate.startUs, 0) << "never heard";
+    EXPECT_TRUE(QString::fromStdString(fate.cutShort)
+                    .startsWith(QStringLiteral("its output ") + server.descriptionB() + QStringLiteral(" keeps failing")))
+        << fate.cutShort;
+    EXPECT_TRUE(BASS_StreamFree(h));
+
+    std::vector<int16_t> b;
+    ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
+    EXPECT_GT(ToneLevel(b, 1000), 0.02) << "a later sound opens it again";
+}
+
 TEST_F(AudioLayerTest, AStreamMayBeFreedFromItsOwnEndSync)
 {
     const uint32_t h = open(path("bell.wav"));

@@ -7,6 +7,10 @@
 #include <QThread>
 #include <QProcessEnvironment>
 
+#include <pulse/pulseaudio.h>
+
+#include <functional>
+
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
@@ -389,6 +393,69 @@ bool PrivateSoundServer::isRunning() const
 {
     // waitForFinished(0) notices an exit that no event loop has reported yet.
     return m_process && m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(0);
+}
+
+int PrivateSoundServer::killPlaybackOn(const QString &sink) const
+{
+    if (m_address.isEmpty())
+        return -1;
+    pa_mainloop *loop = pa_mainloop_new();
+    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tavolin-test-killer");
+    const QByteArray address = m_address.toLocal8Bit();
+    int killed = -1;
+    auto run = [&](const std::function<bool()> &done) {
+        const QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
+                return false;
+        return done();
+    };
+    if (pa_context_connect(context, address.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+        run([&] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) ||
+                         pa_context_get_state(context) == PA_CONTEXT_READY; }) &&
+        pa_context_get_state(context) == PA_CONTEXT_READY) {
+        struct Found {
+            QByteArray sink;
+            uint32_t sinkIndex = PA_INVALID_INDEX;
+            std::vector<uint32_t> inputs;
+            bool listed = false;
+        } found;
+        found.sink = sink.toLocal8Bit();
+        pa_operation_unref(pa_context_get_sink_info_by_name(
+            context, found.sink.constData(),
+            [](pa_context *, const pa_sink_info *info, int eol, void *user) {
+                auto *f = static_cast<Found *>(user);
+                if (info)
+                    f->sinkIndex = info->index;
+                if (eol)
+                    f->listed = true;
+            },
+            &found));
+        run([&] { return found.listed; });
+        found.listed = false;
+        pa_operation_unref(pa_context_get_sink_input_info_list(
+            context,
+            [](pa_context *, const pa_sink_input_info *info, int eol, void *user) {
+                auto *f = static_cast<Found *>(user);
+                if (info && info->sink == f->sinkIndex)
+                    f->inputs.push_back(info->index);
+                if (eol)
+                    f->listed = true;
+            },
+            &found));
+        if (found.sinkIndex != PA_INVALID_INDEX && run([&] { return found.listed; })) {
+            int pending = int(found.inputs.size());
+            for (uint32_t input : found.inputs)
+                pa_operation_unref(pa_context_kill_sink_input(
+                    context, input, [](pa_context *, int, void *user) { --*static_cast<int *>(user); }, &pending));
+            if (run([&] { return pending == 0; }))
+                killed = int(found.inputs.size());
+        }
+    }
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return killed;
 }
 
 void PrivateSoundServer::hold(bool held)

@@ -64,6 +64,9 @@ public:
     // Holds the process that answers clients (SIGSTOP), as a hung server
     // would, or lets it go on (SIGCONT).
     void hold(bool held);
+    // Ends every client's playback on `sink` from the server's side, as a
+    // failing device does; answers how many streams it ended, or -1.
+    int killPlaybackOn(const QString &sink) const;
     bool isPipeWire() const { return m_kind == SoundServerKind::PipeWire; }
     // "PulseAudio" or "PipeWire", for what a test prints.
     QString kindName() const;
