@@ -103,25 +103,31 @@ PipeWireOutput::PipeWireOutput(PipeWireLoop &pipewire, pa_threaded_mainloop *mai
       state_(int(PW_STREAM_STATE_CONNECTING))
 {
     pw_thread_loop_lock(pipewire_.loop());
-    core_ = pw_context_connect(pipewire_.context(), nullptr, 0);
-    if (!core_) {
-        error_ = std::string("cannot reach PipeWire: ") + std::strerror(errno);
+    error_ = connect(sink, rate);
+    pw_thread_loop_unlock(pipewire_.loop());
+    if (!error_.empty()) {
         failed_ = true;
-        pw_thread_loop_unlock(pipewire_.loop());
         return;
     }
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
+    timeval when{};
+    pa_gettimeofday(&when);
+    timer_ = api->time_new(api, &when, &PipeWireOutput::onTimer, this);
+}
+
+std::string PipeWireOutput::connect(const std::string &sink, int rate)
+{
+    core_ = pw_context_connect(pipewire_.context(), nullptr, 0);
+    if (!core_)
+        return std::string("cannot reach PipeWire: ") + std::strerror(errno);
     pw_core_add_listener(core_, &hooks_->core, &kCoreEvents, this);
     pw_properties *props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
                                              PW_KEY_APP_NAME, "Tavolin", PW_KEY_NODE_NAME, "Tavolin", nullptr);
     if (!sink.empty())
         pw_properties_set(props, PW_KEY_TARGET_OBJECT, sink.c_str());
     stream_ = pw_stream_new(core_, "Tavolin", props);
-    if (!stream_) {
-        error_ = std::string("cannot make a PipeWire stream: ") + std::strerror(errno);
-        failed_ = true;
-        pw_thread_loop_unlock(pipewire_.loop());
-        return;
-    }
+    if (!stream_)
+        return std::string("cannot make a PipeWire stream: ") + std::strerror(errno);
     pw_stream_add_listener(stream_, &hooks_->stream, &kStreamEvents, this);
     uint8_t buffer[512];
     spa_pod_builder builder{};
@@ -138,16 +144,9 @@ PipeWireOutput::PipeWireOutput(PipeWireLoop &pipewire, pa_threaded_mainloop *mai
     const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
                                        PW_STREAM_FLAG_RT_PROCESS |
                                        (sink.empty() ? 0 : PW_STREAM_FLAG_DONT_RECONNECT));
-    if (pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) < 0) {
-        error_ = "PipeWire refused the stream";
-        failed_ = true;
-    }
-    pw_thread_loop_unlock(pipewire_.loop());
-
-    pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
-    timeval when{};
-    pa_gettimeofday(&when);
-    timer_ = api->time_new(api, &when, &PipeWireOutput::onTimer, this);
+    if (pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) < 0)
+        return "PipeWire refused the stream";
+    return {};
 }
 
 PipeWireOutput::~PipeWireOutput()

@@ -65,6 +65,9 @@ public:
     void coreFailed(const char *error);
 
 private:
+    // Makes the stream and connects it, under the PipeWire lock; answers why
+    // it could not, or nothing.
+    std::string connect(const std::string &sink, int rate);
     std::optional<int64_t> frameAt(int64_t wallUs) const override;
     int64_t earliestFrame() const override;
     SteadyClock::time_point heardAt(int64_t frame) const override;

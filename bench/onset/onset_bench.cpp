@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ using namespace onset;
 
 constexpr int kFileRate = 44100;
 constexpr int kEvents = 20;
+// Short sounds of other clients that age the server before the last part.
+constexpr int kAgeCycles = 200;
 // Two seconds apart: a short file may be played again at the next tick, and
 // that repeat must not be taken for the following event.
 constexpr int kSpacing = 2;
@@ -273,6 +276,26 @@ std::vector<Click> measurePaplay(const QString &click, const QString &server)
     for (const pid_t pid : children)
         waitpid(pid, nullptr, 0);
     return clickLags(rec, due);
+}
+
+// ---- 6. a server that has run a long time --------------------------------------
+
+// A desktop's sound server runs for days, its sinks going from idle to
+// running and back with every sound of every program. Here: short sounds
+// from clients asking for assorted latencies, on both sinks, with quiet gaps
+// between them, some long enough for the sink to settle idle.
+void ageServer(const QString &click, const QString &server, int cycles)
+{
+    static const char *const latencies[] = {"5", "25", "200", "1000"};
+    const qint64 began = nowMs();
+    for (int i = 0; i < cycles; ++i) {
+        const pid_t pid = spawn({"paplay", "--server=" + server.toLocal8Bit(), "-d", i % 3 ? "tavolin_a" : "tavolin_b",
+                                 QByteArray("--latency-msec=") + latencies[i % 4], click.toLocal8Bit()});
+        if (pid)
+            waitpid(pid, nullptr, 0);
+        QThread::msleep(i % 10 == 9 ? 1200 : 100);
+    }
+    say("  %d sounds in %.0f s\n", cycles, (nowMs() - began) / 1000.0);
 }
 
 // ---- 5. a sound started now, as the event dialog's preview does --------------
@@ -553,11 +576,24 @@ int main(int argc, char *argv[])
     const auto now = wanted(5) ? measureNow(click) : std::vector<Click>{};
     printLags(now);
 
-    const Summary sp = summarise(program), sr = summarise(paplay), sn = summarise(now);
+    // ONSET_BENCH_AGE=N sets how many sounds age the server (0: none).
+    const int ageCycles = qEnvironmentVariableIsSet("ONSET_BENCH_AGE") ? qEnvironmentVariableIntValue("ONSET_BENCH_AGE")
+                                                                        : kAgeCycles;
+    std::vector<Click> aged;
+    if (wanted(6) && ageCycles > 0) {
+        say("[6/6] the server plays %d short sounds of other clients, then tavolin again\n", ageCycles);
+        ageServer(click, server.serverAddress(), ageCycles);
+        aged = measureProgram(work.path(), click, server.serverAddress());
+        printLags(aged);
+    }
+
+    const Summary sp = summarise(program), sr = summarise(paplay), sn = summarise(now), sa = summarise(aged);
     say("\nOnset, ms after the second (or the command)   heard      min      p50      p95      max   |p95|  twice\n");
     printRow("tavolin, due events", sp);
     printRow("paplay from a whole-second sleeper", sr);
     printRow("tavolin's preview, from the command", sn);
+    if (!aged.empty())
+        printRow(qPrintable(u"tavolin, the server aged by %1 sounds"_s.arg(ageCycles)), sa);
 
     say("\n32 events in one second     heard   mix onset   first tone   last tone (ms after the second)\n");
     bool allHeard = !chord.empty();
@@ -599,6 +635,9 @@ int main(int argc, char *argv[])
         verdict(noGaps));
     say("  preview: p95 from the command               %9s  <= %6s   %s\n", qPrintable(ms(sn.p95)), "50.0",
         verdict(sn.p95 <= 50.0));
+    if (!aged.empty())
+        say("  due events on the aged server: p95 |error|  %9s  <= %6s   %s\n", qPrintable(ms(sa.absP95)), "5.0",
+            verdict(sa.absP95 <= 5.0));
     say("(unheard events count as endlessly late)\n");
     return 0;
 }
