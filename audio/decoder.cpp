@@ -126,6 +126,17 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         *error = path + ": " + why;
         return false;
     };
+    // What FFmpeg says of a file that holds no sound it can read ("Invalid
+    // argument" for a container of another kind) tells a user nothing; a
+    // file that cannot be read at all (no permission, a disk error) keeps
+    // the system's words.
+    auto notAudio = [&](int rc) {
+        if (rc != AVERROR_INVALIDDATA && rc != AVERROR(EINVAL) && rc != AVERROR_EOF && rc != AVERROR_STREAM_NOT_FOUND &&
+            rc != AVERROR_DECODER_NOT_FOUND && rc != AVERROR_DEMUXER_NOT_FOUND)
+            return fail(avError(rc));
+        *error = path + " is not a sound file that Tavolin can read (" + avError(rc) + ")";
+        return false;
+    };
 
     format_ = avformat_alloc_context();
     if (!format_)
@@ -142,14 +153,14 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     int rc = avformat_open_input(&format_, ("file:" + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0)
-        return fail(avError(rc));
+        return notAudio(rc);
     if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
-        return fail(avError(rc));
+        return notAudio(rc);
 
     const AVCodec *codec = nullptr;
     streamIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (streamIndex_ < 0)
-        return fail(avError(streamIndex_));
+        return notAudio(streamIndex_);
     for (unsigned i = 0; i < format_->nb_streams; ++i)
         if (int(i) != streamIndex_)
             format_->streams[i]->discard = AVDISCARD_ALL;

@@ -105,6 +105,8 @@ bool RecordingAudioBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info
 {
     std::lock_guard lock(mutex_);
     log("BASS_GetDeviceInfo(" + std::to_string(device) + ")");
+    if (devices.empty())
+        SetAudioLastError("Cannot reach the sound server: the test lists no output");
     if (device == 0 || device > devices.size())
         return false;
     if (info) {
@@ -119,7 +121,11 @@ bool RecordingAudioBackend::init(int device, uint32_t freq)
 {
     std::lock_guard lock(mutex_);
     log("BASS_Init(" + std::to_string(device) + ", " + std::to_string(freq) + ")");
-    return device > 0 && size_t(device) <= devices.size() && devices[size_t(device) - 1].initSucceeds;
+    if (device > 0 && size_t(device) <= devices.size() && devices[size_t(device) - 1].initSucceeds)
+        return true;
+    SetAudioLastError(device > 0 && size_t(device) <= devices.size() ? devices[size_t(device) - 1].name + ": refused by the test"
+                                                                     : "No audio device " + std::to_string(device));
+    return false;
 }
 
 bool RecordingAudioBackend::setDevice(uint32_t device)
@@ -140,8 +146,10 @@ uint32_t RecordingAudioBackend::streamCreateFile(AudioCreator creator, bool, con
     std::lock_guard lock(mutex_);
     log(std::string(creatorName(creator)) + "(" + AudioFileNameUtf8(file, flags) + ", " +
         hex(flags) + ")");
-    if (!createSucceeds)
+    if (!createSucceeds) {
+        SetAudioLastError(AudioFileNameUtf8(file, flags) + ": refused by the test");
         return 0;
+    }
     streams_[++lastHandle_].device = currentDevice_;
     return lastHandle_;
 }

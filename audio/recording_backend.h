@@ -22,8 +22,8 @@ public:
     ~RecordingAudioBackend() override;
 
     // --- scripting ---
-    std::vector<Device> devices;  // device n is devices[n - 1]; empty: any device is ready
-    bool createSucceeds = true;   // creators answer a new handle, or 0
+    std::vector<Device> devices;  // device n is devices[n - 1]; empty: none listed (as with no server), yet any device is ready
+    bool createSucceeds = true;   // creators answer a new handle, or 0 ("<file>: refused by the test")
     // Runs at the start of every creator, on the creating thread: a test can
     // hold a creator here, as a slow disk would.
     std::function<void()> beforeCreate;

@@ -28,6 +28,9 @@ public:
     const TScheduleFile &File() const { return fFile; }
     TBellHistory &History() { return fHistory; }
     const TAudioDeviceList &Devices() const { return fOutputs->Devices(); }
+    // Why no bell can be heard now (no sound server, no output); empty
+    // while there is an output.
+    const QString &SoundProblem() const { return fOutputs->Problem(); }
     QDateTime Now() const { return Schedule().Ticker.clock().now(); }
 
     // Reads the file (see TScheduleFile::Load, whose EFileError comes

@@ -48,6 +48,7 @@ void TAudioOutputs::Start(const TShowMessage &ShowMessage)
         for (const QString &message : look.Failures)
             ShowMessage(message);
     fDevices = look.Devices;
+    fProblem = look.Error;
     if (fDevices.Names.isEmpty())
         qCWarning(lcSchedule).noquote() << look.Error;
     Resolve();
@@ -86,11 +87,13 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
             qCWarning(lcSchedule).noquote() << message;
     fFailures = Look.Failures;
     const TAudioDeviceList &devices = Look.Devices;
-    const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes;
+    const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes ||
+                         Look.Error != fProblem;
+    fProblem = Look.Error;
     if (changed) {
-        if (fDevices.Names.isEmpty())
-            qCInfo(lcSchedule) << "Sound outputs found:" << devices.Names;
-        else if (devices.Names.isEmpty())
+        if (fDevices.Names.isEmpty() && !devices.Names.isEmpty())
+            qCInfo(lcSchedule).noquote() << "Sound outputs found:" << devices.Names.join(QStringLiteral(", "));
+        else if (!fDevices.Names.isEmpty() && devices.Names.isEmpty())
             qCWarning(lcSchedule).noquote() << Look.Error;
         fDevices = devices;
         if (OnChange)

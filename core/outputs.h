@@ -34,6 +34,9 @@ public:
     // the sound server has answered.
     void Refresh();
     const TAudioDeviceList &Devices() const { return fDevices; }
+    // Why there is no output at all ("No sound output: …"); empty while
+    // there is one.
+    const QString &Problem() const { return fProblem; }
 
     // The list of outputs changed.
     std::function<void()> OnChange;
@@ -48,6 +51,7 @@ private:
     TSchedule &fSchedule;
     TAudioDeviceList fDevices;
     QStringList fFailures; // the last look's, so each is logged once
+    QString fProblem;
     QTimer fTimer;
     int fWaitMs = kWaitMs / 2;
     bool fLooking = false; // a look runs on its thread

@@ -15,16 +15,34 @@ QString MissingFileError(const QString &file)
     return QStringLiteral("%1 is not a file but a pipe or a device; Tavolin plays only files").arg(file);
 }
 
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
-                       QString *note)
+QString UnplayableKindError(const QString &file)
+{
+    const QString name = FileNameOf(file);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString plays = QStringLiteral("it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files");
+    if (dot < 0)
+        return QStringLiteral("Tavolin cannot tell what kind of file %1 is, as its name has no extension; %2")
+            .arg(name, plays);
+    return QStringLiteral("Tavolin does not play %1 files; %2").arg(name.mid(dot).toLower(), plays);
+}
+
+void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop, QString *note,
+                       QString *error)
 {
     constexpr uint32_t kDefaultOutput = 1;
+    stream = 0;
+    // The library's reason is this thread's last one: read at once, before
+    // another call replaces it.
+    auto failed = [&] {
+        if (error)
+            *error = QString::fromUtf8(AudioLastError());
+    };
     const uint32_t device = uint32_t(deviceIndex) + 1u;
     if (!BASS_SetDevice(device) && !BASS_Init(int(device), 44100, 0, nullptr, nullptr)) {
         const QString why = QString::fromUtf8(AudioLastError());
         if (device == kDefaultOutput ||
             (!BASS_SetDevice(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
-            stream = 0; // AudioLastError() says why
+            failed();
             return;
         }
         if (note)
@@ -49,7 +67,10 @@ void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fil
         stream = BASS_WMA_StreamCreateFile(false, name, 0, 0, flags);
         break;
     default:
-        stream = 0;
-        break;
+        if (error)
+            *error = UnplayableKindError(fileName);
+        return;
     }
+    if (!stream)
+        failed();
 }

@@ -412,7 +412,7 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
             calendars.push_back(c);
     }
     if (calendars.empty()) {
-        refused.Error = QStringLiteral("it is no iCalendar file, or one that is cut short");
+        refused.Error = QStringLiteral("it is not a calendar (.ics) file, or it is incomplete");
         return refused;
     }
 

@@ -123,11 +123,9 @@ bool TEvent::Play()
     }
     BASS_StreamFree(fStream);
     fLastNote.clear();
-    CreateAudioStream(fStream, AudioDevice, AudioFile, false, &fLastNote);
-    if (fStream == 0) {
-        fLastError = QString::fromUtf8(AudioLastError());
+    CreateAudioStream(fStream, AudioDevice, AudioFile, false, &fLastNote, &fLastError);
+    if (fStream == 0)
         return false;
-    }
     fLastError.clear();
     BASS_ChannelSetSync(fStream, kAudioSyncEnd, 0, StreamEndSync, this);
     BASS_ChannelPlay(fStream, false);

@@ -18,9 +18,7 @@ uint32_t openStream(const QString &file, int32_t device, QString *why)
         return 0;
     }
     uint32_t stream = 0;
-    CreateAudioStream(stream, device, file, false, why);
-    if (!stream)
-        *why = QString::fromUtf8(AudioLastError());
+    CreateAudioStream(stream, device, file, false, why, why);
     return stream;
 }
 

@@ -427,9 +427,15 @@ void TfmCalendar::ImportCalendar()
         ShowError(this, refused);
         return;
     }
-    QStringList said{found.Added.size() == 1
-                         ? QStringLiteral("Imported 1 day off from %1.").arg(name)
-                         : QStringLiteral("Imported %1 days off from %2.").arg(found.Added.size()).arg(name)};
+    // Days, as a school counts them; the entries too when one spans several.
+    qint64 days = 0;
+    for (const TCalendarEntry &e : found.Added)
+        days += e.From.daysTo(e.To) + 1;
+    const auto entries = qint64(found.Added.size());
+    QString what = days == 1 ? QStringLiteral("1 day off") : QStringLiteral("%1 days off").arg(days);
+    if (entries != days)
+        what += entries == 1 ? QStringLiteral(" (1 entry)") : QStringLiteral(" (%1 entries)").arg(entries);
+    QStringList said{QStringLiteral("Imported %1 from %2.").arg(what, name)};
     if (found.AlreadyThere)
         said << QStringLiteral("%1 already in the list.").arg(found.AlreadyThere);
     if (found.Timed)

@@ -1,9 +1,11 @@
 #include "event_properties.h"
 
 #include "icons.h"
+#include "log.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -30,8 +32,17 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
         b->setAutoDefault(false);
     btOK->setDefault(true);
 
+    // Why the last preview could not play, until the file changes or one plays.
+    lbPreviewProblem = new QLabel(this);
+    lbPreviewProblem->setObjectName(QStringLiteral("PreviewProblem"));
+    lbPreviewProblem->setWordWrap(true);
+    lbPreviewProblem->setTextFormat(Qt::PlainText);
+    lbPreviewProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbPreviewProblem->hide();
+
     connect(Fields, &TEventFields::AudioFileChanged, this, [this](const QString &text) {
         fItem.AudioFile = text; // the preview always plays what the edit names
+        lbPreviewProblem->hide();
         UpdateButtons();
     });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -41,13 +52,19 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     });
     connect(btPreview, &QPushButton::clicked, this, [this] {
         fItem.SetOnStatusChange(fListener);
-        fItem.Play();
+        const bool played = fItem.Play();
+        lbPreviewProblem->setVisible(!played && !fItem.LastError().isEmpty());
+        if (lbPreviewProblem->isVisible()) {
+            lbPreviewProblem->setText(QStringLiteral("Cannot play it: ") + fItem.LastError());
+            qCWarning(lcSchedule).noquote() << "Could not preview" << fItem.AudioFile << "-" << fItem.LastError();
+        }
     });
     connect(btStop, &QPushButton::clicked, this, [this] { fItem.Stop(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
     layout->addWidget(Fields);
+    layout->addWidget(lbPreviewProblem);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btPreview);
     buttons->addWidget(btStop);

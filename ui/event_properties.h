@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 class TfmEventProperties : public QDialog {
@@ -39,5 +40,6 @@ private:
     TEvent fItem;
     TEventFields *Fields;
     QPushButton *btCancel, *btPreview, *btStop, *btOK;
+    QLabel *lbPreviewProblem;
     TOnStatusChange fListener;
 };

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 constexpr int kSettleMs = 500;
 }
@@ -18,6 +20,18 @@ THeadless::THeadless(const QString &File, QObject *parent)
     auto changed = [this] { fSettle.start(); };
     connect(&fWatcher, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&fWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    fMidnight.setSingleShot(true);
+    connect(&fMidnight, &QTimer::timeout, this, &THeadless::SayToday);
+}
+
+void THeadless::SayToday()
+{
+    qCInfo(lcSchedule).noquote() << fCore.NextBellLine();
+    // Just after the next midnight; at least a second on, should the clock
+    // have been set back meanwhile.
+    const QDateTime now = fCore.Now();
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0, 1)));
+    fMidnight.start(int(std::clamp<qint64>(toMidnight, 1000, 25 * 3600 * 1000)));
 }
 
 void THeadless::Start()
@@ -77,6 +91,8 @@ void THeadless::Reload()
     for (const auto &t : fCore.Schedule().Timetables)
         events += t->Events.Count();
     const int timetables = fCore.Schedule().Timetables.Count();
-    qCInfo(lcSchedule).noquote() << "Running" << events << "events from" << fFile << "without a window"
+    qCInfo(lcSchedule).noquote() << "Running" << events << (events == 1 ? "event" : "events") << "from" << fFile
+                                 << "without a window"
                                  << (timetables > 1 ? QStringLiteral("(%1 timetables)").arg(timetables) : QString());
+    SayToday();
 }

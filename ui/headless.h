@@ -27,10 +27,15 @@ private:
     void Reload();
     // Watches what tells of a change of the file, as far as it exists.
     void Watch();
+    // Says in the log what today is (a day off, a special timetable) and the
+    // next bell: after each reading of the file and at each midnight, so the
+    // log tells why no bell rang on a day.
+    void SayToday();
 
     QString fFile;
     QByteArray fLoaded; // the bytes of the running schedule; empty until one was read
     TCore fCore;
     QFileSystemWatcher fWatcher;
     QTimer fSettle; // a file being written changes several times in a row
+    QTimer fMidnight;
 };

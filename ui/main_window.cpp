@@ -82,6 +82,18 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     fNextLine = new QLabel(this);
     fNextLine->setObjectName(QStringLiteral("NextBell"));
     statusBar()->addWidget(fNextLine, 1);
+    // What became of the sound: no output at all, or the chosen one gone or
+    // back. Said here, once, not in boxes that pile up.
+    fOutputLine = new QLabel(this);
+    fOutputLine->setObjectName(QStringLiteral("OutputLine"));
+    fOutputLine->setWordWrap(true);
+    fOutputLine->hide();
+    statusBar()->addWidget(fOutputLine, 2);
+    fOutputNoticeTimer.setSingleShot(true);
+    connect(&fOutputNoticeTimer, &QTimer::timeout, this, [this] {
+        fOutputNotice.clear();
+        ShowSoundState();
+    });
     statusBar()->setSizeGripEnabled(false);
     // The next bell's countdown, just after each second turns.
     fNextTimer.setTimerType(Qt::PreciseTimer);
@@ -126,17 +138,16 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::ShowBellOutcome);
     connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
     connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
-    connect(fCore.get(), &TCore::OutputNotice, this, [this](const QString &notice) {
-        if (fmSettings)
-            ShowOutputNotice(notice);
-        else
-            fOutputFailures << notice; // told once the window is made
-    });
+    connect(fCore.get(), &TCore::OutputNotice, this, &TfmMain::ShowOutputNotice);
     FormCreate();
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);
     fmSettings = new TfmSettings(fCore->Schedule(), this);
     fmSettings->SetAudioDevices(fCore->Devices());
-    connect(fCore.get(), &TCore::DevicesChanged, this, [this] { fmSettings->SetAudioDevices(fCore->Devices()); });
+    connect(fCore.get(), &TCore::DevicesChanged, this, [this] {
+        fmSettings->SetAudioDevices(fCore->Devices());
+        ShowSoundState();
+    });
+    ShowSoundState();
     // Shown once everything runs: bells ring while the user reads them.
     // (The box is modal; the ticker goes on under it.)
     // The commands' states hold from the start, also for a window that
@@ -496,7 +507,11 @@ void TfmMain::ShowNextBell()
     const QString text = fCore->NextBellLine();
     fNextLine->setText(text);
     fNextLine->setVisible(!text.isEmpty());
-    TrayIcon->setToolTip(text.isEmpty() ? windowTitle() : windowTitle() + u'\n' + text);
+    QString tip = windowTitle();
+    for (const QString &line : {text, fCore->SoundProblem()})
+        if (!line.isEmpty())
+            tip += u'\n' + line;
+    TrayIcon->setToolTip(tip);
 }
 
 // The program's icon with the pause sign in its corner, for the tray.
@@ -536,16 +551,30 @@ void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QSt
 
 void TfmMain::ShowOutputNotice(const QString &Notice)
 {
-    if (!isVisible() || isMinimized()) {
+    // The chosen output gone stays said until it is back; back is said for
+    // a little while.
+    fOutputNotice = Notice;
+    if (fCore->Schedule().PlayingDevice() == fCore->Schedule().AudioDevice())
+        fOutputNoticeTimer.start(kBackNoticeMs);
+    else
+        fOutputNoticeTimer.stop();
+    ShowSoundState();
+    if (fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
         TrayIcon->showMessage(kProduct, Notice, QSystemTrayIcon::Information);
-        return;
-    }
-    // Not modal: nothing waits for the user to read it.
-    auto *box = new QMessageBox(QMessageBox::Information, kProduct, Notice, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("OutputNotice"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+}
+
+void TfmMain::ShowSoundState()
+{
+    const QString problem = fCore->SoundProblem();
+    const QString text =
+        problem.isEmpty() ? fOutputNotice : problem + QStringLiteral(". No bell can be heard until sound is back.");
+    const bool noSound = !problem.isEmpty();
+    if (noSound && !fNoSound && fmSettings && (!isVisible() || isMinimized()))
+        TrayIcon->showMessage(kProduct, text, QSystemTrayIcon::Warning);
+    fNoSound = noSound;
+    fOutputLine->setText(text);
+    fOutputLine->setVisible(!text.isEmpty());
+    ShowNextBell(); // the tray's tooltip says it too
 }
 
 void TfmMain::changeEvent(QEvent *event)

@@ -123,7 +123,15 @@ private:
     TClockLabel *JvClock1;
     QSystemTrayIcon *TrayIcon;
     QAction *mnShowHide, *mnTrayPauseRun; // the tray's menu
-    class QLabel *fPausedLine, *fNextLine;
+    class QLabel *fPausedLine, *fNextLine, *fOutputLine;
+    // The last notice of the chosen output going or coming back; one of
+    // coming back goes after kBackNoticeMs.
+    QString fOutputNotice;
+    QTimer fOutputNoticeTimer;
+    static constexpr int kBackNoticeMs = 15000;
+    bool fNoSound = false; // told already that there is no output
+    // The status line and the tray's tooltip say whether sound can be heard.
+    void ShowSoundState();
     QTimer fNextTimer;
     QIcon fPausedIcon;
 };

@@ -738,6 +738,9 @@ TEST_F(AudioLayerTest, EachCreatorOpensOnlyItsOwnContainers)
     EXPECT_EQ(BASS_FLAC_StreamCreateFile(false, wav.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_MP4_StreamCreateFile(false, wav.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_StreamCreateFile(false, path("bell.flac").c_str(), 0, 0, 0), 0u);
+    // Said so that a user knows what to do, not as FFmpeg's "Invalid argument".
+    EXPECT_EQ(std::string(AudioLastError()).rfind(path("bell.flac") + " is not a sound file that Tavolin can read (", 0), 0u)
+        << AudioLastError();
 }
 
 // A file whose format changes in the middle (chained Ogg, MP3 frames of

@@ -331,13 +331,13 @@ TEST(DaysOffIcsTest, ADamagedCalendarAddsNothingAndSaysWhy)
         QByteArray bytes;
         const char *error;
     } cases[] = {
-        {"plain text", "Dear parents,\nthe school is closed on Monday.\n", "it is no iCalendar file, or one that is cut short"},
-        {"empty", "", "it is no iCalendar file, or one that is cut short"},
-        {"cut short before its END", truncated, "it is no iCalendar file, or one that is cut short"},
+        {"plain text", "Dear parents,\nthe school is closed on Monday.\n", "it is not a calendar (.ics) file, or it is incomplete"},
+        {"empty", "", "it is not a calendar (.ics) file, or it is incomplete"},
+        {"cut short before its END", truncated, "it is not a calendar (.ics) file, or it is incomplete"},
         {"an event not inside a calendar", event("DTSTART;VALUE=DATE:20270315\nSUMMARY:Good\n"),
-         "it is no iCalendar file, or one that is cut short"},
+         "it is not a calendar (.ics) file, or it is incomplete"},
         {"an event cut short", calendar(fine + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270316\n"),
-         "it is no iCalendar file, or one that is cut short"},
+         "it is not a calendar (.ics) file, or it is incomplete"},
         {"binary", calendar(fine) + QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) + calendar(fine),
          "it holds binary data, not calendar text"},
         {"not UTF-8", latin1, "it is not UTF-8 text, as calendar files are"},

@@ -141,9 +141,14 @@ TEST_F(EventTest, KindsThatOpenNothingMakeNoCreatorCall)
     for (const char *name : {"jingle.m4a", "a.avi", "a.mid", "a.mov", "a.mpg", "a.wmv", "readme"}) {
         uint32_t stream = 77;
         audio.clearCalls();
-        CreateAudioStream(stream, 0, file(QString::fromLatin1(name)), false);
+        QString error;
+        CreateAudioStream(stream, 0, file(QString::fromLatin1(name)), false, nullptr, &error);
         EXPECT_EQ(stream, 0u) << name;
         EXPECT_EQ(audio.calls(), Calls{"BASS_SetDevice(1)"}) << name;
+        // Its own reason, which says what Tavolin plays instead.
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Tavolin ")) &&
+                    error.endsWith(QStringLiteral("; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files")))
+            << error.toStdString();
     }
 }
 

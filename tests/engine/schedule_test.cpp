@@ -471,6 +471,34 @@ TEST_F(ScheduleTest, AFailedBellIsReportedWithItsReason)
     EXPECT_EQ(broken->Status(), csStopped);
 }
 
+// Two bells failing in one second each carry their own reason, never the
+// other's: a file the library refused, then one of a kind Tavolin does not
+// play, opened ahead or at the tick.
+TEST_F(ScheduleTest, TwoFailuresInOneSecondEachCarryTheirOwnReason)
+{
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened at the tick");
+        TSchedule schedule(&clock, &opener);
+        std::vector<std::pair<TBellOutcome, QString>> outcomes;
+        schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
+                                            const QString &why) { outcomes.emplace_back(o, why); };
+        TEvent *junk = add(schedule.Regular().Events, 8 * 3600, "MTWTF--", "junk.mp3");
+        add(schedule.Regular().Events, 8 * 3600, "MTWTF--", "notes.m4a");
+        audio.createSucceeds = false;
+        clock.set(at(kMonday, 7, 59, ahead ? 58 : 59, 700));
+        if (ahead)
+            schedule.Ticker.TickerTimer();
+        clock.set(at(kMonday, 8, 0, 0, 200));
+        schedule.Ticker.TickerTimer();
+        audio.createSucceeds = true;
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_EQ(outcomes[0], std::make_pair(TBellOutcome::Failed, junk->AudioFile + QStringLiteral(": refused by the test")));
+        EXPECT_EQ(outcomes[1], std::make_pair(TBellOutcome::Failed,
+                                              QStringLiteral("Tavolin does not play .m4a files; it plays .wav, .aiff, "
+                                                             ".mp3, .ogg, .flac, .wma and .mp4 files")));
+    }
+}
+
 TEST_F(ScheduleTest, EventsOfOneSecondPlayInListOrder)
 {
     TSchedule listSchedule(&clock, &opener);
@@ -919,7 +947,7 @@ TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
     TAudioDeviceList devices;
     devices.Names << QStringLiteral("stale");
     GetAudioDevices(devices, [&](const QString &m) { messages << m; });
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Error initializing audio device 2")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Error initializing audio device 2: Headset: refused by the test")});
     EXPECT_EQ(devices.Names, (QStringList{QStringLiteral("Speakers"), QStringLiteral("Hall")}));
     EXPECT_EQ(devices.DeviceIndexAt(1), 2);
     EXPECT_EQ(devices.PositionOf(2), 1);

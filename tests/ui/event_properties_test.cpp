@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -126,6 +127,33 @@ TEST_F(EventPropertiesTest, PreviewStopAndTheEndSwitchTheButtons)
     for (int32_t uid : heard)
         EXPECT_EQ(uid, -1);
     EXPECT_FALSE(heard.empty());
+}
+
+// A preview that cannot play says why under the fields, in the file's own
+// words, until the file changes or one plays.
+TEST_F(EventPropertiesTest, APreviewThatCannotPlaySaysWhy)
+{
+    const QString m4a = testsupport::WriteBytes(dir.path(), QStringLiteral("notes.m4a"), {});
+    load(m4a);
+    run([&] {
+        auto *problem = control<QLabel>("PreviewProblem");
+        EXPECT_FALSE(problem->isVisible());
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_EQ(problem->text().toStdString(),
+                  "Cannot play it: Tavolin does not play .m4a files; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and "
+                  ".mp4 files");
+        audio.createSucceeds = false;
+        auto *file = control<QLineEdit>("edAudioFile");
+        file->setText(bell);
+        EXPECT_FALSE(problem->isVisible()) << "another file: the old reason goes";
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_EQ(problem->text(), QStringLiteral("Cannot play it: ") + bell + QStringLiteral(": refused by the test"));
+        audio.createSucceeds = true;
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_FALSE(problem->isVisible()) << "it played";
+        dialog.reject();
+    });
 }
 
 TEST_F(EventPropertiesTest, EveryWayOfClosingSilencesThePreview)

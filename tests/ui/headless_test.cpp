@@ -122,7 +122,7 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     write("<Schedule><Events>" + EventXml("A", dueA, audio[0]) + "</Events></Schedule>");
     Program program(environment());
     program.start({QStringLiteral("--headless"), QStringLiteral("--config"), file});
-    ASSERT_TRUE(program.logged("Running 1 events from")) << program.log();
+    ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
     ASSERT_TRUE(program.logged("Rang A", 20000)) << program.log();
 
     const QDateTime dueB = SecondAhead(ahead), dueC = dueB.addSecs(ahead);
@@ -174,7 +174,7 @@ TEST_F(HeadlessTest, FollowsItsFileThroughAFolderThatComesAndGoes)
     ASSERT_TRUE(program.logged("no bell rings until it can be read")) << program.log();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(later).absolutePath()));
     testsupport::WriteFile(later, one);
-    ASSERT_TRUE(program.logged("Running 1 events from")) << "read once it came: " << program.log();
+    ASSERT_TRUE(program.logged("Running 1 event from")) << "read once it came: " << program.log();
 
     ASSERT_TRUE(QDir(home.filePath(QStringLiteral("later"))).removeRecursively());
     ASSERT_TRUE(program.logged("it does not exist - the schedule read before keeps running")) << program.log();
@@ -216,12 +216,18 @@ TEST_F(HeadlessTest, ARewrittenCalendarMovesTodayToAnotherTimetable)
     ASSERT_TRUE(program.logged("Running 2 events from")) << program.log();
     write("<Schedule>" + events + "<SpecialDays><SpecialDay From=\"" + today + "\" Timetable=\"Exam day\" "
           "Name=\"Snow\"/></SpecialDays></Schedule>");
+    EXPECT_TRUE(program.logged("Today: Exam day timetable. Next: Exam bell at")) << "the log says what today is";
     ASSERT_TRUE(program.logged("Rang Exam bell (Exam day)", 20000)) << program.log();
     QTest::qWait(1000);
     EXPECT_FALSE(program.log().find("Rang Regular bell") != std::string::npos) << program.log();
     const QByteArray history = testsupport::ReadFile(home.filePath(QStringLiteral("data/Kestrane/Tavolin/history.log")));
     EXPECT_TRUE(history.contains("\tExam bell\t")) << history.toStdString();
     EXPECT_TRUE(history.endsWith("\tRang\t\tExam day\n")) << history.toStdString();
+
+    // A day off: the log says why no bell rings today.
+    write("<Schedule>" + events + "<DaysOff><DayOff From=\"" + today + "\" To=\"" + today +
+          "\" Name=\"Snow day\"/></DaysOff></Schedule>");
+    EXPECT_TRUE(program.logged("Today is a day off: Snow day")) << program.log();
 }
 
 // The service and the window share one lock: a second service ends with an

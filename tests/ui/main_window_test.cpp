@@ -269,6 +269,24 @@ TEST_F(MainWindowTest, PauseRunStopAllAndDelete)
     EXPECT_FALSE(action(*w, "actRunSchedule")->isEnabled());
 }
 
+// With no sound output (no sound server) the status line and the tray's
+// tooltip say so, and that no bell can be heard, until an output is there.
+TEST_F(MainWindowTest, NoSoundIsSaidUntilItIsBack)
+{
+    audio.devices = {}; // no sound server
+    TfmMain w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *line = Named<QLabel>(w, "OutputLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text().toStdString(), "No sound output: Cannot reach the sound server: the test lists no output. "
+                                          "No bell can be heard until sound is back.");
+    EXPECT_TRUE(tray(w)->toolTip().contains(QStringLiteral("No sound output"))) << tray(w)->toolTip().toStdString();
+    audio.devices = {{"Speakers", true}}; // the server came up
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line->isVisible(); }, 15000)) << line->text().toStdString();
+    EXPECT_FALSE(tray(w)->toolTip().contains(QStringLiteral("No sound"))) << tray(w)->toolTip().toStdString();
+}
+
 // The window and the tray say which bell rings next, and that today is a day off.
 TEST_F(MainWindowTest, TheNextBellAndTodaysDayOffAreInSight)
 {
@@ -408,7 +426,8 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     ASSERT_EQ(said.size(), 2);
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("Cannot import damaged.ics: "))) << said[0].toStdString();
-    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Imported 1 day off from holidays.ics. 1 with a time of day skipped")))
+    EXPECT_TRUE(said[1].startsWith(
+        QStringLiteral("Imported 3 days off (1 entry) from holidays.ics. 1 with a time of day skipped")))
         << said[1].toStdString();
     EXPECT_EQ(names, QStringList{QStringLiteral("Half term")});
     EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml"))
@@ -639,11 +658,14 @@ TEST_F(MainWindowTest, TheChosenOutputIsFoundByNameAndOkNeverLosesIt)
 
     audio.devices = {{"Default output", true}, {"Yard", true}}; // Hall unplugged
     clock.set(QDateTime(QDate(2026, 12, 8), QTime(0, 0, 0)));
-    {
-        MessageBoxAnswer told(QMessageBox::Ok);
-        w = open(&clock);
-        EXPECT_EQ(told.text(), QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
-    }
+    w = open(&clock);
+    // Told in the status line, not in a box that waits for a click.
+    EXPECT_EQ(Named<QLabel>(*w, "OutputLine")->text(),
+              QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
+                             [](QWidget *t) { return qobject_cast<QMessageBox *>(t) && t->isVisible(); }))
+        << "no box waits for a click";
     EXPECT_EQ(audio.deviceOf(ring(clock, QDateTime(QDate(2026, 12, 8), QTime(0, 1, 40, 100)), *w, 1)), 1u)
         << "plays on the default output meanwhile";
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/settings.xml"))); // OK writes it anew
@@ -667,7 +689,7 @@ TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
     ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0)));
     MessageBoxAnswer failed(QMessageBox::Ok);
     auto w = open(&clock);
-    EXPECT_EQ(failed.text(), QStringLiteral("Error initializing audio device 2"));
+    EXPECT_EQ(failed.text(), QStringLiteral("Error initializing audio device 2: Broken: refused by the test"));
     EXPECT_EQ(outputs(*w), (QStringList{QStringLiteral("Speakers"), QStringLiteral("Hall")}));
 
     WhenModal choose([&](QWidget *m) {
