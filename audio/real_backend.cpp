@@ -321,6 +321,10 @@ bool RealBackend::enumerate()
                                          << "is no longer connected";
             abandonOutput(known, "its output " + known.name + " went away");
         }
+        // A sink that went away or came back starts its count of failures
+        // afresh: it is being replugged, not failing.
+        if (present != known.present)
+            known.failures = 0;
         known.present = present;
         if (present)
             listed->reset();
