@@ -22,12 +22,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QPainter>
 #include <QLocale>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -307,6 +310,7 @@ void TfmMain::FormCreate()
     // window waits minimised or in the tray must ring.
     fCore->StartOutputs([this](const QString &message) { fOutputFailures << message; });
     ShowTimetables();
+    PlaceWindow();
 
     if (fCore->Schedule().StartMinimised) {
         if (fCore->Schedule().MinimiseToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -324,14 +328,40 @@ void TfmMain::showEvent(QShowEvent *event)
     FormShow();
 }
 
+// The stored place is the frame the user saw. Set before the window first
+// shows, the window manager puts the frame there; set later, Qt would put the
+// inside of the window there, and each start would creep up by the title bar.
+// A place on no screen (a screen since taken away) gives way to the middle of
+// the main screen; a first start leaves the place to the window manager.
+void TfmMain::PlaceWindow()
+{
+    const TFormPos &pos = fCore->Schedule().MainFormPos;
+    resize(pos.Width, pos.Height); // the minimum size raises what is too small
+    if (pos.Width <= 0 || pos.Height <= 0)
+        return; // never stored: the window manager places it
+    const QRect frame(QPoint(pos.Left, pos.Top), size());
+    const auto screens = QGuiApplication::screens();
+    const bool seen = std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        const QRect shown = screen->availableGeometry().intersected(frame);
+        return shown.width() >= 100 && shown.height() >= 50;
+    });
+    if (seen || screens.isEmpty()) {
+        move(frame.topLeft());
+        return;
+    }
+    qCInfo(lcFile).noquote() << QStringLiteral("The stored window place (%1, %2) is on no screen; the window opens in the middle of the screen")
+                                  .arg(pos.Left)
+                                  .arg(pos.Top);
+    QRect middle = frame;
+    middle.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    move(middle.topLeft());
+}
+
 void TfmMain::FormShow()
 {
     if (AppLoaded)
         return;
     AppLoaded = true;
-    const TFormPos &pos = fCore->Schedule().MainFormPos;
-    move(pos.Left, pos.Top);
-    resize(pos.Width, pos.Height); // the minimum size raises what is too small
     RunGuarded(this, [this] { RefreshGrid(); });
 }
 
@@ -595,6 +625,8 @@ void TfmMain::changeEvent(QEvent *event)
 void TfmMain::HideToTray()
 {
     TrayIcon->show();
+    if (isVisible())
+        fPlaceBeforeTray = frameGeometry().topLeft();
     hide();
 }
 
@@ -606,6 +638,16 @@ void TfmMain::TrayIconDblClick()
 void TfmMain::BringToFront()
 {
     TrayIcon->hide();
+    if (!isVisible() && fPlaceBeforeTray) {
+        // Back from the tray in a new native window: the old one may still
+        // carry the window manager's "start minimised" hint from the
+        // minimising (Qt keeps it when the window manager has since reported
+        // the window withdrawn), and would be minimised, and so sent to the
+        // tray, again at once. Placed before it is made, the frame goes back
+        // where it was, not where the window manager puts new windows.
+        destroy();
+        move(*std::exchange(fPlaceBeforeTray, std::nullopt));
+    }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

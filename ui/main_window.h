@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -66,6 +67,7 @@ private:
 
     void FormCreate();
     void FormShow();
+    void PlaceWindow();
     bool FormClose();
     void CreateActions();
     // The chooser's timetables, afresh.
@@ -109,6 +111,7 @@ private:
     QAction *actNewTimetable, *actRenameTimetable, *actDeleteTimetable, *actShiftTimes;
 
     bool AppLoaded = false;
+    std::optional<QPoint> fPlaceBeforeTray; // the frame's place when it went to the tray
     bool fStartsInTray = false;
     bool fEnding = false;
     QStringList fOutputFailures; // the outputs that failed at start-up, until shown

@@ -276,18 +276,63 @@ bool PrivateXDisplay::isTrayManagerPresent() const
 
 bool PrivateXDisplay::waitForTrayManager(bool present, int timeoutMs) const
 {
+    return waitForSelection("_NET_SYSTEM_TRAY_S0", present, timeoutMs, present ? m_trayHost.get() : nullptr);
+}
+
+// Gives up early when `owner`, the process that should take the selection,
+// has ended.
+bool PrivateXDisplay::waitForSelection(const char *name, bool owned, int timeoutMs, QProcess *owner) const
+{
     const Connection c(m_displayName);
     if (!c.ok())
         return false;
-    const xcb_atom_t selection = c.atom("_NET_SYSTEM_TRAY_S0");
+    const xcb_atom_t selection = c.atom(name);
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        if ((c.selectionOwner(selection) != XCB_NONE) == present)
+        if ((c.selectionOwner(selection) != XCB_NONE) == owned)
             return true;
-        if (deadline.hasExpired() || (present && !isTrayHostRunning()))
+        if (deadline.hasExpired() || (owner && hasExited(*owner)))
             return false;
         QThread::msleep(20);
     }
+}
+
+bool PrivateXDisplay::startWindowManager(QString *error)
+{
+    if (!isRunning()) {
+        *error = u"no X display to start a window manager on"_s;
+        return false;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, m_displayName);
+    env.insert(u"XDG_CONFIG_HOME"_s, m_dir->path()); // openbox's defaults, not the user's
+    env.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(env);
+    m_windowManager->setStandardInputFile(QProcess::nullDevice());
+    m_windowManager->setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager->setStandardErrorFile(QDir(m_dir->path()).filePath(u"openbox.log"_s), QIODevice::Append);
+    TieToParent(*m_windowManager);
+    m_windowManager->start(u"openbox"_s, {u"--sm-disable"_s});
+    if (!m_windowManager->waitForStarted(5000)) {
+        *error = u"cannot run openbox: %1"_s.arg(m_windowManager->errorString());
+        m_windowManager.reset();
+        return false;
+    }
+    if (!waitForSelection("WM_S0", true, kStartTimeoutMs, m_windowManager.get())) {
+        *error = u"openbox did not become the window manager of %1:\n%2"_s.arg(m_displayName, log());
+        endProcess(m_windowManager, "openbox");
+        return false;
+    }
+    return true;
+}
+
+void PrivateXDisplay::stopWindowManager()
+{
+    if (!m_windowManager)
+        return;
+    endProcess(m_windowManager, "openbox");
+    waitForSelection("WM_S0", false, 5000);
 }
 
 bool PrivateXDisplay::hasWindowEmbeddedInTray(qint64 pid) const
@@ -308,6 +353,7 @@ bool PrivateXDisplay::hasWindowEmbeddedInTray(qint64 pid) const
 
 void PrivateXDisplay::stop()
 {
+    endProcess(m_windowManager, "openbox");
     endProcess(m_trayHost, "trayer");
     endProcess(m_server, "Xvfb");
     m_displayName.clear();
@@ -325,7 +371,8 @@ QString PrivateXDisplay::log() const
         return {};
     const QDir dir(m_dir->path());
     return u"--- Xvfb:\n"_s + readFile(dir.filePath(u"xvfb.log"_s)) + u"--- trayer:\n"_s
-        + readFile(dir.filePath(u"trayer.log"_s));
+        + readFile(dir.filePath(u"trayer.log"_s)) + u"--- openbox:\n"_s
+        + readFile(dir.filePath(u"openbox.log"_s));
 }
 
 namespace {

@@ -44,12 +44,20 @@ public:
     // Xvfb's and trayer's stderr, for failure messages.
     QString log() const;
 
+    // A window manager (openbox) that frames and places windows as a
+    // desktop's does. Blocks until it owns WM_S0 (at most about 10 s).
+    bool startWindowManager(QString *error);
+    // Ends it and blocks until WM_S0 has no owner.
+    void stopWindowManager();
+
 private:
     bool waitForTrayManager(bool present, int timeoutMs) const;
+    bool waitForSelection(const char *selection, bool owned, int timeoutMs, QProcess *owner = nullptr) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_trayHost;
+    std::unique_ptr<QProcess> m_windowManager;
     QString m_displayName;
 };
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,18 +35,19 @@ protected:
         if (!testsupport::XDisplayEnvironment::display()->isTrayHostRunning())
             testsupport::StartTrayHost();
     }
-    void settings(bool toTray, bool startMinimised)
+    void settings(bool toTray, bool startMinimised, const QString &moreSettings = {})
     {
         ASSERT_TRUE(QDir().mkpath(home.settingsFolder()));
         testsupport::WriteFile(home.settingsFolder() + QStringLiteral("/settings.xml"),
                                QStringLiteral("<Schedule><Settings><MinimiseToTray>%1</MinimiseToTray>"
-                                              "<StartMinimised>%2</StartMinimised></Settings>"
+                                              "<StartMinimised>%2</StartMinimised>%4</Settings>"
                                               "<Events><Event TimeSeconds=\"60\" Name=\"Bell\" Mon=\"-1\" Tue=\"-1\" "
                                               "Wed=\"-1\" Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"%3\"/>"
                                               "</Events></Schedule>")
                                    .arg(toTray ? -1 : 0)
                                    .arg(startMinimised ? -1 : 0)
                                    .arg(testsupport::WriteBytes(home.path(), QStringLiteral("bell.wav"), {}))
+                                   .arg(moreSettings)
                                    .toUtf8());
     }
     bool docked() const
@@ -109,7 +111,7 @@ TEST_F(TrayTest, StartingMinimisedInTheTrayShowsNothingUntilCalled)
     EXPECT_FALSE(grid(w)->CellData(0, TScheduleGrid::colName).isValid()) << "the grid waits for the first showing";
 
     emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << "back from the tray the window is minimised again";
     EXPECT_EQ(grid(w)->CellData(0, TScheduleGrid::colName).toString(), QStringLiteral("Bell"));
     EXPECT_FALSE(tray(w)->isVisible());
 
@@ -137,6 +139,50 @@ TEST_F(TrayTest, WithoutATrayOrWithoutTheOptionMinimisingIsOrdinary)
         EXPECT_TRUE(w.isMinimized());
         EXPECT_FALSE(tray(w)->isVisible());
     }
+}
+
+// Under a window manager the window opens where its frame was when it
+// closed, start after start, and comes back from the tray where it went in.
+TEST_F(TrayTest, TheWindowKeepsItsPlaceUnderAWindowManager)
+{
+    testsupport::PrivateXDisplay &x = *testsupport::XDisplayEnvironment::display();
+    QString error;
+    ASSERT_TRUE(x.startWindowManager(&error)) << error.toStdString();
+    const auto stop = qScopeGuard([&] { x.stopWindowManager(); });
+    const QPoint place(200, 225);
+    settings(true, false, QStringLiteral("<Window Top=\"225\" Left=\"200\" Height=\"320\" Width=\"720\"/>"));
+    // Once the window manager has framed and placed it.
+    const auto framedAt = [](const TfmMain &w, QPoint where) {
+        return QTest::qWaitFor([&] { return w.frameGeometry() != w.geometry() && w.frameGeometry().topLeft() == where; },
+                               3000);
+    };
+    for (int start = 1; start <= 5; ++start) {
+        TfmMain w(&clock);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(framedAt(w, place)) << "start " << start << ": the frame is at " << w.frameGeometry().x() << ","
+                                        << w.frameGeometry().y();
+        EXPECT_EQ(w.size(), QSize(720, 320));
+        w.close();
+    }
+    const QString stored = QString::fromUtf8(testsupport::ReadFile(home.settingsFolder() + QStringLiteral("/settings.xml")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("<Window Top=\"225\" Left=\"200\" Height=\"320\" Width=\"720\"")))
+        << stored.toStdString();
+
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(framedAt(w, place));
+    w.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+    // As a user would: a moment later, once the window manager has had its
+    // say on the minimising.
+    ASSERT_TRUE(tray(w)->isVisible());
+    QTest::qWait(500);
+    emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << "back from the tray the window is minimised again";
+    EXPECT_TRUE(framedAt(w, place)) << "back from the tray the frame is at " << w.frameGeometry().x() << ","
+                                    << w.frameGeometry().y();
 }
 
 } // namespace
