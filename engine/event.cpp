@@ -4,6 +4,7 @@
 #include "audio_stream.h"
 #include "log.h"
 #include "media_kinds.h"
+#include "time_of_day.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -261,4 +262,20 @@ void StreamEndSync(uint32_t, uint32_t channel, uint32_t, void *user)
 QString EventTitle(const TEvent &Event)
 {
     return Event.Name().isEmpty() ? FileNameOf(Event.AudioFile) : Event.Name();
+}
+
+QString NoDayTickedReason()
+{
+    return QStringLiteral("No day is ticked, so this event never rings.");
+}
+
+QString NeverRingsReason(const TEvent &Event)
+{
+    if (!(Event.Mon || Event.Tue || Event.Wed || Event.Thu || Event.Fri || Event.Sat || Event.Sun))
+        return NoDayTickedReason();
+    if (Event.AudioFile.trimmed().isEmpty())
+        return QStringLiteral("No audio file is chosen, so this event never rings.");
+    if (Event.TimeSeconds >= kSecondsPerDay)
+        return QStringLiteral("It has no time of day, so this event never rings.");
+    return {};
 }

@@ -126,3 +126,8 @@ void StreamEndSync(uint32_t sync, uint32_t channel, uint32_t data, void *user);
 
 // The event's name, or its file's name when it has none.
 QString EventTitle(const TEvent &Event);
+
+// Why the event can never ring as it stands (no day ticked, no audio file,
+// no time of day), in a sentence; empty when it can.
+QString NeverRingsReason(const TEvent &Event);
+QString NoDayTickedReason();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QStyle>
 #include <QEvent>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,8 +79,13 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 7; ++i) {
         edDay[i] = new QCheckBox(QString::fromLatin1(names[i]), edDaysOfWeek);
         edDay[i]->setObjectName(QStringLiteral("edDay") + QLatin1String(names[i]));
+        connect(edDay[i], &QCheckBox::toggled, this, &TEventFields::ShowDaysNote);
         days->addWidget(edDay[i]);
     }
+    lbNoDay = new QLabel(this);
+    lbNoDay->setObjectName(QStringLiteral("NoDayNote"));
+    lbNoDay->setWordWrap(true);
+    lbNoDay->hide();
     pmDaysOfWeek = new QMenu(this);
     pmDaysOfWeek->setObjectName(QStringLiteral("pmDaysOfWeek"));
     for (const Preset &p : kPresets)
@@ -86,6 +94,14 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     edDaysOfWeek->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edDaysOfWeek, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { pmDaysOfWeek->popup(edDaysOfWeek->mapToGlobal(at)); });
+    // From the keyboard too, at the day that has the focus.
+    for (const QKeySequence &keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto *presets = new QShortcut(keys, edDaysOfWeek, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(presets, &QShortcut::activated, this, [this] {
+            QWidget *at = edDaysOfWeek->focusWidget() ? edDaysOfWeek->focusWidget() : edDaysOfWeek;
+            pmDaysOfWeek->popup(at->mapToGlobal(QPoint(0, at->height())));
+        });
+    }
 
     edAudioFile = new QLineEdit(this);
     edAudioFile->setObjectName(QStringLiteral("edAudioFile"));
@@ -108,7 +124,8 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     grid->addWidget(labelled(QStringLiteral("Event &Time"), edTime, this), 0, 0);
     grid->addWidget(labelled(QStringLiteral("Event &Name"), edName, this), 0, 1);
     grid->addWidget(edDaysOfWeek, 1, 0, 1, 2);
-    grid->addWidget(labelled(QStringLiteral("&Audio File"), edAudioFile, this, fileRow), 2, 0, 1, 2);
+    grid->addWidget(lbNoDay, 2, 0, 1, 2);
+    grid->addWidget(labelled(QStringLiteral("&Audio File"), edAudioFile, this, fileRow), 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     setTabOrder(edTime, edName);
@@ -159,6 +176,15 @@ void TEventFields::SetDays(const bool (&days)[7])
 {
     for (int i = 0; i < 7; ++i)
         edDay[i]->setChecked(days[i]);
+    ShowDaysNote();
+}
+
+void TEventFields::ShowDaysNote()
+{
+    const bool none = std::none_of(std::begin(edDay), std::end(edDay), [](const QCheckBox *d) { return d->isChecked(); });
+    lbNoDay->setText(none ? NoDayTickedReason() : QString());
+    lbNoDay->setAccessibleName(lbNoDay->text());
+    lbNoDay->setVisible(none);
 }
 
 bool TEventFields::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void SetDays(const bool (&days)[7]);
+    void ShowDaysNote();
     // The file-open dialog; the chosen path goes into the edit.
     void BrowseForFile();
     bool TypeTimeDigit(int digit);
@@ -47,6 +49,7 @@ private:
     QLineEdit *edName;
     QGroupBox *edDaysOfWeek;
     QCheckBox *edDay[7];
+    QLabel *lbNoDay; // under the days while none is ticked
     QLineEdit *edAudioFile;
     QToolButton *btBrowse;
     QMenu *pmDaysOfWeek;

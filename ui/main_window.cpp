@@ -52,6 +52,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     grSchedule->setObjectName(QStringLiteral("grSchedule"));
     grSchedule->SetMarkerIcon(TavolinImage(Img::Play));
     grSchedule->SetFailureIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    grSchedule->SetNeverRingsIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     // The timetable shown, above the grid.
     cbTimetable = new QComboBox(this);
     cbTimetable->setObjectName(QStringLiteral("cbTimetable"));
@@ -120,6 +121,9 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     trayMenu->addAction(actStopAll);
     trayMenu->addSeparator();
     trayMenu->addAction(mnExit);
+    // Their keys work in the window, not in the tray's menu.
+    for (QAction *a : {actStopAll, mnExit})
+        a->setShortcutVisibleInContextMenu(false);
     connect(trayMenu, &QMenu::aboutToShow, this, [this] {
         mnShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("&Hide Tavolin")
                                                           : QStringLiteral("&Show Tavolin"));
@@ -326,6 +330,8 @@ void TfmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     FormShow();
+    if (!isMinimized())
+        FailureSeen();
 }
 
 // The stored place is the frame the user saw. Set before the window first
@@ -526,7 +532,7 @@ void TfmMain::UpdateControls()
     mnTrayPauseRun->setEnabled(applies->isEnabled());
     fPausedLine->setText(QStringLiteral("Paused: no bell rings until Run Schedule is pressed."));
     fPausedLine->setVisible(paused);
-    TrayIcon->setIcon(paused ? PausedIcon() : TavolinAppIcon());
+    ShowTrayIcon();
     ShowNextBell();
 }
 
@@ -538,26 +544,49 @@ void TfmMain::ShowNextBell()
     fNextLine->setText(text);
     fNextLine->setVisible(!text.isEmpty());
     QString tip = windowTitle();
-    for (const QString &line : {text, fCore->SoundProblem()})
+    const QString paused = fPausedLine->isVisibleTo(this) ? fPausedLine->text() : QString();
+    for (const QString &line : {paused, text, fCore->SoundProblem(), fUnseenFailure})
         if (!line.isEmpty())
             tip += u'\n' + line;
     TrayIcon->setToolTip(tip);
 }
 
-// The program's icon with the pause sign in its corner, for the tray.
-QIcon TfmMain::PausedIcon()
+// The tray's icon: marked while a failure waits to be seen, else while
+// paused.
+void TfmMain::ShowTrayIcon()
 {
-    if (fPausedIcon.isNull()) {
+    if (!fUnseenFailure.isEmpty())
+        TrayIcon->setIcon(BadgedIcon(fFailureIcon, style()->standardIcon(QStyle::SP_MessageBoxWarning)));
+    else
+        TrayIcon->setIcon(fCore->Schedule().Paused() ? BadgedIcon(fPausedIcon, TavolinImage(Img::Pause))
+                                                      : TavolinAppIcon());
+}
+
+// The program's icon with `badge` in its corner, made once into `icon`.
+const QIcon &TfmMain::BadgedIcon(QIcon &icon, const QIcon &badge)
+{
+    if (icon.isNull()) {
         for (const int size : {16, 22, 24, 32, 48, 64}) {
             QPixmap pixmap = TavolinAppIcon().pixmap(size, size);
             QPainter painter(&pixmap);
-            const int badge = size * 5 / 8;
-            painter.drawPixmap(size - badge, size - badge, TavolinImage(Img::Pause).pixmap(badge, badge));
+            const int side = size * 5 / 8;
+            painter.drawPixmap(size - side, size - side, badge.pixmap(side, side));
             painter.end();
-            fPausedIcon.addPixmap(pixmap);
+            icon.addPixmap(pixmap);
         }
     }
-    return fPausedIcon;
+    return icon;
+}
+
+// The window or the history has been seen: a failure no longer waits in
+// the tray.
+void TfmMain::FailureSeen()
+{
+    if (fUnseenFailure.isEmpty())
+        return;
+    fUnseenFailure.clear();
+    ShowTrayIcon();
+    ShowNextBell();
 }
 
 void TfmMain::ShowStatus(int32_t UID, TCueStatus Status)
@@ -574,9 +603,14 @@ void TfmMain::ShowStatus(int32_t UID, TCueStatus Status)
 void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
 {
     grSchedule->SetFailure(grSchedule->RowOf(UID), Failure);
-    if (!Failure.isEmpty() && (!isVisible() || isMinimized()))
-        TrayIcon->showMessage(kProduct, Entry.EventName.isEmpty() ? Failure : Entry.EventName + QStringLiteral(" - ") + Failure,
-                              QSystemTrayIcon::Warning);
+    if (Failure.isEmpty() || (isVisible() && !isMinimized()))
+        return;
+    const QString what = Entry.EventName.isEmpty() ? Failure : Entry.EventName + QStringLiteral(" - ") + Failure;
+    TrayIcon->showMessage(kProduct, what, QSystemTrayIcon::Warning);
+    // Kept on the icon and in its tooltip until the user has seen it.
+    fUnseenFailure = QStringLiteral("Last failure: ") + what;
+    ShowTrayIcon();
+    ShowNextBell();
 }
 
 void TfmMain::ShowOutputNotice(const QString &Notice)
@@ -610,6 +644,8 @@ void TfmMain::ShowSoundState()
 void TfmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        FailureSeen();
     // Minimising hides in the tray when asked to, and only where there is a
     // tray to come back from. Queued: whoever minimises may still show the
     // window once this returns.
@@ -696,8 +732,18 @@ void TfmMain::actNewEventExecute()
     fmEventProperties->SetItem(fCore->Schedule().Defaults, fCore->Schedule().PlayingDevice());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
-    if (const QString refused = fCore->AddEvent(Shown(), fmEventProperties->Item()); !refused.isEmpty())
+    int32_t uid = -1;
+    if (const QString refused = fCore->AddEvent(Shown(), fmEventProperties->Item(), &uid); !refused.isEmpty())
         ShowError(this, refused);
+    else
+        ShowEventRow(uid);
+}
+
+// Scrolls the event's row into view; the current row stays the first.
+void TfmMain::ShowEventRow(int32_t UID)
+{
+    if (const int row = grSchedule->RowOf(UID); row > 0)
+        grSchedule->scrollTo(grSchedule->model()->index(row - 1, TScheduleGrid::colTime));
 }
 
 void TfmMain::actEditEventExecute()
@@ -711,6 +757,8 @@ void TfmMain::actEditEventExecute()
         return;
     if (const QString refused = fCore->ChangeEvent(uid, fmEventProperties->Item()); !refused.isEmpty())
         ShowError(this, refused);
+    else
+        ShowEventRow(uid);
 }
 
 void TfmMain::actNewTimetableExecute()
@@ -796,6 +844,7 @@ void TfmMain::mnAboutClick()
 
 void TfmMain::mnHistoryClick()
 {
+    FailureSeen();
     if (!fmHistory)
         fmHistory = new TfmHistory(fCore->History(), this);
     fmHistory->show();

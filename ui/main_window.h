@@ -68,6 +68,7 @@ private:
     void FormCreate();
     void FormShow();
     void PlaceWindow();
+    void ShowEventRow(int32_t UID);
     bool FormClose();
     void CreateActions();
     // The chooser's timetables, afresh.
@@ -94,7 +95,9 @@ private:
     void mnHistoryClick();
     // Tells the user about the chosen output going or coming back, once.
     void ShowOutputNotice(const QString &Notice);
-    QIcon PausedIcon();
+    void ShowTrayIcon();
+    const QIcon &BadgedIcon(QIcon &icon, const QIcon &badge);
+    void FailureSeen();
     // The next bell that will ring, or why none will, under the grid and
     // in the tray's tooltip; every second.
     void ShowNextBell();
@@ -137,4 +140,6 @@ private:
     void ShowSoundState();
     QTimer fNextTimer;
     QIcon fPausedIcon;
+    QIcon fFailureIcon;
+    QString fUnseenFailure; // the last failure while the window was away, until seen
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "event.h"
 #include "event_list.h"
 #include "media_kinds.h"
 #include "time_of_day.h"
@@ -18,11 +19,28 @@
 
 namespace {
 
-// Draws a cell's check box in its middle, in the normal look although it
-// cannot be changed.
-class CenteredCheckDelegate final : public QStyledItemDelegate {
+constexpr int kFilledRole = Qt::UserRole + 1; // false for the empty row
+
+// The cells of the empty row are a place for the keys, never drawn as the
+// current or a chosen cell.
+class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(kFilledRole).toBool())
+            option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    }
+};
+
+// Draws a cell's check box in its middle, in the normal look although it
+// cannot be changed.
+class CenteredCheckDelegate final : public GridDelegate {
+public:
+    using GridDelegate::GridDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -70,6 +88,7 @@ struct GridRow {
     bool filled = false;
     bool marked = false;
     QString failure; // why the last bell failed, and when; empty once one rang
+    QString neverRings; // why the event can never ring as it stands; empty when it can
     uint32_t seconds = 0;
     uint8_t days = 0; // bit 0 Monday .. bit 6 Sunday
     QString name;
@@ -85,6 +104,7 @@ public:
     std::vector<GridRow> rows;
     QIcon marker;
     QIcon failureMark;
+    QIcon neverRingsMark;
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -113,15 +133,21 @@ public:
             return {};
         const GridRow &r = rows[size_t(index.row())];
         const int column = index.column();
+        if (role == kFilledRole)
+            return r.filled;
         if (column == TScheduleGrid::colAct) {
-            if (role == Qt::DecorationRole && (r.marked || !r.failure.isEmpty()))
-                return r.marked ? marker : failureMark;
-            if (role == Qt::AccessibleTextRole && (r.marked || !r.failure.isEmpty()))
-                return r.marked ? QStringLiteral("Playing") : r.failure;
-            if (role == Qt::ToolTipRole && !r.failure.isEmpty())
-                return r.failure;
+            // Playing, else the last failure, else why it never rings.
+            const QString &why = r.failure.isEmpty() ? r.neverRings : r.failure;
+            if (role == Qt::DecorationRole && (r.marked || !why.isEmpty()))
+                return r.marked ? marker : r.failure.isEmpty() ? neverRingsMark : failureMark;
+            if (role == Qt::AccessibleTextRole && (r.marked || !why.isEmpty()))
+                return r.marked ? QStringLiteral("Playing") : why;
+            if (role == Qt::ToolTipRole && !why.isEmpty())
+                return why;
             return {};
         }
+        if (role == Qt::ForegroundRole && !r.neverRings.isEmpty())
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         if (!r.filled)
             return {};
         if (column >= TScheduleGrid::colMon && column <= TScheduleGrid::colSun) {
@@ -188,6 +214,7 @@ TScheduleGrid::TScheduleGrid(QWidget *parent) : QTableView(parent), fModel(new T
     for (int c = colMon; c <= colSun; ++c)
         setItemDelegateForColumn(c, check);
     setItemDelegateForColumn(colAct, new MarkerDelegate(this));
+    setItemDelegate(new GridDelegate(this));
     setAccessibleName(QStringLiteral("Schedule"));
     fEmptyHint = new QLabel(viewport());
     fEmptyHint->setObjectName(QStringLiteral("EmptyHint"));
@@ -242,6 +269,7 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
             r.days |= uint8_t(days[d]) << d;
         r.name = e.Name();
         r.file = e.AudioFile;
+        r.neverRings = NeverRingsReason(e);
     }
     fModel->reset(std::move(rows));
     PlaceEmptyHint();
@@ -295,6 +323,11 @@ QVariant TScheduleGrid::CellData(int row, int column, int role) const
 void TScheduleGrid::SetFailureIcon(const QIcon &icon)
 {
     fModel->failureMark = icon;
+}
+
+void TScheduleGrid::SetNeverRingsIcon(const QIcon &icon)
+{
+    fModel->neverRingsMark = icon;
 }
 
 void TScheduleGrid::SetMarkerIcon(const QIcon &icon)

@@ -46,6 +46,8 @@ public:
 
     void SetMarkerIcon(const QIcon &icon);
     void SetFailureIcon(const QIcon &icon);
+    // Marks a row whose event can never ring as it stands (no day, no file).
+    void SetNeverRingsIcon(const QIcon &icon);
     // What an empty schedule shows under its empty row.
     void SetEmptyHint(const QString &text);
 

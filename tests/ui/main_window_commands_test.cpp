@@ -230,11 +230,15 @@ TEST_F(CommandsTest, TheTrayMenuCarriesTheScheduleCommands)
 {
     QMenu *menu = tray(*w)->contextMenu();
     ASSERT_NE(menu, nullptr);
+    // Each item as the menu shows it: no key, since keys work only in the window.
     auto items = [&] {
         QStringList texts;
         for (QAction *a : menu->actions())
-            if (!a->isSeparator())
-                texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (!a->isSeparator()) {
+                const QString keys = a->isShortcutVisibleInContextMenu() ? a->shortcut().toString() : QString();
+                texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)")) +
+                             (keys.isEmpty() ? QString() : u' ' + keys);
+            }
         return texts;
     };
     emit menu->aboutToShow();
@@ -280,6 +284,80 @@ TEST_F(CommandsTest, ADoubleClickEditsOnlyWhilePaused)
     WhenModal edit([](QWidget *m) { static_cast<QDialog *>(m)->reject(); });
     doubleClick();
     EXPECT_TRUE(edit.seen());
+}
+
+// An event that can never ring says why, in the dialog while no day is
+// ticked and on its row in the grid; a new or changed event is scrolled into
+// view however long the list.
+TEST_F(CommandsTest, AnEventThatCanNeverRingSaysWhy)
+{
+    const auto mark = [&](int row, int role) { return grid(*w)->CellData(row - 1, TScheduleGrid::colAct, role).toString(); };
+    withDialog("actNewEvent", [&](QWidget &d) {
+        auto *note = Named<QLabel>(d, "NoDayNote");
+        EXPECT_FALSE(note->isVisible()) << "the defaults tick Saturday";
+        // The presets from the keyboard, at the day that has the focus.
+        auto *saturday = Named<QCheckBox>(d, "edDaySat");
+        saturday->setFocus();
+        QTest::keyClick(saturday, Qt::Key_F10, Qt::ShiftModifier);
+        auto *presets = Named<QMenu>(d, "pmDaysOfWeek");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presets->isVisible(); }, 2000)) << "Shift+F10 opens the presets";
+        QTest::keyClick(presets, Qt::Key_Down); // Clear
+        QTest::keyClick(presets, Qt::Key_Return);
+        EXPECT_FALSE(saturday->isChecked());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("No day is ticked, so this event never rings."));
+        Named<QTimeEdit>(d, "edTime")->setTime(QTime(0, 2, 0));
+        Named<QLineEdit>(d, "edName")->setText(QStringLiteral("B"));
+        Named<QLineEdit>(d, "edAudioFile")->setText(sound(QStringLiteral("b.wav")));
+        click(d, "btOK");
+    });
+    ASSERT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(mark(1, Qt::ToolTipRole).toStdString(), "") << "A rings on Saturdays";
+    EXPECT_EQ(mark(2, Qt::ToolTipRole).toStdString(), "No day is ticked, so this event never rings.");
+    EXPECT_EQ(mark(2, Qt::AccessibleTextRole), mark(2, Qt::ToolTipRole));
+
+    choose(2);
+    withDialog("actEditEvent", [&](QWidget &d) {
+        auto *note = Named<QLabel>(d, "NoDayNote");
+        EXPECT_TRUE(note->isVisible());
+        QTest::keyClick(Named<QCheckBox>(d, "edDayMon"), Qt::Key_Space);
+        EXPECT_FALSE(note->isVisible()) << "gone once a day is ticked";
+        Named<QLineEdit>(d, "edAudioFile")->clear();
+        click(d, "btOK");
+    });
+    EXPECT_EQ(mark(2, Qt::ToolTipRole).toStdString(), "No audio file is chosen, so this event never rings.");
+
+    // Thirty events; the one made last, and the first one moved to the end,
+    // come into sight.
+    QByteArray events;
+    for (int i = 0; i < 30; ++i)
+        events += "<Event TimeSeconds=\"" + QByteArray::number(3600 + i * 60) + "\" Name=\"E" + QByteArray::number(i) +
+                  "\" Mon=\"-1\" AudioFile=\"" + sound(QStringLiteral("a.wav")).toUtf8() + "\"/>";
+    ASSERT_TRUE(w->close());
+    w.reset();
+    writeSettings("<Schedule><Settings><Window Top=\"0\" Left=\"0\" Height=\"300\" Width=\"700\"/></Settings><Events>" +
+                  events + "</Events></Schedule>");
+    w = open(&clock);
+    action(*w, "actPauseSchedule")->trigger();
+    const auto inSight = [&](const QString &name) {
+        const int row = int(names().indexOf(name));
+        const QRect r = grid(*w)->visualRect(grid(*w)->model()->index(row, TScheduleGrid::colName));
+        return row >= 0 && grid(*w)->viewport()->rect().contains(r);
+    };
+    ASSERT_FALSE(inSight(QStringLiteral("E29")));
+    withDialog("actNewEvent", [&](QWidget &d) {
+        Named<QTimeEdit>(d, "edTime")->setTime(QTime(23, 0, 0));
+        Named<QLineEdit>(d, "edName")->setText(QStringLiteral("Late"));
+        click(d, "btOK");
+    });
+    EXPECT_TRUE(inSight(QStringLiteral("Late")));
+    EXPECT_EQ(grid(*w)->CurrentBodyRow(), 1) << "the first row is the current one after a change";
+    grid(*w)->scrollToTop();
+    withDialog("actEditEvent", [&](QWidget &d) {
+        Named<QTimeEdit>(d, "edTime")->setTime(QTime(22, 0, 0));
+        click(d, "btOK");
+    });
+    EXPECT_TRUE(inSight(QStringLiteral("E0")));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -73,7 +74,8 @@ TEST_F(TrayTest, MinimisingHidesInTheTrayAndADoubleClickBringsItBack)
     w.showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
     EXPECT_TRUE(tray(w)->isVisible());
-    EXPECT_EQ(tray(w)->toolTip(), QStringLiteral("Tavolin ( Paused )")) << "the caption at that moment";
+    EXPECT_EQ(tray(w)->toolTip().toStdString(), "Tavolin ( Paused )\nPaused: no bell rings until Run Schedule is pressed.")
+        << "the caption at that moment, and what it means";
     EXPECT_TRUE(QTest::qWaitFor([&] { return docked(); }, 5000)) << "the icon sits in the tray";
 
     emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
@@ -139,6 +141,37 @@ TEST_F(TrayTest, WithoutATrayOrWithoutTheOptionMinimisingIsOrdinary)
         EXPECT_TRUE(w.isMinimized());
         EXPECT_FALSE(tray(w)->isVisible());
     }
+}
+
+// A bell that fails while the window is in the tray marks the icon and
+// stays in its tooltip until the user has opened the window.
+TEST_F(TrayTest, AFailureInTheTrayStaysOnTheIconUntilSeen)
+{
+    settings(true, false);
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("bell.wav"))));
+    TfmMain w(&clock);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+    const auto look = [&] { return tray(w)->icon().pixmap(22, 22).toImage(); };
+    const QImage plain = look();
+    EXPECT_FALSE(tray(w)->toolTip().contains(QStringLiteral("failure")));
+
+    clock.set(QDateTime(QDate(2026, 12, 7), QTime(0, 1, 0, 100)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tray(w)->toolTip().contains(QStringLiteral("Last failure: Bell - ")); }, 3000))
+        << tray(w)->toolTip().toStdString();
+    EXPECT_TRUE(tray(w)->toolTip().contains(QStringLiteral("does not exist"))) << tray(w)->toolTip().toStdString();
+    EXPECT_NE(look(), plain) << "the icon is marked";
+    QTest::qWait(1500); // the next bell's countdown goes on; the failure stays
+    EXPECT_TRUE(tray(w)->toolTip().contains(QStringLiteral("Last failure: Bell - ")));
+
+    emit tray(w)->activated(QSystemTrayIcon::DoubleClick);
+    ASSERT_TRUE(w.isVisible());
+    w.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+    EXPECT_FALSE(tray(w)->toolTip().contains(QStringLiteral("failure"))) << "seen once the window was open";
+    EXPECT_EQ(look(), plain);
 }
 
 // Under a window manager the window opens where its frame was when it
