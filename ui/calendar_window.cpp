@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTimer>
@@ -180,6 +181,9 @@ TfmCalendar::TfmCalendar(TCore &Core, QWidget *parent) : QDialog(parent), fCore(
     connect(btAdd, &QPushButton::clicked, this, &TfmCalendar::AddEntry);
     connect(btEdit, &QPushButton::clicked, this, &TfmCalendar::EditEntry);
     connect(btDelete, &QPushButton::clicked, this, &TfmCalendar::DeleteEntry);
+    // The Delete key in the list, as in the schedule's grid.
+    connect(new QShortcut(QKeySequence::Delete, lvCalendar, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, btDelete, &QPushButton::click);
     connect(btToday, &QPushButton::clicked, this, &TfmCalendar::NoBellsToday);
     connect(btUseToday, &QPushButton::clicked, this, &TfmCalendar::UseTimetableToday);
     connect(btImport, &QPushButton::clicked, this, &TfmCalendar::ImportCalendar);

@@ -15,8 +15,8 @@ TClockLabel::TClockLabel(QWidget *parent) : QLabel(parent)
     f.setFixedPitch(true);
     setFont(f);
     setMinimumWidth(fontMetrics().horizontalAdvance(TimeText(23 * 3600 + 58 * 60 + 58)) + 12);
-    setAccessibleName(QStringLiteral("Clock"));
-    setAccessibleDescription(QStringLiteral("The time of day"));
+    // Read as the time it shows; named, it would be read as its name.
+    setAccessibleDescription(QStringLiteral("Clock"));
     fTimer.setSingleShot(true);
     fTimer.setTimerType(Qt::PreciseTimer);
     connect(&fTimer, &QTimer::timeout, this, &TClockLabel::Tick);

@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -63,7 +64,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
         fShown = index;
         RunGuarded(this, [this] { RefreshGrid(); });
     });
-    auto *chooser = new QHBoxLayout;
+    auto *chooser = fChooserRow = new QHBoxLayout;
     chooser->setContentsMargins(6, 4, 6, 2);
     chooser->addWidget(laTimetable);
     chooser->addWidget(cbTimetable);
@@ -192,7 +193,7 @@ void TfmMain::CreateActions()
     actStopAll = action(Img::StopAll, "Stop All", "actStopAll");
     actCalendar = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
                                                style()->standardIcon(QStyle::SP_FileDialogContentsView)),
-                              QStringLiteral("Calendar..."), this);
+                              QStringLiteral("&Calendar..."), this);
     actCalendar->setObjectName(QStringLiteral("actCalendar"));
     actCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     actCalendar->setToolTip(QStringLiteral("Days off, and dates that ring another timetable (Ctrl+D)"));
@@ -207,7 +208,7 @@ void TfmMain::CreateActions()
     actRenameTimetable = command(QStringLiteral("&Rename..."), "actRenameTimetable", &TfmMain::actRenameTimetableExecute);
     actDeleteTimetable = command(QStringLiteral("&Delete..."), "actDeleteTimetable", &TfmMain::actDeleteTimetableExecute);
     actShiftTimes = command(QStringLiteral("&Shift Times..."), "actShiftTimes", &TfmMain::actShiftTimesExecute);
-    mnSettings = action(Img::Settings, "Settings...", "mnSettings");
+    mnSettings = action(Img::Settings, "&Settings...", "mnSettings");
     mnExit = action(Img::Exit, "E&xit", "mnExit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     mnAbout = action(Img::About, "&About...", "mnAbout");
@@ -279,25 +280,38 @@ void TfmMain::CreateActions()
     ToolBar1->addAction(actPauseSchedule);
     ToolBar1->addAction(actRunSchedule);
     ToolBar1->addAction(actStopAll);
-    ToolBar1->addSeparator();
-    ToolBar1->addAction(actCalendar);
+    // Where the toolbar is too narrow for its buttons (large fonts), the rest
+    // are behind this button.
+    if (auto *more = ToolBar1->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More commands"));
+    // The calendar sits beside the timetable it chooses between, where it
+    // stays in sight at the smallest window size.
+    auto *calendarButton = new QToolButton(this);
+    calendarButton->setObjectName(QStringLiteral("btCalendar"));
+    calendarButton->setDefaultAction(actCalendar);
+    calendarButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    calendarButton->setAutoRaise(true);
+    calendarButton->setIconSize(QSize(16, 16));
+    fChooserRow->insertWidget(2, calendarButton);
     // The buttons take the focus from Tab, after the grid (whose cells the
     // arrow keys walk), in their order.
     grSchedule->setTabKeyNavigation(false);
     QWidget *previous = grSchedule;
-    for (QAction *a :
-         {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll, actCalendar}) {
-        QWidget *button = ToolBar1->widgetForAction(a);
+    for (QAction *a : {actNewEvent, actDeleteEvent, actEditEvent, actPauseSchedule, actRunSchedule, actStopAll,
+                       actCalendar}) {
+        QWidget *button = a == actCalendar ? calendarButton : ToolBar1->widgetForAction(a);
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(a->text());
+        button->setAccessibleName(QString(a->text()).remove(u'&'));
         setTabOrder(previous, button);
         previous = button;
     }
-    // The clock sits at the right end of the bar above the toolbar: with the
-    // desktop's fonts the toolbar's buttons need the toolbar's whole width at the
-    // minimum window size, and Stop All must never be pushed out of sight.
-    JvClock1 = new TClockLabel(menuBar());
-    menuBar()->setCornerWidget(JvClock1, Qt::TopRightCorner);
+    // The clock sits at the right end of the timetable's row: with the
+    // desktop's fonts the toolbar's buttons need the toolbar's whole width at
+    // the minimum window size, and Stop All must never be pushed out of sight.
+    // (In the menu bar's corner a screen reader would not find it.)
+    JvClock1 = new TClockLabel(this);
+    JvClock1->setObjectName(QStringLiteral("JvClock1"));
+    fChooserRow->addWidget(JvClock1);
 }
 
 void TfmMain::FormCreate()

@@ -141,5 +141,6 @@ private:
     QTimer fNextTimer;
     QIcon fPausedIcon;
     QIcon fFailureIcon;
+    class QHBoxLayout *fChooserRow = nullptr; // the timetable's label and list, and the calendar
     QString fUnseenFailure; // the last failure while the window was away, until seen
 };

@@ -2,6 +2,8 @@
 
 #include "main_window_fixture.h"
 
+#include <QAccessible>
+
 #include <unistd.h>
 
 namespace {
@@ -42,7 +44,7 @@ TEST_F(MainWindowTest, AnEmptyScheduleSaysWhatToDo)
 
     QLabel *clock = nullptr;
     for (QLabel *l : w->findChildren<QLabel *>())
-        if (l->accessibleName() == QStringLiteral("Clock"))
+        if (l->accessibleDescription() == QStringLiteral("Clock"))
             clock = l;
     ASSERT_NE(clock, nullptr);
     const int now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
@@ -371,7 +373,10 @@ TEST_F(MainWindowTest, DaysOffAreKeptFromTheirWindow)
 
         list->setCurrentItem(list->topLevelItem(1)); // No bells today
         MessageBoxAnswer yes(QMessageBox::Yes);
-        m->findChild<QPushButton *>(QStringLiteral("btDelete"))->click();
+        m->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m)); // and the box closes below whatever happens
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete); // as the Delete button
         EXPECT_EQ(yes.text(), QStringLiteral("Delete the day off \"No bells today\"?"));
         EXPECT_TRUE(today->isEnabled()) << "undone by deleting it";
         m->findChild<QPushButton *>(QStringLiteral("btClose"))->click();
@@ -707,3 +712,35 @@ TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
 }
 
 } // namespace
+
+namespace {
+// What a screen reader finds under `node`: each visible element's name, and
+// its value where it has one, depth first.
+void ReadAloud(QAccessibleInterface *node, QStringList &heard, int depth = 0)
+{
+    if (!node || depth > 12)
+        return;
+    if (!node->state().invisible) {
+        const QString value = node->text(QAccessible::Value);
+        heard << node->text(QAccessible::Name) + (value.isEmpty() ? QString() : u'=' + value);
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        ReadAloud(node->child(i), heard, depth + 1);
+}
+} // namespace
+
+// A screen reader finds every command by its name, and the clock's time.
+TEST_F(MainWindowTest, AScreenReaderFindsTheCommandsAndTheClock)
+{
+    TfmMain w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QStringList heard;
+    ReadAloud(QAccessible::queryAccessibleInterface(&w), heard);
+    for (const char *name : {"New Event", "Delete Event", "Edit Event", "Pause Schedule", "Run Schedule", "Stop All",
+                             "Calendar...", "Timetable:", "Schedule"})
+        EXPECT_TRUE(heard.contains(QString::fromLatin1(name))) << name << " in " << heard.join(u'|').toStdString();
+    // The clock is read as the time it shows.
+    EXPECT_EQ(heard.filter(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d"))).size(), 1)
+        << heard.join(u'|').toStdString();
+}
