@@ -506,10 +506,10 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
         kept += !d.Kept.Empty();
     if (kept > 0)
-        qCInfo(lcFile).noquote() << QStringLiteral("%1 holds comments or content Tavolin does not read at %2 "
-                                                   "entries; they are kept and saved where they stand.")
-                                        .arg(source)
-                                        .arg(kept);
+        qCInfo(lcFile).noquote() << QStringLiteral("%1 holds comments or content Tavolin does not read at %2; "
+                                                   "they are kept and saved where they stand.")
+                                        .arg(source,
+                                             kept == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(kept));
 }
 
 TScheduleFile::TScheduleFile(QString FileName) : fFileName(std::move(FileName)) {}

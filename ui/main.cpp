@@ -77,11 +77,24 @@ int main(int argc, char *argv[])
     if (!instance.Claim(&other)) {
         if (other.Kind == TSingleInstance::TKind::Headless) {
             // A window now would ring every bell a second time.
-            const QString message = QStringLiteral(
-                "Tavolin is already running without a window (as a service) and rings this schedule's bells.\n\n"
-                "To edit the schedule here, stop it first, for example with: systemctl --user stop tavolin");
-            qCWarning(lcSchedule).noquote() << message;
-            QMessageBox::information(nullptr, QLatin1String(kProductName), message);
+            const QString running =
+                other.AsService ? QStringLiteral("Tavolin is already running as a service, without a window, and "
+                                                 "rings this schedule's bells.")
+                                : QStringLiteral("Tavolin is already running without a window (tavolin --headless) "
+                                                 "and rings this schedule's bells.");
+            const QString stop = other.AsService
+                                     ? QStringLiteral("To edit the schedule here, stop the service first:")
+                                     : QStringLiteral("To edit the schedule here, end that copy first.");
+            const QString command = QStringLiteral("systemctl --user stop tavolin");
+            qCWarning(lcSchedule).noquote() << running << stop << (other.AsService ? command : QString());
+            QMessageBox box(QMessageBox::Information, QLatin1String(kProductName), running);
+            // The command on a line of its own, never broken, and to be copied.
+            box.setTextFormat(Qt::RichText);
+            box.setText(running.toHtmlEscaped());
+            box.setInformativeText(stop.toHtmlEscaped() +
+                                   (other.AsService ? QStringLiteral("<pre>%1</pre>").arg(command) : QString()));
+            box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box.exec();
         } else if (!other.Reached) {
             ShowError(nullptr, QStringLiteral("Tavolin is already running."));
         }

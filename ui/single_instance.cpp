@@ -15,6 +15,7 @@ namespace {
 // What a running copy answers a later start with.
 const QByteArray kWindowAnswer = "window\n";
 const QByteArray kHeadlessAnswer = "headless\n";
+const QByteArray kServiceAnswer = "headless service\n"; // run by systemd
 
 // The user that runs the other end of a connected socket, or -1.
 qint64 peerUser(const QLocalSocket &socket)
@@ -70,7 +71,9 @@ bool TSingleInstance::Claim(TOtherCopy *other)
         connect(&fServer, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket *peer = fServer.nextPendingConnection()) {
                 connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-                peer->write(fKind == TKind::Headless ? kHeadlessAnswer : kWindowAnswer);
+                peer->write(fKind == TKind::Window                        ? kWindowAnswer
+                            : qEnvironmentVariableIsSet("INVOCATION_ID") ? kServiceAnswer
+                                                                          : kHeadlessAnswer);
                 emit ActivationRequested();
             }
         });
@@ -95,8 +98,10 @@ bool TSingleInstance::Claim(TOtherCopy *other)
         const QDeadlineTimer deadline(5000);
         while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
         }
-        if (socket.canReadLine() && socket.readLine() == kHeadlessAnswer)
+        const QByteArray answer = socket.canReadLine() ? socket.readLine() : QByteArray();
+        if (answer == kHeadlessAnswer || answer == kServiceAnswer)
             other->Kind = TKind::Headless;
+        other->AsService = answer == kServiceAnswer;
         socket.disconnectFromServer();
     }
     return false;

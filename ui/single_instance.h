@@ -21,6 +21,7 @@ public:
     struct TOtherCopy {
         bool Reached = false; // it took the request to come forward
         TKind Kind = TKind::Window;
+        bool AsService = false; // a headless copy that systemd runs
     };
 
     // `folder` holds the schedule file. `kind` is what this copy answers to

@@ -250,9 +250,29 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
     withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Program window(withDisplay);
     window.start({QStringLiteral("--config"), file});
-    EXPECT_TRUE(window.logged("already running without a window")) << window.log();
+    EXPECT_TRUE(window.logged("already running without a window (tavolin --headless)")) << window.log();
+    EXPECT_FALSE(window.logged("systemctl")) << "started by hand, it is no service";
     EXPECT_TRUE(service.logged("The window was asked for")) << service.log();
     EXPECT_EQ(service.process().state(), QProcess::Running);
+}
+
+// Run by systemd, the copy without a window is named a service, and the
+// window says how to stop it.
+TEST_F(HeadlessTest, AWindowStartedBesideTheServiceSaysHowToStopIt)
+{
+    write("<Schedule><Events/></Schedule>");
+    QProcessEnvironment asService = environment();
+    asService.insert(QStringLiteral("INVOCATION_ID"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    Program service(asService);
+    service.start({QStringLiteral("--headless"), QStringLiteral("--config"), file});
+    ASSERT_TRUE(service.logged("Running 0 events from")) << service.log();
+
+    QProcessEnvironment withDisplay = environment();
+    withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Program window(withDisplay);
+    window.start({QStringLiteral("--config"), file});
+    EXPECT_TRUE(window.logged("already running as a service")) << window.log();
+    EXPECT_TRUE(window.logged("stop the service first: systemctl --user stop tavolin")) << window.log();
 }
 
 } // namespace
