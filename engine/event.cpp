@@ -2,6 +2,7 @@
 
 #include "audio_library.h"
 #include "audio_stream.h"
+#include "clock.h"
 #include "log.h"
 #include "media_kinds.h"
 #include "time_of_day.h"
@@ -145,7 +146,7 @@ bool TEvent::Stop()
     return true;
 }
 
-void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
+void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)
 {
     if (fStatus != csStopped)
         return;
@@ -156,6 +157,8 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener)
     fPreparedDevice = AudioDevice;
     fPreparedDue = DueMs;
     fArrival = TArrival::None;
+    fArrivalClock = clock;
+    fArrivedMs = 0;
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
@@ -176,6 +179,7 @@ bool TEvent::PrepareFailed(qint64 DueMs) const
 void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
 {
     fPreparing = 0;
+    fArrivedMs = fArrivalClock ? fArrivalClock->now().toMSecsSinceEpoch() : 0;
     fPrepared = Stream;
     fLastError = Stream ? QString() : Error;
     fLastNote = Stream ? Error : QString();

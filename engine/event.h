@@ -51,7 +51,9 @@ public:
     // output, when the output went away meanwhile). Does nothing unless the
     // event is stopped; a stream opened or being opened for another file,
     // device or moment is given up first.
-    void Prepare(qint64 DueMs, StreamOpener &Opener);
+    // `clock`, when given, tells when the opening came back (for how late
+    // a bell that was still opening at its second rang).
+    void Prepare(qint64 DueMs, StreamOpener &Opener, const class Clock *clock = nullptr);
     // Gives up a stream opened ahead (or being opened) and not played.
     void Unprepare();
     bool Prepared() const { return fPrepared || fPreparing; }
@@ -109,6 +111,8 @@ private:
     QString fPreparedFile;
     int32_t fPreparedDevice = 0;
     qint64 fPreparedDue = 0;
+    const class Clock *fArrivalClock = nullptr;
+    qint64 fArrivedMs = 0; // when the last opening came back, by fArrivalClock; 0 if unknown
     QString fLastError;
     QString fLastNote;
     qint64 fLastDue = 0; // the date and second it last rang for, as the ticker counts them

@@ -195,7 +195,7 @@ void TTicker::TickerTimer()
                 const QDate day = second + ahead >= kSecondsPerDay ? today.addDays(1) : today;
                 const QDateTime due = MomentOf(day, e.TimeSeconds, now);
                 if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && rings(t, day)) {
-                    e.Prepare(due.toMSecsSinceEpoch(), fOpener);
+                    e.Prepare(due.toMSecsSinceEpoch(), fOpener, &fClock);
                     continue;
                 }
             }
@@ -304,6 +304,11 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     // An armed sound was placed on its second by the output, however late
     // this tick; its output tells how late it really started.
     const bool armed = e.fPrepared && e.PreparedFits();
+    // One not opened ahead (the schedule started moments before its second,
+    // or the clock jumped) opens now on the pool like any other: a slow disk
+    // must not hold up the tick, or the window. It plays once it is open.
+    if (!e.Prepared() || !e.PreparedFits())
+        e.Prepare(dueMs, fOpener, &fClock);
     if (!e.Play()) {
         e.Unprepare();
         Report(e, t, TBellOutcome::Failed, Due, e.LastError());
@@ -312,7 +317,7 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     TRinging r;
     r.UID = e.UID();
     r.Due = Due;
-    if (const qint64 late = Due.msecsTo(Now); late >= kLateMs && !armed && !e.fPlayOnArrival) {
+    if (const qint64 late = Due.msecsTo(Now); late >= kLateMs && !armed) {
         r.LateMs = late;
         r.LateWhy = QStringLiteral("no tick came at its second (the clock was set, or the machine was asleep or "
                                    "busy)");
@@ -346,10 +351,15 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         return true;
     }
     switch (std::exchange(e.fArrival, TEvent::TArrival::None)) {
-    case TEvent::TArrival::Played:
-        r.LateMs = std::max(r.LateMs, sinceDueMs);
-        r.LateWhy = QStringLiteral("its file took that long to open");
+    case TEvent::TArrival::Played: {
+        // Late by its opening only when that came back well after the tick
+        // that rang it; otherwise the tick's lateness and reason stand.
+        const qint64 openedAfterMs = e.fArrivedMs ? e.fArrivedMs - r.Due.toMSecsSinceEpoch() : sinceDueMs;
+        if (openedAfterMs - std::max<qint64>(r.LateMs, 0) >= kLateMs)
+            r.LateWhy = QStringLiteral("its file took that long to open");
+        r.LateMs = std::max(r.LateMs, openedAfterMs);
         break;
+    }
     case TEvent::TArrival::Failed:
         Report(e, t, TBellOutcome::Failed, r.Due, e.LastError());
         return true;

@@ -223,6 +223,42 @@ TEST_F(ScheduleTest, ABellStillOpeningAtItsSecondIsReportedForWhatBecameOfIt)
     }
 }
 
+// A bell not opened ahead (the schedule started at its second) opens on the
+// pool like the others: the tick never waits for its file. It is late only by
+// as long as its opening really took.
+TEST_F(ScheduleTest, ABellNotOpenedAheadOpensOffTheTick)
+{
+    struct Case {
+        int openedAfterMs; // after its second
+        TBellOutcome outcome;
+        std::string reason;
+    };
+    const Case cases[] = {{220, TBellOutcome::Rang, ""},
+                          {1600, TBellOutcome::RangLate, "by 1.6 s; its file took that long to open"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.openedAfterMs);
+        audio.clearCalls();
+        HeldOpener held;
+        clock.set(at(kMonday, 8, 0, 0, 200));
+        TSchedule schedule(&clock, &held);
+        TEvent *e = add(schedule.Regular().Events, 8 * 3600);
+        std::vector<std::pair<TBellOutcome, QString>> told;
+        schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
+                                            const QString &why) { told.emplace_back(o, why); };
+        schedule.Ticker.TickerTimer();
+        ASSERT_EQ(held.held.size(), 1u) << "handed to the pool";
+        EXPECT_TRUE(opened().empty()) << "not opened at the tick";
+        EXPECT_EQ(e->Status(), csPlaying);
+        clock.set(at(kMonday, 8, 0, 0).addMSecs(c.openedAfterMs));
+        held.finish(true);
+        clock.set(at(kMonday, 8, 0, 2, 200)); // the tick that follows it comes later still
+        schedule.Ticker.TickerTimer();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].first, c.outcome);
+        EXPECT_EQ(told[0].second.toStdString(), c.reason);
+    }
+}
+
 // A bell is told once its first sample is on its output: on time, late (by
 // how much and why), or not at all (its output lost it first, or never took
 // it); one cut short is told again when it ends. A stop by hand is no failure.

@@ -122,6 +122,14 @@ protected:
     {
         clock.set(at);
         EXPECT_TRUE(QTest::qWaitFor([&] { return grid(w)->HasMarker(row); }, 3000)) << "row " << row << " rings";
+        // Its file may still be opening: the stream is the one that plays.
+        const auto playing = [&] {
+            const auto calls = audio.calls();
+            return std::any_of(calls.begin(), calls.end(), [&](const std::string &c) {
+                return c.starts_with("BASS_ChannelPlay(" + std::to_string(audio.lastHandle()) + ",");
+            });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(playing, 3000)) << "row " << row << " plays";
         return audio.lastHandle();
     }
     static QString cell(const TfmMain &w, int row, int column)
