@@ -31,7 +31,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace {
