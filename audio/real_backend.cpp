@@ -105,6 +105,22 @@ private:
     void startContext();
     bool connect();
     bool enumerate();
+    // What the server said of its outputs, as it comes in.
+    struct Listing {
+        RealBackend *backend = nullptr;
+        std::string defaultSink;
+        std::string serverName;
+        std::vector<std::unique_ptr<Device>> sinks;
+        int pending = 2;
+        bool failed = false; // an answer was an error
+        pa_operation *ops[2] = {nullptr, nullptr};
+        std::function<void()> whenDone; // on the main loop, once both answers are in
+        void answered();
+        ~Listing();
+    };
+    std::unique_ptr<Listing> requestListing();
+    void relist();
+    void applyListing(Listing &listing);
     // The device numbered `device` when it can take streams now; otherwise
     // nullptr, and AudioLastError() says why.
     Device *readyDevice(uint32_t device);
@@ -126,6 +142,7 @@ private:
     bool enumeratedOnce_ = false;
     bool contextWasReady_ = false; // the last context reached the server
     bool listed_ = false; // the device list is current; false again when the server reports a change
+    std::unique_ptr<Listing> relisting_; // the reading of the list after the last change
     bool pipewireServer_ = false; // the server says it is PipeWire
     bool nativeRefused_ = false;  // PipeWire's own interface could not be used
     std::unique_ptr<PipeWireLoop> pipewire_;
@@ -158,6 +175,7 @@ void RealBackend::startContext()
 {
     if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
         return;
+    relisting_.reset(); // asked of the context that failed
     if (context_) {
         for (auto &d : devices_)
             d->output.reset();
@@ -181,6 +199,8 @@ void RealBackend::onContextState(pa_context *c, void *self)
         backend->contextWasReady_ = true;
         pa_operation_unref(pa_context_subscribe(
             c, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
+        if (backend->enumeratedOnce_)
+            backend->relist(); // a server started again may have other sinks
         backend->openWantedOutputs();
         break;
     case PA_CONTEXT_FAILED:
@@ -197,15 +217,15 @@ void RealBackend::onContextState(pa_context *c, void *self)
 }
 
 // A sink came or went, or the default output changed: the list is read again
-// before it is next used. (A sink's own changes, its volume or its waking,
-// leave the list as it is.)
+// at once, in the background. (A sink's own changes, its volume or its
+// waking, leave the list as it is.)
 void RealBackend::onServerEvent(pa_context *, pa_subscription_event_type_t type, uint32_t, void *self)
 {
     const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     const auto what = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     if ((facility == PA_SUBSCRIPTION_EVENT_SINK && what != PA_SUBSCRIPTION_EVENT_CHANGE) ||
         facility == PA_SUBSCRIPTION_EVENT_SERVER)
-        static_cast<RealBackend *>(self)->listed_ = false;
+        static_cast<RealBackend *>(self)->relist();
 }
 
 bool RealBackend::connect()
@@ -245,20 +265,13 @@ bool RealBackend::wait(const std::function<bool()> &done, std::chrono::milliseco
     return done();
 }
 
-bool RealBackend::enumerate()
+// Asks the server for its outputs; the answers fill the listing on the main
+// loop, which is signalled when both are in.
+std::unique_ptr<RealBackend::Listing> RealBackend::requestListing()
 {
-    if (!contextReady() && !connect())
-        return false;
-    if (listed_)
-        return true;
-    struct Listing {
-        RealBackend *backend;
-        std::string defaultSink;
-        std::string serverName;
-        std::vector<std::unique_ptr<Device>> sinks;
-        int pending = 2;
-    } listing{this, {}, {}, {}};
-    pa_operation *server = pa_context_get_server_info(
+    auto listing = std::make_unique<Listing>();
+    listing->backend = this;
+    listing->ops[0] = pa_context_get_server_info(
         context_,
         [](pa_context *, const pa_server_info *info, void *user) {
             auto *l = static_cast<Listing *>(user);
@@ -266,17 +279,17 @@ bool RealBackend::enumerate()
                 l->defaultSink = info->default_sink_name;
             if (info && info->server_name)
                 l->serverName = info->server_name;
-            --l->pending;
-            pa_threaded_mainloop_signal(l->backend->mainloop_, 0);
+            l->failed |= !info;
+            l->answered();
         },
-        &listing);
-    pa_operation *sinks = pa_context_get_sink_info_list(
+        listing.get());
+    listing->ops[1] = pa_context_get_sink_info_list(
         context_,
         [](pa_context *, const pa_sink_info *info, int eol, void *user) {
             auto *l = static_cast<Listing *>(user);
             if (eol) {
-                --l->pending;
-                pa_threaded_mainloop_signal(l->backend->mainloop_, 0);
+                l->failed |= eol < 0;
+                l->answered();
                 return;
             }
             auto d = std::make_unique<Device>();
@@ -285,20 +298,70 @@ bool RealBackend::enumerate()
             d->rate = int(info->sample_spec.rate);
             l->sinks.push_back(std::move(d));
         },
-        &listing);
-    const bool answered = wait([&] { return listing.pending <= 0 || !contextReady(); }, kServerWait);
-    // An operation still running must not reach `listing` once we return.
-    for (pa_operation *op : {server, sinks}) {
+        listing.get());
+    return listing;
+}
+
+void RealBackend::Listing::answered()
+{
+    pa_threaded_mainloop_signal(backend->mainloop_, 0);
+    if (--pending == 0 && whenDone)
+        whenDone(); // last: it may end this listing
+}
+
+RealBackend::Listing::~Listing()
+{
+    // An answer still on its way must not reach a listing that is gone.
+    for (pa_operation *op : ops) {
         if (!op)
             continue;
         if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
             pa_operation_cancel(op);
         pa_operation_unref(op);
     }
-    if (!answered || listing.pending > 0) {
+}
+
+// A change the server reported is read in the background: meanwhile the
+// list stands as it was, and nobody waits for a server that may be slow or
+// hung. A newer change replaces a reading still under way.
+void RealBackend::relist()
+{
+    listed_ = false;
+    if (!contextReady())
+        return;
+    relisting_ = requestListing();
+    Listing *listing = relisting_.get();
+    listing->whenDone = [this, listing] {
+        if (relisting_.get() == listing && !listing->failed)
+            applyListing(*listing); // otherwise read again at the next use
+    };
+}
+
+bool RealBackend::enumerate()
+{
+    if (!contextReady() && !connect())
+        return false;
+    if (listed_)
+        return true;
+    if (enumeratedOnce_) {
+        if (!relisting_ || relisting_->pending <= 0) // none asked for, or its answer did not do
+            relist();
+        return true;
+    }
+    // The first look waits for the answer: there is no list to go by yet.
+    const std::unique_ptr<Listing> listing = requestListing();
+    const bool answered = wait([&] { return listing->pending <= 0 || !contextReady(); }, kServerWait);
+    if (!answered || listing->pending > 0 || listing->failed) {
         SetAudioLastError("The sound server did not list its outputs");
         return false;
     }
+    applyListing(*listing);
+    return true;
+}
+
+// Takes the server's answer as the list of outputs.
+void RealBackend::applyListing(Listing &listing)
+{
     const bool pipewire = listing.serverName.find("PipeWire") != std::string::npos;
     if (pipewire != pipewireServer_ || !enumeratedOnce_)
         qCInfo(lcAudio).noquote() << "The sound server is" << QString::fromStdString(listing.serverName);
@@ -341,7 +404,6 @@ bool RealBackend::enumerate()
     // An output that came back opens at once for the sounds armed on it.
     if (std::any_of(devices_.begin(), devices_.end(), [](const auto &d) { return d->wanted && !d->output && d->present; }))
         openWantedOutputs();
-    return true;
 }
 
 Device *RealBackend::readyDevice(uint32_t device)

@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <optional>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -671,6 +672,38 @@ TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
     ASSERT_TRUE(loud.has_value()) << "the armed bell was not heard";
     EXPECT_NEAR(double(onB.timeOfSample(*loud).toMSecsSinceEpoch() - dueMs), 0.0, 100.0);
     BASS_StreamFree(h);
+}
+
+// A change of outputs is read in the background: a server that hangs just
+// after one holds up no caller (a bell at its tick, the window), who goes by
+// the list as it stood; the change is taken in once the server answers.
+TEST_F(AudioLayerTest, NoCallerWaitsForAHungServerToListItsOutputs)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    AudioDeviceInfo info;
+    const auto enabled = [&] { return BASS_GetDeviceInfo(deviceB, &info) && (info.flags & kAudioDeviceEnabled); };
+    ASSERT_TRUE(enabled());
+    ASSERT_NO_FATAL_FAILURE(unloadSinkB());
+    std::this_thread::sleep_for(50ms); // its notice of the change is in
+    server.hold(true);
+    auto release = qScopeGuard([&] { server.hold(false); });
+    const auto start = Clock::now();
+    for (int i = 0; i < 3; ++i) {
+        BASS_SetDevice(deviceB);
+        BASS_GetDeviceInfo(deviceB, &info);
+    }
+    EXPECT_LT(Clock::now() - start, 1s) << "a caller waited for the hung server";
+    server.hold(false);
+    release.dismiss();
+    auto deadline = Clock::now() + 5s;
+    while (enabled() && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(enabled()) << "the change is taken in once the server answers";
+    ASSERT_NO_FATAL_FAILURE(loadSinkB());
+    deadline = Clock::now() + 5s;
+    while (!enabled() && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(enabled());
 }
 
 // An output that the server ends again and again while its sink stays
