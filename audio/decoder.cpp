@@ -81,19 +81,24 @@ void logFfmpeg(void *object, int level, const char *format, va_list args)
 
     // A damaged file says the same thing at every packet: said once, then
     // counted until something else is said.
-    static QMutex lock;
-    static QString last;
-    static int repeats = 0;
+    // Never destroyed: a stream's thread, which nobody joins, may still be
+    // decoding while the process ends.
+    struct Said {
+        QMutex lock;
+        QString last;
+        int repeats = 0;
+    };
+    static Said &said = *new Said;
     QString repeated;
     int times = 0;
     {
-        QMutexLocker locked(&lock);
-        if (text == last) {
-            ++repeats;
+        QMutexLocker locked(&said.lock);
+        if (text == said.last) {
+            ++said.repeats;
             return;
         }
-        repeated = std::exchange(last, text);
-        times = std::exchange(repeats, 0);
+        repeated = std::exchange(said.last, text);
+        times = std::exchange(said.repeats, 0);
     }
     if (times > 0)
         qCInfo(lcAudio).noquote() << QStringLiteral("Said %1 more times: %2").arg(times).arg(repeated);
