@@ -8,6 +8,7 @@
 #include "time_of_day.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 
@@ -144,6 +145,15 @@ bool TEvent::Stop()
     BASS_ChannelStop(fStream);
     SetStatus(csStopped);
     return true;
+}
+
+bool TEvent::PlayOpenedOn(StreamOpener &Opener)
+{
+    if (fStatus != csStopped)
+        return false;
+    fLastError.clear(); // this attempt's own reason, or none
+    Prepare(QDateTime::currentMSecsSinceEpoch(), Opener);
+    return Play();
 }
 
 void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)

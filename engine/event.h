@@ -41,6 +41,12 @@ public:
     // Opens the file on the event's device and starts it. False when the file
     // is missing, the event is not stopped, or no stream could be opened.
     bool Play();
+    // Play for a sound started by hand (the event dialog's preview): the file
+    // is opened on `Opener` and starts as soon as it is open, so that a slow
+    // disk or share never holds up the window. The status is csPlaying from
+    // now on; should the opening fail, it returns to csStopped and LastError
+    // says why. False when the event is not stopped.
+    bool PlayOpenedOn(StreamOpener &Opener);
     // False when already stopped. The stream stays allocated.
     bool Stop();
 

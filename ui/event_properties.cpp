@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "log.h"
+#include "stream_opener.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,14 +51,18 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
         Fields->Store(fItem);
         accept();
     });
+    // The file opens off the window's thread; a failure comes back as the
+    // status returns to stopped, with its reason.
     connect(btPreview, &QPushButton::clicked, this, [this] {
-        fItem.SetOnStatusChange(fListener);
-        const bool played = fItem.Play();
-        lbPreviewProblem->setVisible(!played && !fItem.LastError().isEmpty());
-        if (lbPreviewProblem->isVisible()) {
-            lbPreviewProblem->setText(QStringLiteral("Cannot play it: ") + fItem.LastError());
-            qCWarning(lcSchedule).noquote() << "Could not preview" << fItem.AudioFile << "-" << fItem.LastError();
-        }
+        fItem.SetOnStatusChange([this](int32_t uid, TCueStatus status) {
+            if (status == csStopped && !fItem.LastError().isEmpty())
+                ShowPreviewProblem();
+            if (fListener)
+                fListener(uid, status);
+        });
+        lbPreviewProblem->hide();
+        if (!fItem.PlayOpenedOn(StreamOpener::pool()) && !fItem.LastError().isEmpty())
+            ShowPreviewProblem();
     });
     connect(btStop, &QPushButton::clicked, this, [this] { fItem.Stop(); });
 
@@ -98,6 +103,13 @@ void TfmEventProperties::UpdateButtons()
 {
     btPreview->setEnabled(fItem.Status() == csStopped && QFileInfo(fItem.AudioFile).isFile());
     btStop->setEnabled(fItem.Status() == csPlaying);
+}
+
+void TfmEventProperties::ShowPreviewProblem()
+{
+    lbPreviewProblem->setText(QStringLiteral("Cannot play it: ") + fItem.LastError());
+    lbPreviewProblem->show();
+    qCWarning(lcSchedule).noquote() << "Could not preview" << fItem.AudioFile << "-" << fItem.LastError();
 }
 
 void TfmEventProperties::done(int result)

@@ -37,6 +37,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void ShowPreviewProblem();
+
     TEvent fItem;
     TEventFields *Fields;
     QPushButton *btCancel, *btPreview, *btStop, *btOK;

@@ -17,6 +17,7 @@
 #include "monitor_recorder.h"
 #include "schedule.h"
 #include "sound_server.h"
+#include "stream_opener.h"
 #include "tone.h"
 
 #include <QCoreApplication>
@@ -315,16 +316,26 @@ std::vector<Click> measureNow(const QString &click)
     std::vector<qint64> commands;
     // Off the whole seconds, at phases spread over one.
     qint64 t = (listener.earliestEventMs() / 1000 + 1) * 1000;
+    // As in the window: the file opens on the pool, and the event loop runs
+    // meanwhile to take it over.
+    const auto runEventsUntilMs = [](qint64 epochMs) {
+        QEventLoop loop;
+        QTimer::singleShot(std::max<qint64>(0, epochMs - nowMs()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        sleepUntilMs(epochMs); // the rest of the last millisecond
+    };
     for (int i = 0; i < kNowStarts; ++i) {
         t += kSpacing * 1000 + 37;
-        sleepUntilMs(t);
+        runEventsUntilMs(t);
         const qint64 command = nowMs();
-        preview.Stop(); // ended long ago; its notice waits for an event loop
-        if (!preview.Play())
-            say("  the preview did not start: %s\n", AudioLastError());
+        preview.Stop(); // should the sound not have ended
+        if (!preview.PlayOpenedOn(StreamOpener::pool()))
+            say("  the preview did not start: %s\n", qPrintable(preview.LastError()));
         commands.push_back(command);
     }
-    sleepUntilMs(t + 1000);
+    runEventsUntilMs(t + 1000);
+    if (preview.Status() != csStopped || !preview.LastError().isEmpty())
+        say("  the last preview did not end: %s\n", qPrintable(preview.LastError()));
     const Recording rec = listener.stop("now");
     return clickLags(rec, commands);
 }

@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "named.h"
 #include "recording_backend.h"
+#include "stream_opener.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,9 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
 using testsupport::Named;
+using namespace std::chrono_literals;
 
 class EventPropertiesTest : public ::testing::Test {
 protected:
@@ -42,6 +48,8 @@ protected:
         bell = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
         ASSERT_FALSE(bell.isEmpty());
     }
+    // A preview's file opens on the pool: none may outlive the double.
+    void TearDown() override { StreamOpener::pool().waitForOpenings(5000); }
     // Sets the dialog up for an event playing `file` on `device`.
     void load(const QString &file, int32_t device = 0)
     {
@@ -69,6 +77,11 @@ protected:
     {
         WhenModal inside([&](QWidget *) { act(); });
         return dialog.exec();
+    }
+    // Waits for the preview's file to have opened as a stream other than `old`.
+    bool opened(uint32_t old = 0)
+    {
+        return QTest::qWaitFor([&] { return dialog.Item().Stream() != 0 && dialog.Item().Stream() != old; }, 5000);
     }
     std::pair<bool, bool> buttons() { return {button("btPreview")->isEnabled(), button("btStop")->isEnabled()}; }
 
@@ -112,12 +125,15 @@ TEST_F(EventPropertiesTest, PreviewStopAndTheEndSwitchTheButtons)
     load(bell, 2);
     run([&] {
         QTest::mouseClick(button("btPreview"), Qt::LeftButton);
-        EXPECT_EQ(buttons(), std::make_pair(false, true));
+        EXPECT_EQ(buttons(), std::make_pair(false, true)) << "at once, while the file opens";
+        ASSERT_TRUE(opened());
         EXPECT_EQ(audio.deviceOf(dialog.Item().Stream()), 3u) << "plays on the item's device";
         QTest::mouseClick(button("btStop"), Qt::LeftButton);
         EXPECT_EQ(buttons(), std::make_pair(true, false));
 
+        const uint32_t first = dialog.Item().Stream();
         QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        ASSERT_TRUE(opened(first));
         audio.setActive(dialog.Item().Stream(), kAudioInactive);
         audio.runEndSyncs(dialog.Item().Stream());
         QCoreApplication::processEvents();
@@ -127,6 +143,52 @@ TEST_F(EventPropertiesTest, PreviewStopAndTheEndSwitchTheButtons)
     for (int32_t uid : heard)
         EXPECT_EQ(uid, -1);
     EXPECT_FALSE(heard.empty());
+}
+
+// A file on a slow disk or share opens off the window's thread: the dialog
+// answers at once, and a preview stopped before its file opened is never
+// heard.
+TEST_F(EventPropertiesTest, APreviewOfASlowFileHoldsNothingUp)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    std::atomic<bool> opening{false};
+    audio.beforeCreate = [&] {
+        opening = true;
+        std::unique_lock lock(m);
+        cv.wait_for(lock, 5s, [&] { return released; });
+    };
+    const auto release = [&] {
+        {
+            std::lock_guard lock(m);
+            released = true;
+        }
+        cv.notify_all();
+    };
+    load(bell);
+    run([&] {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the window waited for the file";
+        EXPECT_EQ(buttons(), std::make_pair(false, true));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opening.load(); }, 5000));
+        QTest::mouseClick(button("btStop"), Qt::LeftButton);
+        EXPECT_EQ(buttons(), std::make_pair(true, false));
+        release();
+        StreamOpener::pool().waitForOpenings(5000);
+        QCoreApplication::processEvents();
+        const std::string handle = std::to_string(audio.lastHandle());
+        const std::vector<std::string> calls = audio.calls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "BASS_StreamFree(" + handle + ")"), calls.end());
+        for (const std::string &call : calls)
+            EXPECT_NE(call.rfind("BASS_ChannelPlay(" + handle, 0), 0u) << call;
+        EXPECT_EQ(dialog.Item().Status(), csStopped);
+        EXPECT_EQ(buttons(), std::make_pair(true, false));
+        dialog.reject();
+    });
+    release(); // should a check above have ended the run early
+    StreamOpener::pool().waitForOpenings(5000);
 }
 
 // A preview that cannot play says why under the fields, in the file's own
@@ -139,18 +201,24 @@ TEST_F(EventPropertiesTest, APreviewThatCannotPlaySaysWhy)
         auto *problem = control<QLabel>("PreviewProblem");
         EXPECT_FALSE(problem->isVisible());
         QTest::mouseClick(button("btPreview"), Qt::LeftButton);
-        EXPECT_TRUE(problem->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return problem->isVisible(); }, 5000));
         EXPECT_EQ(problem->text().toStdString(),
                   "Cannot play it: Tavolin does not play .m4a files; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and "
                   ".mp4 files");
+        EXPECT_EQ(buttons(), std::make_pair(true, false));
         audio.createSucceeds = false;
         auto *file = control<QLineEdit>("edAudioFile");
         file->setText(bell);
         EXPECT_FALSE(problem->isVisible()) << "another file: the old reason goes";
         QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return problem->isVisible(); }, 5000));
         EXPECT_EQ(problem->text(), QStringLiteral("Cannot play it: ") + bell + QStringLiteral(": refused by the test"));
+        EXPECT_EQ(buttons(), std::make_pair(true, false)) << "it can be tried again";
         audio.createSucceeds = true;
         QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        EXPECT_FALSE(problem->isVisible());
+        ASSERT_TRUE(opened());
+        QCoreApplication::processEvents();
         EXPECT_FALSE(problem->isVisible()) << "it played";
         dialog.reject();
     });
@@ -168,7 +236,9 @@ TEST_F(EventPropertiesTest, EveryWayOfClosingSilencesThePreview)
     for (const auto &[what, close] : ways) {
         load(bell);
         const int result = run([&] {
+            const uint32_t before = dialog.Item().Stream();
             QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+            ASSERT_TRUE(opened(before));
             ASSERT_EQ(dialog.Item().Status(), csPlaying);
             close();
         });

@@ -55,7 +55,9 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
         EXPECT_EQ(Named<QLineEdit>(d, "edName")->text(), QStringLiteral("Fresh"));
         EXPECT_TRUE(Named<QCheckBox>(d, "edDaySat")->isChecked());
         Named<QLineEdit>(d, "edAudioFile")->setText(b);
+        const uint32_t before = audio.lastHandle();
         click(d, "btPreview");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return audio.lastHandle() != before; }, 5000)) << "the preview opened";
         EXPECT_EQ(audio.deviceOf(audio.lastHandle()), 2u) << "the schedule's output";
         click(d, "btStop");
         Named<QTimeEdit>(d, "edTime")->setTime(QTime(0, 3, 20));
