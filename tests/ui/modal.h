@@ -14,15 +14,17 @@
 
 #include <gtest/gtest.h>
 
-// Once a modal window shows, runs `act` on it (once).
+// Once a modal window shows (one that `wanted` accepts, when given), runs
+// `act` on it (once).
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void(QWidget *)> act) : m_act(std::move(act))
+    explicit WhenModal(std::function<void(QWidget *)> act, std::function<bool(QWidget *)> wanted = {})
+        : m_act(std::move(act))
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, wanted] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
+            if (!modal || !modal->isVisible() || (wanted && !wanted(modal)))
                 return;
             m_timer.stop();
             m_seen = true;
@@ -38,17 +40,19 @@ private:
     bool m_seen = false;
 };
 
-// Answers the next message box with `button`, and keeps its text.
+// Answers the next message box with `button`, and keeps its text. Another
+// modal window showing meanwhile (the one the box will come from) is left
+// alone.
 class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton button)
-        : m_when([this, button](QWidget *w) {
-              auto *box = qobject_cast<QMessageBox *>(w);
-              if (!box)
-                  return;
-              m_text = box->text();
-              box->button(button) ? box->button(button)->click() : box->done(button);
-          })
+        : m_when(
+              [this, button](QWidget *w) {
+                  auto *box = static_cast<QMessageBox *>(w);
+                  m_text = box->text();
+                  box->button(button) ? box->button(button)->click() : box->done(button);
+              },
+              [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; })
     {
     }
     QString text() const { return m_text; }
