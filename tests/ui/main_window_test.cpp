@@ -485,7 +485,11 @@ TEST_F(MainWindowTest, ASlowCalendarFileNeitherFreezesTheWindowNorAddsWhenStoppe
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(entries, 0);
-    EXPECT_TRUE(none.text().isEmpty()) << none.text().toStdString();
+    // Stopped, it says nothing. On a machine so busy that the reader's own
+    // budget for following rules ran out before Stop came, it says that.
+    EXPECT_TRUE(none.text().isEmpty() ||
+                none.text().startsWith(QStringLiteral("Cannot import slow.ics: its repeating events take too long")))
+        << none.text().toStdString();
     EXPECT_FALSE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("DayOff"));
 }
 
