@@ -189,6 +189,12 @@ protected:
     MonitorRecorder onA, onB;
 };
 
+// A 1 s tone heard on an output that came back, over a recording that also
+// holds the wait for the output to open and the quiet after it: on a busy
+// machine that wait is long, and the level measured over the whole
+// recording is less. A null sink with nothing on it records zeros.
+constexpr double kHeardAgain = 0.005;
+
 TEST_F(AudioLayerTest, DevicesAreTheDefaultThenTheNamedOutputs)
 {
     AudioDeviceInfo info;
@@ -606,7 +612,7 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
 
     std::vector<int16_t> b;
     ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
-    EXPECT_GT(ToneLevel(b, 1000), 0.02) << "heard on the output that came back";
+    EXPECT_GT(ToneLevel(b, 1000), kHeardAgain) << "heard on the output that came back";
 }
 
 // The sound server restarted (an update, a crash, a login that starts it
@@ -634,7 +640,7 @@ TEST_F(AudioLayerTest, ASoundServerStartedAgainIsUsedAgain)
 
     std::vector<int16_t> b;
     ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
-    EXPECT_GT(ToneLevel(b, 1000), 0.02);
+    EXPECT_GT(ToneLevel(b, 1000), kHeardAgain);
 }
 
 // A bell armed for a coming second outlives its output going and coming back
@@ -733,7 +739,7 @@ TEST_F(AudioLayerTest, AnOutputThatKeepsFailingIsGivenUp)
 
     std::vector<int16_t> b;
     ASSERT_NO_FATAL_FAILURE(playWholeOnB(path("tone1000.wav"), &b));
-    EXPECT_GT(ToneLevel(b, 1000), 0.02) << "a later sound opens it again";
+    EXPECT_GT(ToneLevel(b, 1000), kHeardAgain) << "a later sound opens it again";
 }
 
 TEST_F(AudioLayerTest, AStreamMayBeFreedFromItsOwnEndSync)
