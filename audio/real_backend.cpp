@@ -235,8 +235,11 @@ bool RealBackend::connect()
          kServerWait);
     if (contextReady())
         return true;
-    SetAudioLastError(std::string("Cannot reach the sound server: ") +
-                      pa_strerror(pa_context_errno(context_)));
+    // Still connecting once the wait is over: the server took the connection
+    // and says nothing (stopped, swapping), and libpulse has no error for it.
+    SetAudioLastError(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))
+                          ? std::string("Cannot reach the sound server: it does not answer")
+                          : std::string("Cannot reach the sound server: ") + pa_strerror(pa_context_errno(context_)));
     return false;
 }
 

@@ -113,6 +113,7 @@ void TCore::StartOutputs(const TShowMessage &ShowMessage)
 
 void TCore::Replace(std::unique_ptr<TSchedule> Next)
 {
+    const TOutputLook known = fOutputs ? fOutputs->Known() : TOutputLook{};
     fOutputs.reset();
     if (fSchedule)
         KeepUnchangedEvents(*fSchedule, *Next);
@@ -151,7 +152,7 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     fOutputs->OnChange = [this] { emit DevicesChanged(); };
     fOutputs->OnNotice = [this](const QString &notice) { emit OutputNotice(notice); };
     if (fOutputsStarted) {
-        fOutputs->Start({}); // what fails is logged there
+        fOutputs->Start({}, known); // what fails is logged there
         fSchedule->SetPaused(false);
     }
 }

@@ -7,14 +7,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
-
-// What one look at the outputs found; taken on any thread.
-struct TOutputLook {
-    TAudioDeviceList Devices;
-    QStringList Failures;
-    QString Error; // why there is no output at all
-};
 
 namespace {
 
@@ -24,10 +20,29 @@ TOutputLook LookAtOutputs()
     GetAudioDevices(look.Devices, [&](const QString &message) { look.Failures << message; });
     if (look.Devices.Names.isEmpty())
         look.Error = QStringLiteral("No sound output: ") + QString::fromUtf8(AudioLastError());
+    look.Answered = true;
     return look;
 }
 
 } // namespace
+
+// A look on its thread. Its answer is taken once: by the start, while it
+// waits, or by the UI thread's queue.
+struct TAudioOutputs::TPendingLook {
+    std::mutex Mutex;
+    std::condition_variable Done;
+    std::optional<TOutputLook> Look;
+    bool Taken = false;
+
+    std::optional<TOutputLook> Take()
+    {
+        std::lock_guard lock(Mutex);
+        if (Taken || !Look)
+            return std::nullopt;
+        Taken = true;
+        return std::move(Look);
+    }
+};
 
 TAudioOutputs::TAudioOutputs(TSchedule &Schedule) : fSchedule(Schedule)
 {
@@ -40,51 +55,84 @@ TAudioOutputs::~TAudioOutputs()
     *fAlive = nullptr; // a look under way finds nobody to tell
 }
 
-void TAudioOutputs::Start(const TShowMessage &ShowMessage)
+void TAudioOutputs::Start(const TShowMessage &ShowMessage, const TOutputLook &Known)
 {
-    const auto look = LookAtOutputs();
-    fFailures = look.Failures;
-    if (ShowMessage)
-        for (const QString &message : look.Failures)
-            ShowMessage(message);
-    fDevices = look.Devices;
-    fProblem = look.Error;
-    if (fDevices.Names.isEmpty())
-        qCWarning(lcSchedule).noquote() << look.Error;
-    Resolve();
-    Rearm();
+    if (Known.Answered) {
+        // The list as it stood serves at once; the look below brings it up to date.
+        fDevices = Known.Devices;
+        fFailures = Known.Failures;
+        fProblem = Known.Error;
+        fAnswered = true;
+        Resolve();
+        Refresh();
+        return;
+    }
+    fShowFirst = ShowMessage;
+    const auto pending = LookOffThread();
+    std::optional<TOutputLook> look;
+    {
+        std::unique_lock lock(pending->Mutex);
+        pending->Done.wait_for(lock, std::chrono::milliseconds(kFirstLookWaitMs),
+                               [&] { return pending->Look.has_value(); });
+    }
+    if (auto answer = pending->Take())
+        Looked(*answer);
+    else
+        qCInfo(lcSchedule) << "The sound server has not answered yet; its outputs follow when it does";
+}
+
+TOutputLook TAudioOutputs::Known() const
+{
+    return {fDevices, fFailures, fProblem, fAnswered};
 }
 
 // The sound server may take seconds to answer, or none at all (stopped,
 // hung): the look runs on a thread of its own, and the window goes on.
 void TAudioOutputs::Refresh()
 {
-    if (fLooking)
-        return; // the look under way will do; the timer starts again after it
+    if (!fLooking)
+        LookOffThread(); // else the look under way will do; the timer starts again after it
+}
+
+std::shared_ptr<TAudioOutputs::TPendingLook> TAudioOutputs::LookOffThread()
+{
     fLooking = true;
     fTimer.stop();
-    std::thread([alive = std::weak_ptr<TAudioOutputs *>(fAlive)] {
-        auto look = std::make_shared<TOutputLook>(LookAtOutputs());
+    auto pending = std::make_shared<TPendingLook>();
+    std::thread([alive = std::weak_ptr<TAudioOutputs *>(fAlive), pending] {
+        {
+            TOutputLook look = LookAtOutputs();
+            std::lock_guard lock(pending->Mutex);
+            pending->Look = std::move(look);
+        }
+        pending->Done.notify_all();
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return;
         QMetaObject::invokeMethod(
             app,
-            [alive, look] {
+            [alive, pending] {
                 if (const auto self = alive.lock(); self && *self)
-                    (*self)->Looked(*look);
+                    if (auto look = pending->Take())
+                        (*self)->Looked(*look);
             },
             Qt::QueuedConnection);
     }).detach();
+    return pending;
 }
 
 void TAudioOutputs::Looked(const TOutputLook &Look)
 {
     fLooking = false;
-    // Told in the log once each, not at every look.
+    const bool first = !std::exchange(fAnswered, true);
+    // Told in the log once each, not at every look; the first look's also to
+    // whoever started.
     for (const QString &message : Look.Failures)
         if (!fFailures.contains(message))
             qCWarning(lcSchedule).noquote() << message;
+    if (const TShowMessage show = std::exchange(fShowFirst, {}))
+        for (const QString &message : Look.Failures)
+            show(message);
     fFailures = Look.Failures;
     const TAudioDeviceList &devices = Look.Devices;
     const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes ||
@@ -93,7 +141,7 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
     if (changed) {
         if (fDevices.Names.isEmpty() && !devices.Names.isEmpty())
             qCInfo(lcSchedule).noquote() << "Sound outputs found:" << devices.Names.join(QStringLiteral(", "));
-        else if (!fDevices.Names.isEmpty() && devices.Names.isEmpty())
+        else if ((first || !fDevices.Names.isEmpty()) && devices.Names.isEmpty())
             qCWarning(lcSchedule).noquote() << Look.Error;
         fDevices = devices;
         if (OnChange)

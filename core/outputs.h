@@ -9,7 +9,14 @@
 #include <memory>
 
 class TSchedule;
-struct TOutputLook;
+
+// What one look at the outputs found; taken on any thread.
+struct TOutputLook {
+    TAudioDeviceList Devices;
+    QStringList Failures; // the outputs that failed to open
+    QString Error;        // why there is no output at all
+    bool Answered = false; // the sound server has been asked, and answered or failed
+};
 
 // The outputs while the program runs: read at start, then again every few
 // seconds off the UI thread, so that a sound server that starts late or restarts, and outputs
@@ -26,13 +33,21 @@ public:
     TAudioOutputs(const TAudioOutputs &) = delete;
     TAudioOutputs &operator=(const TAudioOutputs &) = delete;
 
+    // How long the first look holds up the start for the sound server's
+    // answer (it comes in milliseconds from one that runs); what comes later
+    // arrives by itself.
+    static constexpr int kFirstLookWaitMs = 500;
+
     // The first look, at start-up, before the window shows: ShowMessage
-    // hears of every output that fails to open. Then it keeps looking by
-    // itself.
-    void Start(const TShowMessage &ShowMessage);
+    // hears of every output that fails to open, also when the server answers
+    // only later. Outputs `Known` from before (a schedule read again) serve
+    // until then. Then it keeps looking by itself.
+    void Start(const TShowMessage &ShowMessage, const TOutputLook &Known = {});
     // Looks again, on a thread of its own: the list changes (OnChange) once
     // the sound server has answered.
     void Refresh();
+    // The outputs as they stand, for a successor to start from.
+    TOutputLook Known() const;
     const TAudioDeviceList &Devices() const { return fDevices; }
     // Why there is no output at all ("No sound output: …"); empty while
     // there is one.
@@ -44,6 +59,8 @@ public:
     std::function<void(const QString &Notice)> OnNotice;
 
 private:
+    struct TPendingLook;
+    std::shared_ptr<TPendingLook> LookOffThread();
     void Looked(const TOutputLook &Look);
     void Resolve();
     void Rearm();
@@ -55,6 +72,8 @@ private:
     QTimer fTimer;
     int fWaitMs = kWaitMs / 2;
     bool fLooking = false; // a look runs on its thread
+    bool fAnswered = false; // a look has come back
+    TShowMessage fShowFirst; // until the first look has come back
     // What a look that ends finds: this, or nullptr once it is gone.
     std::shared_ptr<TAudioOutputs *> fAlive = std::make_shared<TAudioOutputs *>(this);
 };

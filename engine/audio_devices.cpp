@@ -1,7 +1,6 @@
 #include "audio_devices.h"
 
 #include "audio_library.h"
-#include "log.h"
 
 #include <algorithm>
 
@@ -36,7 +35,6 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
             const QString reason = QString::fromUtf8(AudioLastError());
             const QString message = QStringLiteral("Error initializing audio device ") + QString::number(n) +
                                     (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
-            qCWarning(lcSchedule).noquote() << message;
             if (ShowMessage)
                 ShowMessage(message);
         }

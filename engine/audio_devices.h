@@ -20,7 +20,7 @@ struct TAudioDeviceList {
     qsizetype PositionOf(int32_t index) const;
 };
 
-// Shows a message and returns once the user has seen it.
+// Tells the user of a message.
 using TShowMessage = std::function<void(const QString &Message)>;
 
 // Lists the audio library's output devices that are connected and opens each

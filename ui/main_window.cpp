@@ -160,7 +160,8 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     // The commands' states hold from the start, also for a window that
     // starts hidden in the tray and is not shown for a while.
     UpdateControls();
-    for (const QString &message : std::exchange(fOutputFailures, {}))
+    const QStringList failures = *std::exchange(fOutputFailures, std::nullopt);
+    for (const QString &message : failures)
         QMessageBox::warning(this, kProduct, message);
 }
 
@@ -325,7 +326,16 @@ void TfmMain::FormCreate()
     });
     // The outputs open now, not at the first showing: bells due while the
     // window waits minimised or in the tray must ring.
-    fCore->StartOutputs([this](const QString &message) { fOutputFailures << message; });
+    fCore->StartOutputs([this](const QString &message) {
+        if (fOutputFailures) {
+            *fOutputFailures << message;
+            return;
+        }
+        // Told without waiting for a click: the outputs go on meanwhile.
+        auto *box = new QMessageBox(QMessageBox::Warning, kProduct, message, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     ShowTimetables();
     PlaceWindow();
 

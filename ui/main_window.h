@@ -117,7 +117,9 @@ private:
     std::optional<QPoint> fPlaceBeforeTray; // the frame's place when it went to the tray
     bool fStartsInTray = false;
     bool fEnding = false;
-    QStringList fOutputFailures; // the outputs that failed at start-up, until shown
+    // The outputs that failed at start-up, until the window is made; after
+    // that (a sound server that answers late) each is shown as it comes.
+    std::optional<QStringList> fOutputFailures = QStringList();
     TfmHistory *fmHistory = nullptr; // made at its first showing
     QAction *mnHistory;
     QAction *actCalendar;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -163,6 +164,39 @@ TEST_F(EventPlaybackTest, AHungSoundServerHoldsUpNoLookAtTheOutputs)
     EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.Devices().Names.contains(added); }, 20000))
         << outputs.Devices().Names.join(u", ").toStdString();
     server.pactl({QStringLiteral("unload-module"), module->trimmed()});
+}
+
+// Nor does one that hangs while the program starts (it takes the connection
+// but says nothing): the first look waits for it only a moment, the outputs
+// come once it answers, and what failed to open is still told.
+TEST_F(EventPlaybackTest, AHungSoundServerHoldsUpNoStart)
+{
+    testsupport::PrivateSoundServer &server = *soundEnvironment->server();
+    server.stop();
+    TEvent before;
+    before.AudioFile = media->filePath(QStringLiteral("one.wav"));
+    EXPECT_FALSE(before.Play()) << "the program has let go of the stopped server";
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    server.hold(true);
+    auto release = qScopeGuard([&] { server.hold(false); });
+
+    TSchedule schedule;
+    TAudioOutputs outputs(schedule);
+    int changes = 0;
+    outputs.OnChange = [&] { ++changes; };
+    QElapsedTimer starting;
+    starting.start();
+    outputs.Start({});
+    EXPECT_LT(starting.elapsed(), 1500) << "the start waited for a server that does not answer";
+    EXPECT_TRUE(outputs.Devices().Names.isEmpty());
+    EXPECT_TRUE(outputs.Problem().isEmpty()) << "no verdict before the server has answered";
+    server.hold(false);
+    release.dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !outputs.Devices().Names.isEmpty(); }, 20000))
+        << outputs.Problem().toStdString();
+    EXPECT_TRUE(outputs.Problem().isEmpty()) << outputs.Problem().toStdString();
+    EXPECT_GE(changes, 1) << "the window hears of the outputs when they come";
 }
 
 TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)
