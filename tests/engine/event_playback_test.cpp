@@ -14,6 +14,7 @@
 #include "audio_library.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -65,20 +66,25 @@ TEST_F(EventPlaybackTest, TheEndReachesTheListenerOnTheUiThreadOnTime)
         SCOPED_TRACE(name);
         TEvent e;
         e.AudioFile = media->filePath(QString::fromLatin1(name));
-        qint64 endedAfter = -1;
+        // Measured from when the output says the sound was heard: how long
+        // the output takes to open on a busy machine is not the question.
+        qint64 noticedUs = -1;
+        AudioChannelFate fate;
         bool onUiThread = false;
-        QElapsedTimer clock;
         e.SetOnStatusChange([&](int32_t, TCueStatus status) {
             if (status == csStopped) {
-                endedAfter = clock.elapsed();
+                noticedUs = QDateTime::currentMSecsSinceEpoch() * 1000;
                 onUiThread = QThread::currentThread() == qApp->thread();
+                AudioChannelGetFate(e.Stream(), &fate);
             }
         });
-        clock.start();
         ASSERT_TRUE(e.Play()) << AudioLastError();
         EXPECT_EQ(e.Status(), csPlaying);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return endedAfter >= 0; }, 5000));
-        EXPECT_NEAR(double(endedAfter), 1000.0, 250.0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return noticedUs >= 0; }, 5000));
+        ASSERT_GT(fate.startUs, 0);
+        ASSERT_GT(fate.endUs, 0) << "ended when the notice came";
+        EXPECT_NEAR(double(fate.endUs - fate.startUs) / 1000.0, 1000.0, 100.0) << "heard whole";
+        EXPECT_NEAR(double(noticedUs - fate.endUs) / 1000.0, 0.0, 250.0) << "the notice follows the last sample";
         EXPECT_TRUE(onUiThread);
         EXPECT_EQ(e.Status(), csStopped);
         ASSERT_TRUE(e.Play()) << "an ended event plays again";
