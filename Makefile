@@ -9,7 +9,7 @@ TSAN := build/tsan
 # On for what CI builds (`make test`): a new warning fails it.
 WERROR ?= OFF
 
-.PHONY: run check test fuzz tsan bench build package clean deps deps-test
+.PHONY: run check test fuzz tsan bench build package translations clean deps deps-test
 
 run: deps build
 	./$(RELEASE)/ui/tavolin
@@ -73,6 +73,15 @@ fuzz: deps-test
 	$(FUZZING)/tests/fuzz/import_ics_fuzz $(FUZZING)/ics_corpus -dict=tests/fuzz/ics.dict \
 	    -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZING)/ics-
+
+# Brings translations/*.ts up to date with the texts in the sources: new
+# texts come in untranslated, texts gone from the sources go. The languages
+# are CMakeLists.txt's TAVOLIN_LANGUAGES; English's file keeps only plurals.
+LANGUAGES := $(shell sed -n 's/^set(TAVOLIN_LANGUAGES \(.*\))/\1/p' CMakeLists.txt)
+LUPDATE := /usr/lib/qt6/bin/lupdate -locations none -no-obsolete -extensions cpp,h texts storage engine core ui
+translations: deps
+	$(LUPDATE) -ts $(patsubst %,translations/tavolin_%.ts,$(LANGUAGES))
+	$(LUPDATE) -pluralonly -ts translations/tavolin_en.ts
 
 bench: deps-test
 	cmake -S . -B $(BENCHING) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_TESTS=OFF -DTAVOLIN_BENCH=ON

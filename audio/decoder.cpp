@@ -2,6 +2,7 @@
 
 #include "audio_log.h"
 #include "sample_ring.h"
+#include "texts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -139,7 +140,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         if (rc != AVERROR_INVALIDDATA && rc != AVERROR(EINVAL) && rc != AVERROR_EOF && rc != AVERROR_STREAM_NOT_FOUND &&
             rc != AVERROR_DECODER_NOT_FOUND && rc != AVERROR_DEMUXER_NOT_FOUND)
             return fail(avError(rc));
-        *error = path + " is not a sound file that Tavolin can read (" + avError(rc) + ")";
+        *error = Fill(Text::NotASoundFile, {path, avError(rc)});
         return false;
     };
 
@@ -172,9 +173,11 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
 
     const AVCodecParameters *par = format_->streams[streamIndex_]->codecpar;
     if ((par->sample_rate > 0 && par->sample_rate < kMinSampleRate) || par->sample_rate > kMaxSampleRate ||
-        par->ch_layout.nb_channels > kMaxChannels)
-        return fail("implausible audio format (" + std::to_string(par->sample_rate) + " Hz, " +
-                    std::to_string(par->ch_layout.nb_channels) + " channels)");
+        par->ch_layout.nb_channels > kMaxChannels) {
+        *error = Fill(Text::ImplausibleFormat,
+                      {path, std::to_string(par->sample_rate), std::to_string(par->ch_layout.nb_channels)});
+        return false;
+    }
 
     codec_ = avcodec_alloc_context3(codec);
     if (!codec_)
@@ -233,7 +236,7 @@ bool Decoder::decodeNext()
         if (rc < 0) {
             // End of file, or a read error: either way the sound ends here.
             if (rc != AVERROR_EOF)
-                error_ = "its file could not be read further (" + avError(rc) + ")";
+                error_ = Fill(Text::ReadFurtherFailed, {avError(rc)});
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);
             continue;
@@ -252,7 +255,7 @@ bool Decoder::decodeNext()
 
 bool Decoder::damaged()
 {
-    error_ = "its file is damaged from there on";
+    error_ = Text::DamagedFromHere;
     return false;
 }
 

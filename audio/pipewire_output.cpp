@@ -1,6 +1,7 @@
 #include "pipewire_output.h"
 
 #include "audio_log.h"
+#include "texts.h"
 
 #include <QString>
 
@@ -119,7 +120,7 @@ std::string PipeWireOutput::connect(const std::string &sink, int rate)
 {
     core_ = pw_context_connect(pipewire_.context(), nullptr, 0);
     if (!core_)
-        return std::string("cannot reach PipeWire: ") + std::strerror(errno);
+        return Fill(Text::PipeWireUnreachable, {std::strerror(errno)});
     pw_core_add_listener(core_, &hooks_->core, &kCoreEvents, this);
     pw_properties *props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
                                              PW_KEY_APP_NAME, "Tavolin", PW_KEY_NODE_NAME, "Tavolin", nullptr);
@@ -127,7 +128,7 @@ std::string PipeWireOutput::connect(const std::string &sink, int rate)
         pw_properties_set(props, PW_KEY_TARGET_OBJECT, sink.c_str());
     stream_ = pw_stream_new(core_, "Tavolin", props);
     if (!stream_)
-        return std::string("cannot make a PipeWire stream: ") + std::strerror(errno);
+        return Fill(Text::PipeWireNoStream, {std::strerror(errno)});
     pw_stream_add_listener(stream_, &hooks_->stream, &kStreamEvents, this);
     uint8_t buffer[512];
     spa_pod_builder builder{};
@@ -145,7 +146,7 @@ std::string PipeWireOutput::connect(const std::string &sink, int rate)
                                        PW_STREAM_FLAG_RT_PROCESS |
                                        (sink.empty() ? 0 : PW_STREAM_FLAG_DONT_RECONNECT));
     if (pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) < 0)
-        return "PipeWire refused the stream";
+        return Text::PipeWireRefused;
     return {};
 }
 

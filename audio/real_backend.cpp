@@ -19,6 +19,7 @@
 #include "audio_log.h"
 #include "pipewire_output.h"
 #include "pulse_output.h"
+#include "texts.h"
 
 #include <QString>
 
@@ -159,7 +160,7 @@ RealBackend::RealBackend()
     pa_threaded_mainloop_set_name(mainloop_, "tavolin-audio");
     pa_threaded_mainloop_start(mainloop_);
     auto def = std::make_unique<Device>();
-    def->name = "Default output";
+    def->name = Text::DefaultOutput;
     def->isDefault = true;
     devices_.push_back(std::move(def));
 }
@@ -238,8 +239,8 @@ bool RealBackend::connect()
     // Still connecting once the wait is over: the server took the connection
     // and says nothing (stopped, swapping), and libpulse has no error for it.
     SetAudioLastError(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))
-                          ? std::string("Cannot reach the sound server: it does not answer")
-                          : std::string("Cannot reach the sound server: ") + pa_strerror(pa_context_errno(context_)));
+                          ? std::string(Text::ServerSilent)
+                          : Fill(Text::ServerUnreachable, {pa_strerror(pa_context_errno(context_))}));
     return false;
 }
 
@@ -355,7 +356,7 @@ bool RealBackend::enumerate()
     const std::unique_ptr<Listing> listing = requestListing();
     const bool answered = wait([&] { return listing->pending <= 0 || !contextReady(); }, kServerWait);
     if (!answered || listing->pending > 0 || listing->failed) {
-        SetAudioLastError("The sound server did not list its outputs");
+        SetAudioLastError(Text::ServerListsNothing);
         return false;
     }
     applyListing(*listing);
@@ -385,7 +386,7 @@ void RealBackend::applyListing(Listing &listing)
         } else if (!present && known.present) {
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(known.name)
                                          << "is no longer connected";
-            abandonOutput(known, "its output " + known.name + " went away");
+            abandonOutput(known, Fill(Text::OutputWentAway, {known.name}));
         }
         // A sink that went away or came back starts its count of failures
         // afresh: it is being replugged, not failing.
@@ -414,16 +415,16 @@ Device *RealBackend::readyDevice(uint32_t device)
     if (!enumerate())
         return nullptr;
     if (device == 0 || device > devices_.size()) {
-        SetAudioLastError("No audio device " + std::to_string(device));
+        SetAudioLastError(Fill(Text::NoAudioDevice, {std::to_string(device)}));
         return nullptr;
     }
     Device &d = *devices_[device - 1];
     if (!d.present) {
-        SetAudioLastError(d.name + " is not connected");
+        SetAudioLastError(Fill(Text::NotConnected, {d.name}));
         return nullptr;
     }
     if (!d.initialised) {
-        SetAudioLastError("Audio device " + std::to_string(device) + " is not ready");
+        SetAudioLastError(Fill(Text::DeviceNotReady, {std::to_string(device)}));
         return nullptr;
     }
     return &d;
@@ -502,13 +503,13 @@ bool RealBackend::init(int device, uint32_t freq)
     if (!enumerate())
         return false;
     if (device <= 0 || size_t(device) > devices_.size()) {
-        SetAudioLastError("No audio device " + std::to_string(device));
+        SetAudioLastError(Fill(Text::NoAudioDevice, {std::to_string(device)}));
         return false;
     }
     currentDevice = uint32_t(device);
     Device &d = *devices_[size_t(device) - 1];
     if (!d.present) {
-        SetAudioLastError(d.name + " is not connected");
+        SetAudioLastError(Fill(Text::NotConnected, {d.name}));
         return false;
     }
     if (d.initialised)
@@ -521,7 +522,7 @@ bool RealBackend::init(int device, uint32_t freq)
     if (!d.output || d.output->health() != MixOutput::Health::Ready) {
         SetAudioLastError(d.name + ": " +
                           (d.output && !d.output->error().empty() ? d.output->error()
-                                                                  : std::string("no answer from the sound server")));
+                                                                  : std::string(Text::ServerNoAnswer)));
         d.output.reset();
         d.wanted = false;
         return false;
@@ -597,7 +598,7 @@ void RealBackend::closeQuietOutputs()
                 if (givingUp && d->present)
                     qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
                                                  << "keeps failing; its sounds end here";
-                abandonOutput(*d, "its output " + d->name + (givingUp ? " keeps failing: " : " failed: ") + error,
+                abandonOutput(*d, Fill(givingUp ? Text::OutputKeepsFailing : Text::OutputFailed, {d->name, error}),
                               givingUp);
                 continue;
             }
@@ -630,7 +631,7 @@ uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const voi
                                        uint64_t offset, uint64_t length, uint32_t flags)
 {
     if (mem || offset || length || (flags & kAudioStreamLoop) || !file) {
-        SetAudioLastError("Only whole files, played once, are supported");
+        SetAudioLastError(Text::WholeFilesOnly);
         return 0;
     }
     const uint32_t deviceNumber = currentDevice;

@@ -22,7 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommends; without it only --headless would start.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # Sound reaches the speakers through a sound server: PipeWire's, as on
-# Debian 12's desktops, or PulseAudio.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+# Debian 12's desktops, or PulseAudio. Qt's own texts (Yes, No, the file
+# dialog) in the user's language come with Qt's translations; Tavolin's own
+# are inside the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

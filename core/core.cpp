@@ -1,7 +1,9 @@
 #include "core.h"
 
 #include "log.h"
+#include "texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -10,27 +12,34 @@
 
 namespace {
 
+using TSay = QString (*)(const char *Template);
+
+QString SayTranslated(const char *Template)
+{
+    return QCoreApplication::translate("Text", Template);
+}
+
 // "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
 // when it is not today, and the last minute counts in seconds.
-QString NextBellText(const TNextBell &Next, const QDateTime &Now)
+QString NextBellText(const TNextBell &Next, const QDateTime &Now, TSay say)
 {
     if (!Next.Event || !Next.When.isValid())
-        return QStringLiteral("No bell in the next 7 days");
+        return say(Text::NoBellSoon);
     const TEvent &e = *Next.Event;
     const qint64 seconds = std::max<qint64>(1, (Now.msecsTo(Next.When) + 999) / 1000);
     QString in;
     if (seconds < 60)
-        in = QStringLiteral("%1 s").arg(seconds);
+        in = say(Text::InSeconds).arg(seconds);
     else if (seconds < 3600)
-        in = QStringLiteral("%1 min").arg(seconds / 60);
+        in = say(Text::InMinutes).arg(seconds / 60);
     else if (seconds < 48 * 3600)
-        in = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+        in = say(Text::InHours).arg(seconds / 3600).arg(seconds % 3600 / 60);
     else
-        in = QStringLiteral("%1 d %2 h").arg(seconds / 86400).arg(seconds % 86400 / 3600);
+        in = say(Text::InDays).arg(seconds / 86400).arg(seconds % 86400 / 3600);
     QString at = TimeText(e.TimeSeconds);
     if (Next.When.date() != Now.date())
         at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
-    return QStringLiteral("Next: %1 at %2, in %3").arg(EventTitle(e), at, in);
+    return say(Text::NextBell).arg(EventTitle(e), at, in);
 }
 
 // What makes two events the same bell: what rings, when and where. The name
@@ -129,16 +138,16 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
         case TBellOutcome::Rang:
             break;
         case TBellOutcome::Failed:
-            failure = QStringLiteral("Could not ring at %1: %2").arg(when, reason);
+            failure = Say(Text::CouldNotRingAt).arg(when, reason);
             break;
         case TBellOutcome::Missed:
-            failure = QStringLiteral("Missed at %1: %2").arg(when, reason);
+            failure = Say(Text::MissedAt).arg(when, reason);
             break;
         case TBellOutcome::RangLate:
-            failure = QStringLiteral("Rang late at %1: %2").arg(when, reason);
+            failure = Say(Text::RangLateAt).arg(when, reason);
             break;
         case TBellOutcome::CutShort:
-            failure = QStringLiteral("Cut short at %1: %2").arg(when, reason);
+            failure = Say(Text::CutShortAt).arg(when, reason);
             break;
         }
         if (failure.isEmpty())
@@ -193,7 +202,7 @@ void TCore::Commit()
 
 QString TCore::RefuseUnlessPaused() const
 {
-    return fSchedule->Paused() ? QString() : QStringLiteral("Pause the schedule to edit events.");
+    return fSchedule->Paused() ? QString() : Say(Text::PauseFirst);
 }
 
 QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)
@@ -217,7 +226,7 @@ TEvent *TCore::EditableEvent(int32_t UID, TTimetable *&Owner, QString &Refused) 
     Refused = RefuseUnlessPaused();
     TEvent *e = Refused.isEmpty() ? fSchedule->Timetables.FindEvent(UID, &Owner) : nullptr;
     if (!e && Refused.isEmpty())
-        Refused = QStringLiteral("The event is no longer there.");
+        Refused = Say(Text::EventGone);
     return e;
 }
 
@@ -279,8 +288,7 @@ QString TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTime
 QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
 {
     if (&Timetable == &fSchedule->Regular())
-        return QStringLiteral("The Regular timetable keeps its name: it rings on every date the calendar "
-                              "gives no other.");
+        return Say(Text::RegularKeepsName);
     if (Timetable.Name == Name)
         return {};
     if (QString problem = fSchedule->Timetables.NameProblem(Name, &Timetable); !problem.isEmpty())
@@ -302,12 +310,10 @@ QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
 QString TCore::WhyNotDelete(const TTimetable &Timetable) const
 {
     if (&Timetable == &fSchedule->Regular())
-        return QStringLiteral("The Regular timetable cannot be deleted: it rings on every date the calendar "
-                              "gives no other.");
+        return Say(Text::RegularStays);
     if (const QStringList uses = fSchedule->Calendar.Uses(Timetable.Name); !uses.isEmpty() && Timetable.Error.isEmpty())
-        return QStringLiteral("The timetable \"%1\" is used by %2. Change or delete %3 in the calendar first.")
-            .arg(Timetable.Name, uses.join(QStringLiteral(", ")),
-                 uses.size() == 1 ? QStringLiteral("that entry") : QStringLiteral("those entries"));
+        return Say(uses.size() == 1 ? Text::TimetableUsedOnce : Text::TimetableUsed)
+            .arg(Timetable.Name, uses.join(QStringLiteral(", ")));
     return {};
 }
 
@@ -335,9 +341,8 @@ QString TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
             continue; // no time of day to move
         const qint64 moved = qint64(e->TimeSeconds) + by;
         if (moved < 0 || moved >= kSecondsPerDay)
-            return QStringLiteral("\"%1\" at %2 would move %3 midnight. Nothing was moved.")
-                .arg(EventTitle(*e), TimeText(e->TimeSeconds),
-                     moved < 0 ? QStringLiteral("before") : QStringLiteral("past"));
+            return Say(moved < 0 ? Text::ShiftBeforeMidnight : Text::ShiftPastMidnight)
+                .arg(EventTitle(*e), TimeText(e->TimeSeconds));
     }
     if (by == 0)
         return {};
@@ -357,7 +362,7 @@ QString TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
 {
     for (const TCalendarEntry &d : Entries)
         if (const QString problem = fSchedule->Calendar.Problem(d, fSchedule->Timetables); !problem.isEmpty())
-            return QStringLiteral("The calendar entry cannot be added: %1.").arg(problem);
+            return Say(Text::EntryCannotBeAdded).arg(problem);
     if (Entries.empty())
         return {};
     fSchedule->Calendar.Items.insert(fSchedule->Calendar.Items.end(), Entries.begin(), Entries.end());
@@ -368,9 +373,9 @@ QString TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
 QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
 {
     if (Index >= fSchedule->Calendar.Items.size())
-        return QStringLiteral("The calendar entry is no longer there.");
+        return Say(Text::EntryGone);
     if (const QString problem = fSchedule->Calendar.Problem(Entry, fSchedule->Timetables); !problem.isEmpty())
-        return QStringLiteral("The calendar entry cannot be changed so: %1.").arg(problem);
+        return Say(Text::EntryCannotChange).arg(problem);
     TCalendarEntry &d = fSchedule->Calendar.Items[Index];
     TKeptXml kept = std::move(d.Kept); // what the file had around it stays
     d = Entry;
@@ -382,7 +387,7 @@ QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
 QString TCore::DeleteCalendarEntry(size_t Index)
 {
     if (Index >= fSchedule->Calendar.Items.size())
-        return QStringLiteral("The calendar entry is no longer there.");
+        return Say(Text::EntryGone);
     fSchedule->Calendar.Items.erase(fSchedule->Calendar.Items.begin() + qsizetype(Index));
     Commit();
     return {};
@@ -409,17 +414,17 @@ void TCore::SetPaused(bool Paused)
     fSchedule->SetPaused(Paused);
 }
 
-QString TCore::NextBellLine() const
+QString TCore::NextBellLine(bool InUsersLanguage) const
 {
+    const TSay say = InUsersLanguage ? SayTranslated : Say;
     const QDateTime now = Now();
     QStringList lines;
     if (const TCalendarEntry *off = fSchedule->Calendar.DayOffOn(now.date()))
-        lines << (off->Name.isEmpty() ? QStringLiteral("Today is a day off")
-                                      : QStringLiteral("Today is a day off: %1").arg(off->Name));
+        lines << (off->Name.isEmpty() ? say(Text::TodayOff) : say(Text::TodayOffNamed).arg(off->Name));
     else if (const TTimetable *t = fSchedule->TimetableOn(now.date()); t && t != &fSchedule->Regular())
-        lines << QStringLiteral("Today: %1 timetable").arg(t->Name);
+        lines << say(Text::TodayRings).arg(t->Name);
     // While paused, the window says so already.
     if (!fSchedule->Paused())
-        lines << NextBellText(fSchedule->Ticker.NextBell(now), now);
+        lines << NextBellText(fSchedule->Ticker.NextBell(now), now, say);
     return lines.join(QStringLiteral(". "));
 }

@@ -78,8 +78,9 @@ public:
     // What the last failure or miss of an event says, until it rings again.
     QString FailureOf(int32_t UID) const { return fFailures.value(UID); }
     // The day off, today's timetable when it is not Regular, and the next
-    // bell that will ring (while the schedule runs), as one line.
-    QString NextBellLine() const;
+    // bell that will ring (while the schedule runs), as one line: in English
+    // for the log, or in the user's language for the window.
+    QString NextBellLine(bool InUsersLanguage = false) const;
 
 signals:
     // An event of the schedule started or stopped playing.

@@ -3,6 +3,7 @@
 #include "audio_library.h"
 #include "log.h"
 #include "schedule.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,7 @@ TOutputLook LookAtOutputs()
     TOutputLook look;
     GetAudioDevices(look.Devices, [&](const QString &message) { look.Failures << message; });
     if (look.Devices.Names.isEmpty())
-        look.Error = QStringLiteral("No sound output: ") + QString::fromUtf8(AudioLastError());
+        look.Error = Say(Text::NoSoundOutput).arg(QString::fromUtf8(AudioLastError()));
     look.Answered = true;
     return look;
 }

@@ -1,6 +1,7 @@
 #include "audio_devices.h"
 
 #include "audio_library.h"
+#include "texts.h"
 
 #include <algorithm>
 
@@ -33,8 +34,8 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
         } else {
             // The sound system's own words, where it gave any.
             const QString reason = QString::fromUtf8(AudioLastError());
-            const QString message = QStringLiteral("Error initializing audio device ") + QString::number(n) +
-                                    (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+            const QString message = reason.isEmpty() ? Say(Text::ErrorInitializingDevice).arg(n)
+                                                     : Say(Text::ErrorInitializingDeviceWhy).arg(QString::number(n), reason);
             if (ShowMessage)
                 ShowMessage(message);
         }

@@ -2,6 +2,7 @@
 
 #include "audio_library.h"
 #include "media_kinds.h"
+#include "texts.h"
 
 #include <QFileInfo>
 
@@ -9,21 +10,21 @@ QString MissingFileError(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.exists())
-        return QStringLiteral("The file %1 does not exist").arg(file);
+        return Say(Text::FileMissing).arg(file);
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not an audio file").arg(file);
-    return QStringLiteral("%1 is not a file but a pipe or a device; Tavolin plays only files").arg(file);
+        return Say(Text::FileIsFolder).arg(file);
+    return Say(Text::FileIsDevice).arg(file);
 }
 
 QString UnplayableKindError(const QString &file)
 {
     const QString name = FileNameOf(file);
     const qsizetype dot = name.lastIndexOf(u'.');
-    const QString plays = QStringLiteral("it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files");
+    const QString plays = Say(Text::KindsPlayed);
     if (dot < 0)
-        return QStringLiteral("Tavolin cannot tell what kind of file %1 is, as its name has no extension; %2")
+        return Say(Text::KindUnknown)
             .arg(name, plays);
-    return QStringLiteral("Tavolin does not play %1 files; %2").arg(name.mid(dot).toLower(), plays);
+    return Say(Text::KindNotPlayed).arg(name.mid(dot).toLower(), plays);
 }
 
 void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop, QString *note,
@@ -46,7 +47,7 @@ void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fil
             return;
         }
         if (note)
-            *note = QStringLiteral("played on the default output: %1").arg(why);
+            *note = Say(Text::PlayedOnDefault).arg(why);
     }
     const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
     const void *name = fileName.utf16();

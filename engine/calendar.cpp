@@ -1,5 +1,7 @@
 #include "calendar.h"
 
+#include "texts.h"
+
 #include <QLocale>
 
 const TCalendarEntry *TCalendar::DayOffOn(QDate Day) const
@@ -46,7 +48,7 @@ QString TCalendar::Problem(const TCalendarEntry &Entry, const TTimetables &Timet
     if (!Entry.Readable())
         return Entry.Error;
     if (!Entry.DayOff() && !Timetables.Find(Entry.Timetable))
-        return QStringLiteral("there is no timetable \"%1\"").arg(Entry.Timetable);
+        return Say(Text::NoSuchTimetable).arg(Entry.Timetable);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "calendar_ics.h"
 
 #include "safe_file.h"
+#include "texts.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -154,7 +155,7 @@ bool hasProperty(icalcomponent *event, icalproperty_kind kind)
 
 QString TooLargeError()
 {
-    return QStringLiteral("it is larger than %1 MB").arg(kMaxIcsFileSize / (1024 * 1024));
+    return Say(Text::IcsTooLarge).arg(kMaxIcsFileSize / (1024 * 1024));
 }
 
 class TImporter {
@@ -203,12 +204,12 @@ private:
 
 QString quoted(const QString &Name)
 {
-    return Name.isEmpty() ? QStringLiteral("an event without a name") : QStringLiteral("\u201c%1\u201d").arg(Name);
+    return Name.isEmpty() ? Say(Text::IcsUnnamed) : QStringLiteral("\u201c%1\u201d").arg(Name);
 }
 
 QString cannotRead(const QString &Name, const QString &Why)
 {
-    return QStringLiteral("the dates of %1 cannot be read (%2)").arg(quoted(Name), Why);
+    return Say(Text::IcsDatesUnreadable).arg(quoted(Name), Why);
 }
 
 bool TImporter::ReadCalendar(icalcomponent *Calendar)
@@ -255,17 +256,17 @@ bool TImporter::readEvent(icalcomponent *Event)
         if (!after.isValid())
             return fail(cannotRead(name, lineOf(end)));
         if (after < from)
-            return fail(QStringLiteral("%1 ends before it starts").arg(quoted(name)));
+            return fail(Say(Text::IcsEndsBeforeStart).arg(quoted(name)));
         days = std::max<qint64>(1, from.daysTo(after));
     } else if (icalproperty *duration = icalcomponent_get_first_property(Event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         if (d.is_neg)
-            return fail(QStringLiteral("%1 ends before it starts").arg(quoted(name)));
+            return fail(Say(Text::IcsEndsBeforeStart).arg(quoted(name)));
         const qint64 seconds = ((qint64(d.weeks) * 7 + d.days) * 24 + d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds;
         days = std::max<qint64>(1, (seconds + 86399) / 86400);
     }
     if (days - 1 > from.daysTo(QDate(9999, 12, 31)))
-        return fail(cannotRead(name, QStringLiteral("it ends after the year 9999")));
+        return fail(cannotRead(name, Say(Text::IcsAfter9999)));
 
     const bool repeats = hasProperty(Event, ICAL_RRULE_PROPERTY) || hasProperty(Event, ICAL_RDATE_PROPERTY);
     const bool replacing = hasProperty(Event, ICAL_RECURRENCEID_PROPERTY);
@@ -318,7 +319,7 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     // to find that such a rule never matches (each second of a year).
     if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
         rule.freq == ICAL_HOURLY_RECURRENCE)
-        return fail(QStringLiteral("%1 repeats more often than once a day, which an all-day event cannot (%2)")
+        return fail(Say(Text::IcsMoreThanDaily)
                         .arg(quoted(Name), lineOf(Rule)));
     if (!fWindowFrom.isValid())
         return true;
@@ -335,10 +336,10 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     // occurrence from DTSTART on, and for centuries for a rule that never
     // matches (the 30th of February).
     if (fRulesClock.hasExpired(kMaxRulesMilliseconds))
-        return fail(QStringLiteral("its repeating events take too long to follow"));
+        return fail(Say(Text::IcsRulesTooSlow));
     std::unique_ptr<icalrecur_iterator, TIteratorFree> it(icalrecur_iterator_new(rule, Start));
     if (!it)
-        return fail(QStringLiteral("%1 repeats in a way that cannot be followed (%2)").arg(quoted(Name), lineOf(Rule)));
+        return fail(Say(Text::IcsRuleUnfollowable).arg(quoted(Name), lineOf(Rule)));
     // Without a COUNT the rule may start later; with one, each occurrence
     // from the first counts.
     if (rule.count == 0 && dayOf(Start) < earliest && earliest.year() >= 1)
@@ -346,11 +347,11 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     size_t found = 0;
     for (int step = 0;; ++step) {
         if (step == kMaxStepsPerEvent)
-            return fail(QStringLiteral("%1 repeats too often to be followed").arg(quoted(Name)));
+            return fail(Say(Text::IcsRepeatsTooOften).arg(quoted(Name)));
         if (fStepsLeft-- == 0)
-            return fail(QStringLiteral("its events repeat too often to be followed"));
+            return fail(Say(Text::IcsAllRepeatTooOften));
         if (fRulesClock.hasExpired(kMaxRulesMilliseconds))
-            return fail(QStringLiteral("its repeating events take too long to follow"));
+            return fail(Say(Text::IcsRulesTooSlow));
         const icaltimetype t = icalrecur_iterator_next(it.get());
         if (icaltime_is_null_time(t))
             return true;
@@ -360,7 +361,7 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
         if (day < earliest)
             continue;
         if (++found > kMaxOccurrencesPerEvent)
-            return fail(QStringLiteral("%1 repeats too often to be followed").arg(quoted(Name)));
+            return fail(Say(Text::IcsRepeatsTooOften).arg(quoted(Name)));
         Starts.push_back(day);
     }
 }
@@ -388,14 +389,14 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
         return refused;
     }
     if (Ics.contains('\0')) {
-        refused.Error = QStringLiteral("it holds binary data, not calendar text");
+        refused.Error = Say(Text::IcsBinary);
         return refused;
     }
     {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString decoded = utf8(Ics);
         if (utf8.hasError()) {
-            refused.Error = QStringLiteral("it is not UTF-8 text, as calendar files are");
+            refused.Error = Say(Text::IcsNotUtf8);
             return refused;
         }
     }
@@ -412,7 +413,7 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
             calendars.push_back(c);
     }
     if (calendars.empty()) {
-        refused.Error = QStringLiteral("it is not a calendar (.ics) file, or it is incomplete");
+        refused.Error = Say(Text::IcsNotCalendar);
         return refused;
     }
 
@@ -439,14 +440,14 @@ TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TCalendar &Existi
         return refused;
     }
     if (!read.Error.isEmpty()) {
-        refused.Error = (read.Missing || read.NotAllowed || read.NotRegular ? QStringLiteral("it cannot be opened: %1")
-                                                                             : QStringLiteral("it cannot be read: %1"))
+        refused.Error = (read.Missing || read.NotAllowed || read.NotRegular ? Say(Text::CannotOpen)
+                                                                             : Say(Text::CannotRead))
                             .arg(read.Error);
         return refused;
     }
     const QByteArray &bytes = read.Bytes;
     if (bytes.isEmpty()) {
-        refused.Error = QStringLiteral("it is empty");
+        refused.Error = Say(Text::IsEmpty);
         return refused;
     }
     return ImportDaysOffFromIcs(bytes, Existing, Today);

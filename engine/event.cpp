@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "log.h"
 #include "media_kinds.h"
+#include "texts.h"
 #include "time_of_day.h"
 
 #include <QCoreApplication>
@@ -280,7 +281,7 @@ QString EventTitle(const TEvent &Event)
 
 QString NoDayTickedReason()
 {
-    return QStringLiteral("No day is ticked, so this event never rings.");
+    return Say(Text::NoDayTicked);
 }
 
 QString NeverRingsReason(const TEvent &Event)
@@ -288,8 +289,8 @@ QString NeverRingsReason(const TEvent &Event)
     if (!(Event.Mon || Event.Tue || Event.Wed || Event.Thu || Event.Fri || Event.Sat || Event.Sun))
         return NoDayTickedReason();
     if (Event.AudioFile.trimmed().isEmpty())
-        return QStringLiteral("No audio file is chosen, so this event never rings.");
+        return Say(Text::NoFileChosen);
     if (Event.TimeSeconds >= kSecondsPerDay)
-        return QStringLiteral("It has no time of day, so this event never rings.");
+        return Say(Text::NoTimeOfDay);
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "safe_file.h"
+#include "texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,10 +221,10 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
     };
     auto write = [&] {
         if (fFileName.isEmpty())
-            return fail(QStringLiteral("the system names no folder for the program's data"));
+            return fail(Say(Text::NoDataFolder));
         const QString folder = QFileInfo(fFileName).absolutePath();
         if (!QDir().mkpath(folder))
-            return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+            return fail(Say(Text::FolderNotMade).arg(folder));
 
         const THistoryLock lock(fFileName);
         // Kept to the user: it names the events and files of the schedule.

@@ -1,6 +1,7 @@
 #include "schedule.h"
 
 #include "log.h"
+#include "texts.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
     qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
                                               : Devices.Names.indexOf(fAudioDeviceName);
     const QString chosen = fAudioDeviceName.isEmpty()
-                               ? QStringLiteral("Audio device %1").arg(fAudioDevice + 1)
+                               ? Say(Text::AudioDeviceNumber).arg(fAudioDevice + 1)
                                : fAudioDeviceName;
     if (at >= 0) {
         const int32_t index = Devices.DeviceIndexAt(at);
@@ -64,12 +65,12 @@ QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
             fPlayingDevice = index;
             UseDevice(index);
         }
-        return wasMissing ? QStringLiteral("%1 is connected again; bells play there again.").arg(chosen) : QString();
+        return wasMissing ? Say(Text::OutputBack).arg(chosen) : QString();
     }
     if (fMissingDevice == chosen)
         return {};
     fMissingDevice = chosen;
     fPlayingDevice = 0;
-    UseDevice(0, QStringLiteral("played on the default output: %1 is not connected").arg(chosen));
-    return QStringLiteral("%1 is not connected; bells play on the default output until it is back.").arg(chosen);
+    UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
+    return Say(Text::OutputGone).arg(chosen);
 }

@@ -1,6 +1,7 @@
 #include "schedule_file.h"
 
 #include "log.h"
+#include "texts.h"
 #include "xml_functions.h"
 
 #include <QFile>
@@ -207,7 +208,7 @@ std::pair<QStringList, QStringList> expandOwnEntities(QByteArray &Text, qint64 L
     for (const auto &[reference, value] : values) {
         body.replace(reference, value);
         if (body.size() > Limit)
-            throw EFileError(QStringLiteral("its entities make it larger than %1 MB").arg(Limit / (1024 * 1024)));
+            throw EFileError(Say(Text::EntitiesTooLarge).arg(Limit / (1024 * 1024)));
     }
     Text = Text.left(i + 1) + body;
     return {expanded, left};
@@ -335,7 +336,7 @@ void ReadCalendar(TCalendar &Calendar, pugi::xml_node Root, bool SpecialDays)
             TCalendarEntry d = CalendarEntryFromAttributes(AttributesOf(child), SpecialDays);
             if (std::strcmp(child.name(), entry) != 0) {
                 d.Element = QByteArray(child.name());
-                d.Error = QStringLiteral("<%1> is not an entry Tavolin knows").arg(QString::fromUtf8(d.Element));
+                d.Error = Say(Text::EntryUnknown).arg(QString::fromUtf8(d.Element));
             }
             d.Kept.Before = std::move(before);
             d.Kept.Inside = contentOf(child);
@@ -408,7 +409,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
         if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
             qCWarning(lcFile).noquote()
-                << QStringLiteral("The calendar entry \"%1\" is not understood and counts for nothing: %2")
+                << Say(Text::EntryNotUnderstood)
                        .arg(d.Name, problem);
     // New events play where the old ones do.
     Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
@@ -434,23 +435,23 @@ TCalendarEntry CalendarEntryFromAttributes(const TStoredAttributes &Attributes, 
     }
     if (SpecialDay) {
         if (!timetable || timetable->isEmpty()) {
-            d.Error = QStringLiteral("it names no timetable");
+            d.Error = Say(Text::EntryNoTimetable);
             return d;
         }
         d.Timetable = DecodeLineBreaks(*timetable);
     }
     if (!from) {
-        d.Error = QStringLiteral("it has no From date");
+        d.Error = Say(Text::EntryNoFrom);
         return d;
     }
     d.From = IsoDate(*from);
     d.To = to ? IsoDate(*to) : d.From;
     if (!d.From.isValid())
-        d.Error = QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(*from);
+        d.Error = Say(Text::NotADate).arg(*from);
     else if (!d.To.isValid())
-        d.Error = QStringLiteral("\"%1\" is not a date written YYYY-MM-DD").arg(*to);
+        d.Error = Say(Text::NotADate).arg(*to);
     else if (d.To < d.From)
-        d.Error = QStringLiteral("it ends before it starts");
+        d.Error = Say(Text::EndsBeforeStart);
     return d;
 }
 
@@ -458,7 +459,7 @@ TCalendarEntry CalendarEntryFromAttributes(const TStoredAttributes &Attributes, 
 void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, const QString &source)
 {
     auto fail = [&](const QString &why, qsizetype offset) {
-        throw EFileError(QStringLiteral("%1 is not a schedule Tavolin can read: %2 (line %3).")
+        throw EFileError(Say(Text::NotASchedule)
                              .arg(source, why)
                              .arg(lineAt(bytes, offset)));
     };
@@ -466,7 +467,7 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     if (const qsizetype bad = firstBadByte(text); bad >= 0)
-        fail(QStringLiteral("it holds bytes that are not UTF-8 text"), bad + (bytes.size() - text.size()));
+        fail(Say(Text::NotUtf8), bad + (bytes.size() - text.size()));
     const qsizetype bom = bytes.size() - text.size();
     if (const int nuls = replaceNulReferences(text))
         qCWarning(lcFile).noquote() << QStringLiteral("%1 refers to character 0, which XML does not allow (%2 in all); "
@@ -495,7 +496,7 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
         fail(QString::fromUtf8(result.description()), qsizetype(result.offset) + bom);
     const pugi::xml_node root = doc.document_element();
     if (!root)
-        fail(QStringLiteral("it has no root element"), 0);
+        fail(Say(Text::NoRootElement), 0);
     ReadSchedule(Schedule, root);
     int kept = 0;
     for (const auto &t : Schedule.Timetables) {
@@ -525,34 +526,26 @@ void TScheduleFile::Load(TSchedule &Schedule)
         // copied in by another user), or no file at all (a pipe, a device):
         // it stays where it is, and nothing may save over it.
         fUnreadable = FileName;
-        throw EFileError(QStringLiteral("%1 could not be read: %2. Tavolin leaves it where it is and "
-                                        "will not save over it; until it can be read, Tavolin runs "
-                                        "an empty schedule.")
+        throw EFileError(Say(Text::ScheduleClosed)
                              .arg(FileName, read.Error));
     }
     if (read.NotRegular)
-        throw EFileError(QStringLiteral("%1 is a folder, not a schedule file.").arg(FileName));
+        throw EFileError(Say(Text::ScheduleIsFolder).arg(FileName));
     try {
         if (!read.Error.isEmpty())
-            throw EFileError(QStringLiteral("%1 could not be read: %2.").arg(FileName, read.Error));
+            throw EFileError(Say(Text::ScheduleUnreadable).arg(FileName, read.Error));
         LoadFromBytes(Schedule, read.Bytes, FileName);
     } catch (const EFileError &e) {
         if (QFileInfo(FileName).fileName() != QLatin1String("settings.xml")) {
             // A file the program was only pointed at (--config notes.txt) is
             // the user's: never moved, never replaced.
             fUnreadable = FileName;
-            throw EFileError(e.message() + u' ' +
-                             QStringLiteral("Tavolin leaves it as it is and will not save over it."));
+            throw EFileError(Say(Text::ScheduleLeftAsIs).arg(e.message()));
         }
         // Our own settings.xml: kept from the next save, which would replace it.
         const QString aside = KeepAside(FileName, QStringLiteral("unreadable"), QDateTime::currentDateTime());
-        throw EFileError(e.message() + u' ' +
-                         (aside.isEmpty()
-                              ? QStringLiteral("It could not be moved aside either; copy it somewhere "
-                                               "safe before Tavolin saves over it.")
-                              : QStringLiteral("It has been kept as %1, and Tavolin starts with an "
-                                               "empty schedule.")
-                                    .arg(aside)));
+        throw EFileError(aside.isEmpty() ? Say(Text::ScheduleNotMoved).arg(e.message())
+                                         : Say(Text::ScheduleKeptAside).arg(e.message(), aside));
     }
 }
 
@@ -598,8 +591,7 @@ void TScheduleFile::Save(const TSchedule &Schedule)
 {
     const QString &FileName = fFileName;
     if (!fUnreadable.isEmpty() && fUnreadable == FileName && QFileInfo::exists(FileName))
-        throw EFileError(QStringLiteral("Could not save the schedule: %1 could not be read when Tavolin "
-                                        "started, and saving would replace it.")
+        throw EFileError(Say(Text::WouldReplaceUnread)
                              .arg(FileName));
     WriteFileAtomically(FileName, ToBytes(Schedule));
 }

@@ -2,6 +2,7 @@
 
 #include "audio_library.h"
 #include "log.h"
+#include "texts.h"
 
 #include <QTimeZone>
 
@@ -181,7 +182,7 @@ void TTicker::TickerTimer()
                         e.fLastDue = MomentKey(due);
                         e.Unprepare();
                         Report(e, t, TBellOutcome::Missed, due,
-                               QStringLiteral("the clock went from %1 to %2")
+                               Say(Text::ClockWent)
                                    .arg(QDateTime::fromMSecsSinceEpoch(lastMs, now.timeZone()).toString(Qt::ISODate),
                                         now.toString(Qt::ISODate)));
                     }
@@ -231,7 +232,7 @@ void TTicker::ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromS
             e.Unprepare();
             Report(e, *t, TBellOutcome::Missed,
                    QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(e.TimeSeconds) * 1000), before),
-                   QStringLiteral("the clock skipped this hour for daylight saving time"));
+                   Say(Text::ClockSkippedHour));
         }
     }
 }
@@ -319,8 +320,7 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     r.Due = Due;
     if (const qint64 late = Due.msecsTo(Now); late >= kLateMs && !armed) {
         r.LateMs = late;
-        r.LateWhy = QStringLiteral("no tick came at its second (the clock was set, or the machine was asleep or "
-                                   "busy)");
+        r.LateWhy = Say(Text::NoTick);
     }
     // Told now when its sound is on its output already, as an armed one
     // usually is; otherwise at a coming tick.
@@ -346,7 +346,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         // Its opening may yet return; it is dropped then.
         e.Unprepare();
         Report(e, t, TBellOutcome::Failed, r.Due,
-               QStringLiteral("its file did not open within %1 seconds of its time (a slow disk or network share?)")
+               Say(Text::FileDidNotOpen)
                    .arg(kOpeningBoundSeconds));
         return true;
     }
@@ -356,7 +356,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         // that rang it; otherwise the tick's lateness and reason stand.
         const qint64 openedAfterMs = e.fArrivedMs ? e.fArrivedMs - r.Due.toMSecsSinceEpoch() : sinceDueMs;
         if (openedAfterMs - std::max<qint64>(r.LateMs, 0) >= kLateMs)
-            r.LateWhy = QStringLiteral("its file took that long to open");
+            r.LateWhy = Say(Text::FileSlowToOpen);
         r.LateMs = std::max(r.LateMs, openedAfterMs);
         break;
     }
@@ -384,7 +384,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
                 return false;
             e.Stop(); // not to be heard later, untold
             Report(e, t, TBellOutcome::Failed, r.Due,
-                   QStringLiteral("its output did not start it within %1 seconds of its time")
+                   Say(Text::OutputDidNotStart)
                        .arg(kOpeningBoundSeconds));
             return true;
         }
@@ -392,8 +392,8 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         QString reason = e.LastNote().isEmpty() ? fOutputNote : e.LastNote();
         const qint64 lateMs = std::max<qint64>(r.LateMs, fate.lateUs / 1000);
         if (lateMs >= kLateMs) {
-            const QString why = r.LateMs >= kLateMs ? r.LateWhy : QStringLiteral("its output was not ready at its second");
-            reason = QStringLiteral("by %1 s; %2").arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +
+            const QString why = r.LateMs >= kLateMs ? r.LateWhy : Say(Text::OutputNotReady);
+            reason = Say(Text::LateBy).arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +
                      (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
         }
         Report(e, t, lateMs >= kLateMs ? TBellOutcome::RangLate : TBellOutcome::Rang, r.Due, reason);
@@ -403,7 +403,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
     if (!fate.cutShort.empty()) {
         const double heard = double(std::max<int64_t>(0, fate.endUs - fate.startUs)) / 1e6;
         Report(e, t, TBellOutcome::CutShort, r.Due,
-               QStringLiteral("after %1 s; %2")
+               Say(Text::CutAfter)
                    .arg(QString::number(heard, 'f', 1), QString::fromStdString(fate.cutShort)));
     }
     return true;

@@ -1,5 +1,7 @@
 #include "time_of_day.h"
 
+#include "texts.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -30,8 +32,7 @@ QString LongTimeFormat()
 TDateTime SecondsToTime(uint32_t seconds)
 {
     if (seconds >= kSecondsPerDay)
-        throw EInvalidTime(QStringLiteral("%1 is not a time of day: the seconds of a day run from 0 "
-                                          "to 86399 (23:59:59).")
+        throw EInvalidTime(Say(Text::NotATimeOfDay)
                                .arg(seconds)
                                .toStdString());
     return kFirstOf2012 + double(seconds) / double(kSecondsPerDay);

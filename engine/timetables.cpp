@@ -1,5 +1,7 @@
 #include "timetables.h"
 
+#include "texts.h"
+
 QString RegularTimetableName()
 {
     return QStringLiteral("Regular");
@@ -52,11 +54,11 @@ TEvent *TTimetables::FindEvent(int32_t UID, TTimetable **Owner) const
 QString TTimetables::NameProblem(const QString &Name, const TTimetable *Renamed) const
 {
     if (Name.trimmed().isEmpty())
-        return QStringLiteral("A timetable needs a name.");
+        return Say(Text::TimetableNeedsName);
     if (Name != Name.trimmed() || std::any_of(Name.begin(), Name.end(), [](QChar c) { return c < u' '; }))
-        return QStringLiteral("A timetable's name cannot begin or end with a space or hold a line break.");
+        return Say(Text::TimetableNameSpaces);
     for (const auto &t : fItems)
         if (t.get() != Renamed && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("There is a timetable \"%1\" already.").arg(t->Name);
+            return Say(Text::TimetableExists).arg(t->Name);
     return {};
 }

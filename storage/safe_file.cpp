@@ -1,5 +1,7 @@
 #include "safe_file.h"
 
+#include "texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,11 +56,11 @@ TFileRead ReadRegularFile(const QString &path, qint64 limit)
         read.Error = systemError(errno);
     } else if (!S_ISREG(st.st_mode)) {
         read.NotRegular = true;
-        read.Error = S_ISDIR(st.st_mode)                             ? QStringLiteral("it is a folder, not a file")
-                     : S_ISFIFO(st.st_mode)                          ? QStringLiteral("it is a pipe, not a file")
-                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? QStringLiteral("it is a device, not a file")
-                     : S_ISSOCK(st.st_mode)                          ? QStringLiteral("it is a socket, not a file")
-                                                                     : QStringLiteral("it is not a regular file");
+        read.Error = S_ISDIR(st.st_mode)                             ? Say(Text::IsFolder)
+                     : S_ISFIFO(st.st_mode)                          ? Say(Text::IsPipe)
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? Say(Text::IsDevice)
+                     : S_ISSOCK(st.st_mode)                          ? Say(Text::IsSocket)
+                                                                     : Say(Text::NotRegular);
     } else {
         // By what is there to read, not by what the size says: one byte
         // past the limit tells a file too large.
@@ -84,7 +86,7 @@ TFileRead ReadRegularFile(const QString &path, qint64 limit)
         read.Bytes.resize(qsizetype(got));
         if (read.Error.isEmpty() && got > limit) {
             read.TooLarge = true;
-            read.Error = QStringLiteral("it holds more than %1 bytes").arg(limit);
+            read.Error = Say(Text::MoreThanBytes).arg(limit);
         }
     }
     ::close(fd);
@@ -104,13 +106,13 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
     const QString name = target.absoluteFilePath();
     auto fail = [&](const QString &why) {
-        throw EFileError(QStringLiteral("Could not save %1: %2. The file there is unchanged.").arg(name, why));
+        throw EFileError(Say(Text::CouldNotSave).arg(name, why));
     };
 
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".saving-XXXXXX"));
     if (!QDir(target.absolutePath()).exists())
-        fail(QStringLiteral("the folder %1 does not exist").arg(target.absolutePath()));
+        fail(Say(Text::FolderMissing).arg(target.absolutePath()));
     if (!file.open())
         fail(file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())

@@ -20,7 +20,7 @@ QString banner(const QString &company)
                     .arg(word.left(1).toHtmlEscaped(), word.mid(1).toHtmlEscaped());
     }
     return QStringLiteral("<div align=\"center\"><span style=\"font-size:16pt; font-weight:bold\">%1</span>"
-                          "<br><span style=\"font-size:10pt\">www.kestrane.example</span></div>")
+                                     "<br><span style=\"font-size:10pt\">www.kestrane.example</span></div>")
         .arg(name);
 }
 
@@ -34,7 +34,7 @@ TVersionInfo TVersionInfo::Program()
 TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(std::move(info))
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
@@ -43,9 +43,9 @@ TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(
     RTFLabel1->setTextFormat(Qt::RichText);
     RTFLabel1->setWordWrap(false);
     RTFLabel1->setAlignment(Qt::AlignCenter);
-    laProgramName = new QLabel(QStringLiteral("Program Name"), this);
-    laProgramVersion = new QLabel(QStringLiteral("Program Version"), this);
-    Label1 = new QLabel(QStringLiteral("\u00A9 2026 %1. All rights reserved.").arg(QLatin1String(kCompanyName)), this);
+    laProgramName = new QLabel(tr("Program Name"), this);
+    laProgramVersion = new QLabel(tr("Program Version"), this);
+    Label1 = new QLabel(tr("\u00A9 2026 %1. All rights reserved.").arg(QLatin1String(kCompanyName)), this);
     laProgramName->setObjectName(QStringLiteral("laProgramName"));
     laProgramVersion->setObjectName(QStringLiteral("laProgramVersion"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -55,7 +55,7 @@ TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(
         l->setFont(f);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -73,8 +73,8 @@ TfmAbout::TfmAbout(TVersionInfo info, QWidget *parent) : QDialog(parent), fInfo(
 
 void TfmAbout::showEvent(QShowEvent *event)
 {
-    const QString unknown = QStringLiteral("Updated at run-time");
+    const QString unknown = tr("Updated at run-time");
     laProgramName->setText(fInfo.Present ? fInfo.ProductName : unknown);
-    laProgramVersion->setText(QStringLiteral("Version ") + (fInfo.Present ? fInfo.FileVersion : unknown));
+    laProgramVersion->setText(tr("Version %1").arg(fInfo.Present ? fInfo.FileVersion : unknown));
     QDialog::showEvent(event);
 }

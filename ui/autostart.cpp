@@ -37,10 +37,13 @@ QString SetStartsAtLogin(bool Start)
 {
     const QString file = AutostartFile();
     QString error;
+    QString why; // in English, for the log
     if (!Start) {
         QFile entry(file);
-        if (entry.exists() && !entry.remove())
-            error = QStringLiteral("Could not remove %1: %2.").arg(file, entry.errorString());
+        if (entry.exists() && !entry.remove()) {
+            why = entry.errorString();
+            error = QCoreApplication::translate("Autostart", "Could not remove %1: %2.").arg(file, why);
+        }
     } else {
         const QByteArray text = QStringLiteral("[Desktop Entry]\n"
                                                "Type=Application\n"
@@ -53,15 +56,21 @@ QString SetStartsAtLogin(bool Start)
                                     .arg(ExecQuoted(QCoreApplication::applicationFilePath()))
                                     .toUtf8();
         try {
-            if (!QDir().mkpath(QFileInfo(file).path()))
-                throw EFileError(QStringLiteral("Could not make the folder %1.").arg(QFileInfo(file).path()));
-            WriteFileAtomically(file, text);
+            if (!QDir().mkpath(QFileInfo(file).path())) {
+                why = QStringLiteral("the folder cannot be made");
+                error = QCoreApplication::translate("Autostart", "Tavolin cannot start at login: the folder %1 cannot be made.")
+                            .arg(QFileInfo(file).path());
+            } else {
+                WriteFileAtomically(file, text);
+            }
         } catch (const EFileError &e) {
-            error = QStringLiteral("Tavolin cannot start at login: %1").arg(e.message());
+            why = e.message();
+            error = QCoreApplication::translate("Autostart", "Tavolin cannot start at login: %1").arg(e.message());
         }
     }
     if (!error.isEmpty())
-        qCWarning(lcFile).noquote() << error;
+        qCWarning(lcFile).noquote() << (Start ? "Cannot start at login:" : "Cannot stop starting at login:") << file
+                                    << "-" << why;
     else
         qCInfo(lcFile).noquote() << (Start ? "Starts at login:" : "No longer starts at login:") << file;
     return error;

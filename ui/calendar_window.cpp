@@ -4,6 +4,7 @@
 #include "core.h"
 #include "error_guard.h"
 #include "log.h"
+#include "shown_text.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
@@ -76,7 +78,7 @@ QString DateText(QDate d)
 
 QString RingsText(const TCalendarEntry &d)
 {
-    return d.DayOff() ? QStringLiteral("No bells") : QStringLiteral("%1 timetable").arg(d.Timetable);
+    return d.DayOff() ? TfmCalendar::tr("No bells") : TfmCalendar::tr("%1 timetable").arg(d.Timetable);
 }
 
 // Asks for an entry's dates, name and what its dates ring; false when
@@ -88,14 +90,17 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     dialog.setWindowTitle(title);
     auto *from = new QDateEdit(d.From, &dialog);
     auto *to = new QDateEdit(d.To, &dialog);
+    // The locale's own way of writing a date, with the whole year.
+    static const QRegularExpression year(QStringLiteral("y+"));
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat).replace(year, QStringLiteral("yyyy"));
     for (QDateEdit *edit : {from, to}) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(format);
     }
     from->setObjectName(QStringLiteral("edFrom"));
-    from->setAccessibleName(QStringLiteral("From"));
+    from->setAccessibleName(TfmCalendar::tr("From"));
     to->setObjectName(QStringLiteral("edTo"));
-    to->setAccessibleName(QStringLiteral("To"));
+    to->setAccessibleName(TfmCalendar::tr("To"));
     to->setMinimumDate(d.From);
     // The range follows its start: a one-day entry stays one day.
     QObject::connect(from, &QDateEdit::dateChanged, to, [to](QDate start) {
@@ -105,25 +110,25 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     });
     auto *name = new QLineEdit(d.Name, &dialog);
     name->setObjectName(QStringLiteral("edName"));
-    name->setAccessibleName(QStringLiteral("Name"));
-    name->setPlaceholderText(QStringLiteral("Winter break"));
+    name->setAccessibleName(TfmCalendar::tr("Name"));
+    name->setPlaceholderText(TfmCalendar::tr("Winter break"));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
     auto *rings = new QComboBox(&dialog);
     rings->setObjectName(QStringLiteral("cbRings"));
-    rings->setAccessibleName(QStringLiteral("Rings"));
-    rings->addItem(QStringLiteral("No bells (a day off)"));
+    rings->setAccessibleName(TfmCalendar::tr("Rings"));
+    rings->addItem(TfmCalendar::tr("No bells (a day off)"));
     for (const auto &t : Timetables)
         if (t->Error.isEmpty())
-            rings->addItem(QStringLiteral("The %1 timetable").arg(t->Name), t->Name);
+            rings->addItem(TfmCalendar::tr("The %1 timetable").arg(t->Name), t->Name);
     if (d.SpecialDay) {
         const TTimetable *t = Timetables.Find(d.Timetable);
         rings->setCurrentIndex(std::max(1, rings->findData(t ? t->Name : Timetables.Regular().Name)));
     }
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&From"), from);
-    form->addRow(QStringLiteral("&To"), to);
-    form->addRow(QStringLiteral("&Name"), name);
-    form->addRow(QStringLiteral("&Rings"), rings);
+    form->addRow(TfmCalendar::tr("&From"), from);
+    form->addRow(TfmCalendar::tr("&To"), to);
+    form->addRow(TfmCalendar::tr("&Name"), name);
+    form->addRow(TfmCalendar::tr("&Rings"), rings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -147,15 +152,15 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
 TfmCalendar::TfmCalendar(TCore &Core, QWidget *parent) : QDialog(parent), fCore(Core)
 {
     setObjectName(QStringLiteral("Calendar"));
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
     setModal(true);
     resize(780, 400);
 
     lvCalendar = new QTreeWidget(this);
     lvCalendar->setObjectName(QStringLiteral("CalendarList"));
-    lvCalendar->setAccessibleName(QStringLiteral("Calendar"));
-    lvCalendar->setHeaderLabels({QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Name"),
-                                 QStringLiteral("Rings")});
+    lvCalendar->setAccessibleName(tr("Calendar"));
+    lvCalendar->setHeaderLabels({tr("From"), tr("To"), tr("Name"),
+                                 tr("Rings")});
     lvCalendar->setRootIsDecorated(false);
     lvCalendar->setUniformRowHeights(true);
     lvCalendar->setAllColumnsShowFocus(true);
@@ -169,14 +174,14 @@ TfmCalendar::TfmCalendar(TCore &Core, QWidget *parent) : QDialog(parent), fCore(
         b->setAutoDefault(false);
         return b;
     };
-    btAdd = button(QStringLiteral("&Add..."), QStringLiteral("btAdd"));
-    btEdit = button(QStringLiteral("&Edit..."), QStringLiteral("btEdit"));
-    btDelete = button(QStringLiteral("&Delete"), QStringLiteral("btDelete"));
-    btToday = button(QStringLiteral("No &bells today"), QStringLiteral("btNoBellsToday"));
-    btUseToday = button(QStringLiteral("&Use timetable today..."), QStringLiteral("btUseTimetableToday"));
-    btImport = button(QStringLiteral("&Import..."), QStringLiteral("btImport"));
-    btImport->setToolTip(QStringLiteral("Adds the all-day events of an iCalendar file (.ics) as days off"));
-    btClose = button(QStringLiteral("Close"), QStringLiteral("btClose"));
+    btAdd = button(tr("&Add..."), QStringLiteral("btAdd"));
+    btEdit = button(tr("&Edit..."), QStringLiteral("btEdit"));
+    btDelete = button(tr("&Delete"), QStringLiteral("btDelete"));
+    btToday = button(tr("No &bells today"), QStringLiteral("btNoBellsToday"));
+    btUseToday = button(tr("&Use timetable today..."), QStringLiteral("btUseTimetableToday"));
+    btImport = button(tr("&Import..."), QStringLiteral("btImport"));
+    btImport->setToolTip(tr("Adds the all-day events of an iCalendar file (.ics) as days off"));
+    btClose = button(tr("Close"), QStringLiteral("btClose"));
     btClose->setDefault(true);
     connect(btAdd, &QPushButton::clicked, this, &TfmCalendar::AddEntry);
     connect(btEdit, &QPushButton::clicked, this, &TfmCalendar::EditEntry);
@@ -226,7 +231,7 @@ void TfmCalendar::Refresh()
     std::vector<QString> problems;
     problems.reserve(items.size());
     for (const TCalendarEntry &d : items)
-        problems.push_back(schedule.Calendar.Problem(d, schedule.Timetables));
+        problems.push_back(ShownText(schedule.Calendar.Problem(d, schedule.Timetables)));
     // By date; those not understood go last, in file order.
     std::vector<int> order(items.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -259,14 +264,14 @@ void TfmCalendar::Refresh()
             // Dates that cannot be read say so where the dates would be
             // named; a timetable that is missing, where it would be.
             const int column = d.Readable() ? colRings : colName;
-            item->setText(column, QStringLiteral("Not understood: %1").arg(why));
+            item->setText(column, tr("Not understood: %1").arg(why));
             item->setIcon(column, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-            item->setToolTip(column, QStringLiteral("Kept in settings.xml as it is; its dates ring as if it "
+            item->setToolTip(column, tr("Kept in settings.xml as it is; its dates ring as if it "
                                                     "were not there."));
         } else if (d.To < today) { // past: kept, but out of the way
             for (int c = 0; c < ColumnCount; ++c)
                 item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
-            item->setToolTip(colName, QStringLiteral("Past"));
+            item->setToolTip(colName, tr("Past"));
         } else if (d.SpecialDay) {
             // Another timetable's dates that meet these: on the shared ones
             // the entry that starts later rings.
@@ -280,7 +285,7 @@ void TfmCalendar::Refresh()
             }
             if (!others.isEmpty()) {
                 item->setIcon(colRings, style()->standardIcon(QStyle::SP_MessageBoxInformation));
-                item->setToolTip(colRings, QStringLiteral("Overlaps %1: on the dates they share, the entry that "
+                item->setToolTip(colRings, tr("Overlaps %1: on the dates they share, the entry that "
                                                           "starts later rings.")
                                                .arg(others.join(QStringLiteral(", "))));
             }
@@ -315,11 +320,11 @@ void TfmCalendar::UpdateButtons()
     const TSchedule &schedule = fCore.Schedule();
     const bool off = schedule.Calendar.Contains(Today());
     btToday->setEnabled(!off);
-    btToday->setToolTip(off ? QStringLiteral("Today is a day off already")
-                            : QStringLiteral("Keeps every bell quiet today; delete the entry to undo it"));
+    btToday->setToolTip(off ? tr("Today is a day off already")
+                            : tr("Keeps every bell quiet today; delete the entry to undo it"));
     btUseToday->setEnabled(!off);
-    btUseToday->setToolTip(off ? QStringLiteral("Today is a day off")
-                               : QStringLiteral("Rings another timetable today; delete the entry to undo it"));
+    btUseToday->setToolTip(off ? tr("Today is a day off")
+                               : tr("Rings another timetable today; delete the entry to undo it"));
 }
 
 bool TfmCalendar::AddToCalendar(const TCalendarEntry &Entry)
@@ -338,7 +343,7 @@ void TfmCalendar::AddEntry()
 {
     TCalendarEntry d;
     d.From = d.To = Today();
-    if (AskForEntry(this, QStringLiteral("Add to the Calendar"), fCore.Schedule().Timetables, d))
+    if (AskForEntry(this, tr("Add to the Calendar"), fCore.Schedule().Timetables, d))
         AddToCalendar(d);
 }
 
@@ -351,7 +356,7 @@ void TfmCalendar::EditEntry()
     TCalendarEntry d = items[size_t(i)];
     if (!d.Readable()) // what the file held cannot be shown; it is replaced
         d.From = d.To = Today();
-    if (!AskForEntry(this, QStringLiteral("Edit Calendar Entry"), fCore.Schedule().Timetables, d))
+    if (!AskForEntry(this, tr("Edit Calendar Entry"), fCore.Schedule().Timetables, d))
         return;
     if (const QString refused = fCore.ChangeCalendarEntry(size_t(i), d); !refused.isEmpty())
         ShowError(this, refused);
@@ -367,14 +372,14 @@ void TfmCalendar::DeleteEntry()
     const TCalendarEntry &d = items[size_t(i)];
     QString what;
     if (!d.Readable())
-        what = QStringLiteral("the entry that is not understood");
+        what = tr("the entry that is not understood");
     else if (d.DayOff())
-        what = d.Name.isEmpty() ? QStringLiteral("the day off from %1").arg(DateText(d.From))
-                                : QStringLiteral("the day off \"%1\"").arg(d.Name);
+        what = d.Name.isEmpty() ? tr("the day off from %1").arg(DateText(d.From))
+                                : tr("the day off \"%1\"").arg(d.Name);
     else
-        what = d.Name.isEmpty() ? QStringLiteral("the %1 timetable from %2").arg(d.Timetable, DateText(d.From))
-                                : QStringLiteral("\"%1\", which rings the %2 timetable").arg(d.Name, d.Timetable);
-    if (QMessageBox::question(this, windowTitle(), QStringLiteral("Delete %1?").arg(what),
+        what = d.Name.isEmpty() ? tr("the %1 timetable from %2").arg(d.Timetable, DateText(d.From))
+                                : tr("\"%1\", which rings the %2 timetable").arg(d.Name, d.Timetable);
+    if (QMessageBox::question(this, windowTitle(), tr("Delete %1?").arg(what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (const QString refused = fCore.DeleteCalendarEntry(size_t(i)); !refused.isEmpty())
@@ -384,14 +389,14 @@ void TfmCalendar::DeleteEntry()
 
 void TfmCalendar::ImportCalendar()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import days off from a calendar"), QString(),
-                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import days off from a calendar"), QString(),
+                                                      tr("iCalendar files (*.ics);;All files (*)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
     TIcsReader reader;
     reader.Start(path, fCore.Schedule().Calendar, Today());
-    QProgressDialog progress(QStringLiteral("Reading %1…").arg(name), QStringLiteral("Stop"), 0, 0, this);
+    QProgressDialog progress(tr("Reading %1…").arg(name), tr("Stop"), 0, 0, this);
     progress.setObjectName(QStringLiteral("ImportProgress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -416,7 +421,7 @@ void TfmCalendar::ImportCalendar()
     if (!answer) {
         qCWarning(lcFile).noquote() << "Gave up importing" << path << "after" << kImportDeadlineMs / 1000 << "s";
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Cannot import %1: its repeating events take too long to follow. Nothing "
+                             tr("Cannot import %1: its repeating events take too long to follow. Nothing "
                                             "was added.")
                                  .arg(name));
         return;
@@ -424,7 +429,7 @@ void TfmCalendar::ImportCalendar()
     progress.reset();
     const TIcsImport &found = *answer;
     if (!found.Error.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cannot import %1: %2.").arg(name, found.Error));
+        QMessageBox::warning(this, windowTitle(), tr("Cannot import %1: %2.").arg(name, ShownText(found.Error)));
         return;
     }
     if (const QString refused = fCore.AddCalendarEntries(found.Added); !refused.isEmpty()) {
@@ -436,15 +441,19 @@ void TfmCalendar::ImportCalendar()
     for (const TCalendarEntry &e : found.Added)
         days += e.From.daysTo(e.To) + 1;
     const auto entries = qint64(found.Added.size());
-    QString what = days == 1 ? QStringLiteral("1 day off") : QStringLiteral("%1 days off").arg(days);
+    QString what = tr("%n day(s) off", nullptr, int(days));
     if (entries != days)
-        what += entries == 1 ? QStringLiteral(" (1 entry)") : QStringLiteral(" (%1 entries)").arg(entries);
-    QStringList said{QStringLiteral("Imported %1 from %2.").arg(what, name)};
+        //: Follows the number of days off when they came in fewer calendar entries
+        what += tr(" (%n entry/entries)", nullptr, int(entries));
+    //: %1 is the number of days off, %2 the calendar file's name
+    QStringList said{tr("Imported %1 from %2.").arg(what, name)};
     if (found.AlreadyThere)
-        said << QStringLiteral("%1 already in the list.").arg(found.AlreadyThere);
+        //: The number of calendar entries that were in the list before
+        said << tr("%n already in the list.", nullptr, found.AlreadyThere);
     if (found.Timed)
-        said << QStringLiteral("%1 with a time of day skipped: only all-day events become days off.")
-                    .arg(found.Timed);
+        //: The number of calendar entries with a time of day
+        said << tr("%n with a time of day skipped: only all-day events become days off.", nullptr,
+                   found.Timed);
     Refresh();
     QMessageBox::information(this, windowTitle(), said.join(u' '));
 }
@@ -453,7 +462,7 @@ void TfmCalendar::NoBellsToday()
 {
     TCalendarEntry d;
     d.From = d.To = Today();
-    d.Name = QStringLiteral("No bells today");
+    d.Name = tr("No bells today");
     AddToCalendar(d);
 }
 
@@ -462,27 +471,30 @@ void TfmCalendar::UseTimetableToday()
     const TTimetables &timetables = fCore.Schedule().Timetables;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("UseTimetableToday"));
-    dialog.setWindowTitle(QStringLiteral("Use Timetable Today"));
+    dialog.setWindowTitle(tr("Use Timetable Today"));
     auto *choice = new QComboBox(&dialog);
     choice->setObjectName(QStringLiteral("cbTimetable"));
-    choice->setAccessibleName(QStringLiteral("Timetable"));
+    choice->setAccessibleName(tr("Timetable"));
     for (const auto &t : timetables)
         if (t.get() != &timetables.Regular() && t->Error.isEmpty())
             choice->addItem(t->Name);
     if (choice->count() == 0) {
         QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("There is no timetable but Regular yet. Make one with Timetable > "
+                                 tr("There is no timetable but Regular yet. Make one with Timetable > "
                                                 "New Timetable first."));
         return;
     }
+    auto *ask = new QLabel(tr("Which timetable rings today (%1) instead of the one it would?").arg(DateText(Today())),
+                           &dialog);
+    ask->setWordWrap(true);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Today (%1) rings the").arg(DateText(Today())), choice);
-    form->addRow(QString(), new QLabel(QStringLiteral("timetable instead of the one it would."), &dialog));
+    form->addRow(tr("&Timetable"), choice);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOK"));
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(ask);
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -492,6 +504,6 @@ void TfmCalendar::UseTimetableToday()
     d.From = d.To = Today();
     d.SpecialDay = true;
     d.Timetable = choice->currentText();
-    d.Name = QStringLiteral("%1 today").arg(d.Timetable);
+    d.Name = tr("%1 today").arg(d.Timetable);
     AddToCalendar(d);
 }

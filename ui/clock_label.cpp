@@ -16,7 +16,7 @@ TClockLabel::TClockLabel(QWidget *parent) : QLabel(parent)
     setFont(f);
     setMinimumWidth(fontMetrics().horizontalAdvance(TimeText(23 * 3600 + 58 * 60 + 58)) + 12);
     // Read as the time it shows; named, it would be read as its name.
-    setAccessibleDescription(QStringLiteral("Clock"));
+    setAccessibleDescription(tr("Clock"));
     fTimer.setSingleShot(true);
     fTimer.setTimerType(Qt::PreciseTimer);
     connect(&fTimer, &QTimer::timeout, this, &TClockLabel::Tick);

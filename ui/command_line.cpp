@@ -7,14 +7,15 @@
 #include <cstdio>
 
 TCommandLine::TCommandLine()
-    : fConfig(QStringLiteral("config"), QStringLiteral("Runs the schedule in <file> instead of the user's settings.xml."),
-              QStringLiteral("file")),
+    : fConfig(QStringLiteral("config"), tr("Runs the schedule in <file> instead of the user's settings.xml."),
+              //: The value of --config, as --help shows it: --config <file>
+              tr("file")),
       fHeadless(QStringLiteral("headless"),
-                QStringLiteral("Runs the schedule without a window or a display, and never writes its file.")),
-      fHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options.")),
-      fVersion({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information."))
+                tr("Runs the schedule without a window or a display, and never writes its file.")),
+      fHelp({QStringLiteral("h"), QStringLiteral("help")}, tr("Displays help on commandline options.")),
+      fVersion({QStringLiteral("v"), QStringLiteral("version")}, tr("Displays version information."))
 {
-    fParser.setApplicationDescription(QStringLiteral("Plays audio files at fixed times of day."));
+    fParser.setApplicationDescription(tr("Plays audio files at fixed times of day."));
     fParser.addOption(fHelp);
     fParser.addOption(fVersion);
     fParser.addOption(fConfig);

@@ -1,8 +1,10 @@
 #pragma once
-// The command line, read once, before any application object exists (which
-// one to make depends on it), into the options the program runs with.
+// The command line, read before any application object exists (which one
+// to make depends on it), into the options the program runs with. Its texts
+// are in the user's language only when made after the translations are in.
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ struct TOptions {
 };
 
 class TCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 public:
     TCommandLine();
 

@@ -1,14 +1,16 @@
 #include "error_guard.h"
 
 #include "product.h"
+#include "shown_text.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <exception>
 
 void ShowError(QWidget *parent, const QString &message)
 {
-    QMessageBox::critical(parent, QLatin1String(kProductName), message);
+    QMessageBox::critical(parent, QLatin1String(kProductName), ShownText(message));
 }
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)
@@ -19,7 +21,7 @@ bool RunGuarded(QWidget *parent, const std::function<void()> &work)
     } catch (const std::exception &e) {
         ShowError(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowError(parent, QStringLiteral("An unexpected error occurred."));
+        ShowError(parent, QCoreApplication::translate("Errors", "An unexpected error occurred."));
     }
     return false;
 }

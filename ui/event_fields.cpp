@@ -1,9 +1,10 @@
 #include "event_fields.h"
 
-#include "media_kinds.h"
-#include "time_of_day.h"
 #include "audio_stream.h"
 #include "event.h"
+#include "media_kinds.h"
+#include "shown_text.h"
+#include "time_of_day.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QShortcut>
 #include <QStyle>
@@ -47,10 +49,10 @@ struct Preset {
     bool days[7];
 };
 const Preset kPresets[] = {
-    {"Clear", {false, false, false, false, false, false, false}},
-    {"Every Day", {true, true, true, true, true, true, true}},
-    {"Week Days", {true, true, true, true, true, false, false}},
-    {"Weekend", {false, false, false, false, false, true, true}},
+    {QT_TRANSLATE_NOOP("TEventFields", "Clear"), {false, false, false, false, false, false, false}},
+    {QT_TRANSLATE_NOOP("TEventFields", "Every Day"), {true, true, true, true, true, true, true}},
+    {QT_TRANSLATE_NOOP("TEventFields", "Week Days"), {true, true, true, true, true, false, false}},
+    {QT_TRANSLATE_NOOP("TEventFields", "Weekend"), {false, false, false, false, false, true, true}},
 };
 
 } // namespace
@@ -71,16 +73,22 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     edName->setObjectName(QStringLiteral("edName"));
     edName->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
-    edDaysOfWeek = new QGroupBox(QStringLiteral("Event Days"), this);
+    edDaysOfWeek = new QGroupBox(tr("Event Days"), this);
     edDaysOfWeek->setObjectName(QStringLiteral("edDaysOfWeek"));
-    edDaysOfWeek->setAccessibleName(QStringLiteral("Event Days"));
+    edDaysOfWeek->setAccessibleName(tr("Event Days"));
     auto *days = new QHBoxLayout(edDaysOfWeek);
     static const char *const names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int i = 0; i < 7; ++i) {
-        edDay[i] = new QCheckBox(QString::fromLatin1(names[i]), edDaysOfWeek);
+        edDay[i] = new QCheckBox(QLocale().dayName(i + 1, QLocale::ShortFormat), edDaysOfWeek);
         edDay[i]->setObjectName(QStringLiteral("edDay") + QLatin1String(names[i]));
         connect(edDay[i], &QCheckBox::toggled, this, &TEventFields::ShowDaysNote);
-        days->addWidget(edDay[i]);
+    }
+    // From the first day of the user's week, as the grid shows them.
+    QCheckBox *inWeek[7];
+    const int first = QLocale().firstDayOfWeek() - Qt::Monday;
+    for (int k = 0; k < 7; ++k) {
+        inWeek[k] = edDay[(first + k) % 7];
+        days->addWidget(inWeek[k]);
     }
     lbNoDay = new QLabel(this);
     lbNoDay->setObjectName(QStringLiteral("NoDayNote"));
@@ -89,7 +97,7 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     pmDaysOfWeek = new QMenu(this);
     pmDaysOfWeek->setObjectName(QStringLiteral("pmDaysOfWeek"));
     for (const Preset &p : kPresets)
-        connect(pmDaysOfWeek->addAction(QString::fromLatin1(p.caption)), &QAction::triggered, this,
+        connect(pmDaysOfWeek->addAction(tr(p.caption)), &QAction::triggered, this,
                 [this, &p] { SetDays(p.days); });
     edDaysOfWeek->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edDaysOfWeek, &QWidget::customContextMenuRequested, this,
@@ -109,8 +117,8 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     btBrowse = new QToolButton(this);
     btBrowse->setObjectName(QStringLiteral("btBrowse"));
     btBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    btBrowse->setToolTip(QStringLiteral("Choose audio file for this event"));
-    btBrowse->setAccessibleName(QStringLiteral("Browse"));
+    btBrowse->setToolTip(tr("Choose audio file for this event"));
+    btBrowse->setAccessibleName(tr("Browse"));
     connect(btBrowse, &QToolButton::clicked, this, &TEventFields::BrowseForFile);
     auto *fileRow = new QWidget(this);
     auto *fileLayout = new QHBoxLayout(fileRow);
@@ -121,18 +129,18 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelled(QStringLiteral("Event &Time"), edTime, this), 0, 0);
-    grid->addWidget(labelled(QStringLiteral("Event &Name"), edName, this), 0, 1);
+    grid->addWidget(labelled(tr("Event &Time"), edTime, this), 0, 0);
+    grid->addWidget(labelled(tr("Event &Name"), edName, this), 0, 1);
     grid->addWidget(edDaysOfWeek, 1, 0, 1, 2);
     grid->addWidget(lbNoDay, 2, 0, 1, 2);
-    grid->addWidget(labelled(QStringLiteral("&Audio File"), edAudioFile, this, fileRow), 3, 0, 1, 2);
+    grid->addWidget(labelled(tr("&Audio File"), edAudioFile, this, fileRow), 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     setTabOrder(edTime, edName);
-    setTabOrder(edName, edDay[0]);
-    for (int i = 0; i < 6; ++i)
-        setTabOrder(edDay[i], edDay[i + 1]);
-    setTabOrder(edDay[6], edAudioFile);
+    setTabOrder(edName, inWeek[0]);
+    for (int k = 0; k < 6; ++k)
+        setTabOrder(inWeek[k], inWeek[k + 1]);
+    setTabOrder(inWeek[6], edAudioFile);
     setTabOrder(edAudioFile, btBrowse);
 }
 
@@ -182,7 +190,7 @@ void TEventFields::SetDays(const bool (&days)[7])
 void TEventFields::ShowDaysNote()
 {
     const bool none = std::none_of(std::begin(edDay), std::end(edDay), [](const QCheckBox *d) { return d->isChecked(); });
-    lbNoDay->setText(none ? NoDayTickedReason() : QString());
+    lbNoDay->setText(none ? ShownText(NoDayTickedReason()) : QString());
     lbNoDay->setAccessibleName(lbNoDay->text());
     lbNoDay->setVisible(none);
 }
@@ -243,8 +251,8 @@ void TEventFields::BrowseForFile()
     while (start.endsWith(u'\\') || start.endsWith(u'/'))
         start.chop(1);
     const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose audio file for this event"), start,
-        QStringLiteral("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4);;"
+        this, tr("Choose audio file for this event"), start,
+        tr("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4);;"
                        "All playable files (*.wav *.mp3 *.wma *.flac *.mp4 *.ogg *.aiff);;"
                        "All files (*)"));
     if (!chosen.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "log.h"
+#include "shown_text.h"
 #include "stream_opener.h"
 
 #include <QFileInfo>
@@ -16,15 +17,15 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     : QDialog(parent), Fields(new TEventFields(this)), fListener(std::move(listener))
 {
     setObjectName(QStringLiteral("EventProperties"));
-    setWindowTitle(QStringLiteral("Event Properties"));
+    setWindowTitle(tr("Event Properties"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
-    btCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
-    btPreview = new QPushButton(TavolinImage(Img::Play), QStringLiteral("Preview"), this);
-    btStop = new QPushButton(TavolinImage(Img::StopPreview), QStringLiteral("Stop"), this);
-    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
+    btPreview = new QPushButton(TavolinImage(Img::Play), tr("Preview"), this);
+    btStop = new QPushButton(TavolinImage(Img::StopPreview), tr("Stop"), this);
+    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btPreview->setObjectName(QStringLiteral("btPreview"));
     btStop->setObjectName(QStringLiteral("btStop"));
@@ -107,7 +108,7 @@ void TfmEventProperties::UpdateButtons()
 
 void TfmEventProperties::ShowPreviewProblem()
 {
-    lbPreviewProblem->setText(QStringLiteral("Cannot play it: ") + fItem.LastError());
+    lbPreviewProblem->setText(tr("Cannot play it: %1").arg(ShownText(fItem.LastError())));
     lbPreviewProblem->show();
     qCWarning(lcSchedule).noquote() << "Could not preview" << fItem.AudioFile << "-" << fItem.LastError();
 }

@@ -2,6 +2,7 @@
 
 #include "history.h"
 #include "media_kinds.h"
+#include "shown_text.h"
 #include "time_of_day.h"
 
 #include <QAbstractTableModel>
@@ -24,6 +25,24 @@
 #include <algorithm>
 
 namespace {
+
+// A bell's result as the window shows it; the file keeps it in English.
+QString OutcomeShown(TBellOutcome Outcome)
+{
+    switch (Outcome) {
+    case TBellOutcome::Rang:
+        break;
+    case TBellOutcome::RangLate:
+        return TfmHistory::tr("Rang late");
+    case TBellOutcome::CutShort:
+        return TfmHistory::tr("Cut short");
+    case TBellOutcome::Failed:
+        return TfmHistory::tr("Failed");
+    case TBellOutcome::Missed:
+        return TfmHistory::tr("Missed");
+    }
+    return TfmHistory::tr("Rang");
+}
 
 // A name or a reason with a line break in it still fits its row.
 QString OneLine(QString text)
@@ -55,8 +74,11 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const titles[ColumnCount] = {"Time", "Event", "Timetable", "File", "Result"};
-        return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QVariant();
+        static const char *const titles[ColumnCount] = {
+            QT_TRANSLATE_NOOP("TfmHistory", "Time"), QT_TRANSLATE_NOOP("TfmHistory", "Event"),
+            QT_TRANSLATE_NOOP("TfmHistory", "Timetable"), QT_TRANSLATE_NOOP("TfmHistory", "File"),
+            QT_TRANSLATE_NOOP("TfmHistory", "Result")};
+        return section >= 0 && section < ColumnCount ? TfmHistory::tr(titles[section]) : QVariant();
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -120,8 +142,9 @@ public:
     // "Rang", or "Failed: why", "Cut short: after 2.0 s; why"
     static QString ResultOf(const THistoryEntry &e)
     {
-        const QString outcome = OutcomeText(e.Outcome);
-        return e.Reason.isEmpty() ? outcome : outcome + QStringLiteral(": ") + e.Reason;
+        const QString outcome = OutcomeShown(e.Outcome);
+        //: A bell's result and why: "Failed: the file … does not exist"
+        return e.Reason.isEmpty() ? outcome : TfmHistory::tr("%1: %2").arg(outcome, ShownText(e.Reason));
     }
 
 private:
@@ -133,8 +156,8 @@ private:
 TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("History"));
-    setWindowTitle(QStringLiteral("History"));
-    setAccessibleName(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
+    setAccessibleName(tr("History"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     setModal(false);
@@ -148,7 +171,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
 
     tbHistory = new QTableView(this);
     tbHistory->setObjectName(QStringLiteral("HistoryTable"));
-    tbHistory->setAccessibleName(QStringLiteral("Bell history"));
+    tbHistory->setAccessibleName(tr("Bell history"));
     tbHistory->setModel(fModel);
     tbHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -171,7 +194,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
     for (int c = THistoryModel::colTime; c < THistoryModel::colResult; ++c)
         tbHistory->setColumnWidth(c, widths[c]);
 
-    auto *copy = new QAction(QStringLiteral("&Copy"), tbHistory);
+    auto *copy = new QAction(tr("&Copy"), tbHistory);
     copy->setObjectName(QStringLiteral("actCopyHistory"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -179,7 +202,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
     tbHistory->addAction(copy);
     tbHistory->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    laEmpty = new QLabel(QStringLiteral("No bell has rung yet."), this);
+    laEmpty = new QLabel(tr("No bell has rung yet."), this);
     laEmpty->setObjectName(QStringLiteral("HistoryEmpty"));
     laEmpty->setAlignment(Qt::AlignCenter);
     laEmpty->setFrameShape(QFrame::StyledPanel);
@@ -193,7 +216,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
 
     // Where it is kept, for whoever wants the whole file.
     const QString file = QDir::toNativeSeparators(History.FileName());
-    auto *laFile = new QLabel(QStringLiteral("Kept in %1").arg(file), this);
+    auto *laFile = new QLabel(tr("Kept in %1").arg(file), this);
     laFile->setObjectName(QStringLiteral("HistoryFile"));
     laFile->setToolTip(file);
     laFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -204,7 +227,7 @@ TfmHistory::TfmHistory(TBellHistory &History, QWidget *parent) : QDialog(parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *btClose = buttons->button(QDialogButtonBox::Close);
     btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setAccessibleName(QStringLiteral("Close"));
+    btClose->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *bottom = new QHBoxLayout;

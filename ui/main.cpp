@@ -8,6 +8,7 @@
 #include "settings_location.h"
 #include "shutdown_signals.h"
 #include "single_instance.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,7 +62,10 @@ int main(int argc, char *argv[])
     if (!commandLine.Read(arguments)) {
         QCoreApplication app(argc, argv);
         NameApplication();
-        return commandLine.Answer();
+        InstallTranslations(app);
+        TCommandLine translated; // its texts in the user's language, now that there is one
+        translated.Read(arguments);
+        return translated.Answer();
     }
     const TOptions &options = commandLine.Options();
     if (options.Headless)
@@ -69,6 +73,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     NameApplication();
+    InstallTranslations(app);
     QApplication::setWindowIcon(TavolinAppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
 
@@ -77,16 +82,19 @@ int main(int argc, char *argv[])
     if (!instance.Claim(&other)) {
         if (other.Kind == TSingleInstance::TKind::Headless) {
             // A window now would ring every bell a second time.
-            const QString running =
-                other.AsService ? QStringLiteral("Tavolin is already running as a service, without a window, and "
-                                                 "rings this schedule's bells.")
-                                : QStringLiteral("Tavolin is already running without a window (tavolin --headless) "
-                                                 "and rings this schedule's bells.");
-            const QString stop = other.AsService
-                                     ? QStringLiteral("To edit the schedule here, stop the service first:")
-                                     : QStringLiteral("To edit the schedule here, end that copy first.");
+            // Logged in English, shown in the user's language.
+            const char *const runningText =
+                other.AsService ? QT_TRANSLATE_NOOP("Main", "Tavolin is already running as a service, without a "
+                                                            "window, and rings this schedule's bells.")
+                                : QT_TRANSLATE_NOOP("Main", "Tavolin is already running without a window (tavolin "
+                                                            "--headless) and rings this schedule's bells.");
+            const char *const stopText =
+                other.AsService ? QT_TRANSLATE_NOOP("Main", "To edit the schedule here, stop the service first:")
+                                : QT_TRANSLATE_NOOP("Main", "To edit the schedule here, end that copy first.");
             const QString command = QStringLiteral("systemctl --user stop tavolin");
-            qCWarning(lcSchedule).noquote() << running << stop << (other.AsService ? command : QString());
+            qCWarning(lcSchedule).noquote() << runningText << stopText << (other.AsService ? command : QString());
+            const QString running = QCoreApplication::translate("Main", runningText);
+            const QString stop = QCoreApplication::translate("Main", stopText);
             QMessageBox box(QMessageBox::Information, QLatin1String(kProductName), running);
             // The command on a line of its own, never broken, and to be copied.
             box.setTextFormat(Qt::RichText);
@@ -96,7 +104,7 @@ int main(int argc, char *argv[])
             box.setTextInteractionFlags(Qt::TextSelectableByMouse);
             box.exec();
         } else if (!other.Reached) {
-            ShowError(nullptr, QStringLiteral("Tavolin is already running."));
+            ShowError(nullptr, QCoreApplication::translate("Main", "Tavolin is already running."));
         }
         return 0;
     }

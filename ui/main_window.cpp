@@ -1,9 +1,9 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "calendar_window.h"
 #include "clock_label.h"
 #include "error_guard.h"
-#include "calendar_window.h"
 #include "event_properties.h"
 #include "history_window.h"
 #include "icons.h"
@@ -12,6 +12,7 @@
 #include "schedule_grid.h"
 #include "settings.h"
 #include "settings_location.h"
+#include "shown_text.h"
 #include "timetable_dialogs.h"
 
 #include <QCloseEvent>
@@ -57,7 +58,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     cbTimetable = new QComboBox(this);
     cbTimetable->setObjectName(QStringLiteral("cbTimetable"));
     cbTimetable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto *laTimetable = new QLabel(QStringLiteral("T&imetable:"), this);
+    auto *laTimetable = new QLabel(tr("T&imetable:"), this);
     laTimetable->setBuddy(cbTimetable);
     connect(cbTimetable, &QComboBox::activated, this, [this](int index) {
         fShown = index;
@@ -77,7 +78,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     setCentralWidget(central);
     CreateActions();
 
-    grSchedule->SetEmptyHint(QStringLiteral(
+    grSchedule->SetEmptyHint(tr(
         "No events yet. Choose Event > New Event, or press Insert, to add the first one.\n"
         "Events are added and edited while the schedule is paused."));
     fPausedLine = new QLabel(this);
@@ -108,7 +109,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     auto *trayMenu = new QMenu(this);
     trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    mnShowHide = trayMenu->addAction(QStringLiteral("&Show Tavolin"), this, [this] {
+    mnShowHide = trayMenu->addAction(tr("&Show Tavolin"), this, [this] {
         if (isVisible() && !isMinimized())
             HideToTray();
         else
@@ -125,8 +126,8 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     for (QAction *a : {actStopAll, mnExit})
         a->setShortcutVisibleInContextMenu(false);
     connect(trayMenu, &QMenu::aboutToShow, this, [this] {
-        mnShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("&Hide Tavolin")
-                                                          : QStringLiteral("&Show Tavolin"));
+        mnShowHide->setText(isVisible() && !isMinimized() ? tr("&Hide Tavolin")
+                                                          : tr("&Show Tavolin"));
     });
     TrayIcon->setContextMenu(trayMenu);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
@@ -180,23 +181,32 @@ TTimetable &TfmMain::Shown() const
 
 void TfmMain::CreateActions()
 {
-    auto action = [this](Img image, const char *caption, const char *name) {
-        auto *a = new QAction(TavolinImage(image), QString::fromLatin1(caption), this);
+    auto action = [this](Img image, const QString &caption, const char *name) {
+        auto *a = new QAction(TavolinImage(image), caption, this);
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    actNewEvent = action(Img::NewEvent, "New Event", "actNewEvent");
-    actDeleteEvent = action(Img::DeleteEvent, "Delete Event", "actDeleteEvent");
-    actEditEvent = action(Img::EditEvent, "Edit Event", "actEditEvent");
-    actPauseSchedule = action(Img::Pause, "Pause Schedule", "actPauseSchedule");
-    actRunSchedule = action(Img::Play, "Run Schedule", "actRunSchedule");
-    actStopAll = action(Img::StopAll, "Stop All", "actStopAll");
+    actNewEvent = action(Img::NewEvent, tr("New Event"), "actNewEvent");
+    actDeleteEvent = action(Img::DeleteEvent, tr("Delete Event"), "actDeleteEvent");
+    actEditEvent = action(Img::EditEvent, tr("Edit Event"), "actEditEvent");
+    actPauseSchedule = action(Img::Pause, tr("Pause Schedule"), "actPauseSchedule");
+    actRunSchedule = action(Img::Play, tr("Run Schedule"), "actRunSchedule");
+    actStopAll = action(Img::StopAll, tr("Stop All"), "actStopAll");
+    // The toolbar says it shorter where a language needs it to keep the
+    // buttons in sight at the smallest window size; the menus, the tray
+    // and screen readers keep the whole name.
+    actNewEvent->setIconText(tr("New Event", "toolbar button: as short as the language allows"));
+    actDeleteEvent->setIconText(tr("Delete Event", "toolbar button: as short as the language allows"));
+    actEditEvent->setIconText(tr("Edit Event", "toolbar button: as short as the language allows"));
+    actPauseSchedule->setIconText(tr("Pause Schedule", "toolbar button: as short as the language allows"));
+    actRunSchedule->setIconText(tr("Run Schedule", "toolbar button: as short as the language allows"));
+    actStopAll->setIconText(tr("Stop All", "toolbar button: as short as the language allows"));
     actCalendar = new QAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
                                                style()->standardIcon(QStyle::SP_FileDialogContentsView)),
-                              QStringLiteral("&Calendar..."), this);
+                              tr("&Calendar..."), this);
     actCalendar->setObjectName(QStringLiteral("actCalendar"));
     actCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    actCalendar->setToolTip(QStringLiteral("Days off, and dates that ring another timetable (Ctrl+D)"));
+    actCalendar->setToolTip(tr("Days off, and dates that ring another timetable (Ctrl+D)"));
     connect(actCalendar, &QAction::triggered, this, &TfmMain::actCalendarExecute);
     auto command = [this](const QString &caption, const char *name, void (TfmMain::*slot)()) {
         auto *a = new QAction(caption, this);
@@ -204,14 +214,14 @@ void TfmMain::CreateActions()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    actNewTimetable = command(QStringLiteral("&New Timetable..."), "actNewTimetable", &TfmMain::actNewTimetableExecute);
-    actRenameTimetable = command(QStringLiteral("&Rename..."), "actRenameTimetable", &TfmMain::actRenameTimetableExecute);
-    actDeleteTimetable = command(QStringLiteral("&Delete..."), "actDeleteTimetable", &TfmMain::actDeleteTimetableExecute);
-    actShiftTimes = command(QStringLiteral("&Shift Times..."), "actShiftTimes", &TfmMain::actShiftTimesExecute);
-    mnSettings = action(Img::Settings, "&Settings...", "mnSettings");
-    mnExit = action(Img::Exit, "E&xit", "mnExit");
+    actNewTimetable = command(tr("&New Timetable..."), "actNewTimetable", &TfmMain::actNewTimetableExecute);
+    actRenameTimetable = command(tr("&Rename..."), "actRenameTimetable", &TfmMain::actRenameTimetableExecute);
+    actDeleteTimetable = command(tr("&Delete..."), "actDeleteTimetable", &TfmMain::actDeleteTimetableExecute);
+    actShiftTimes = command(tr("&Shift Times..."), "actShiftTimes", &TfmMain::actShiftTimesExecute);
+    mnSettings = action(Img::Settings, tr("&Settings..."), "mnSettings");
+    mnExit = action(Img::Exit, tr("E&xit"), "mnExit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    mnAbout = action(Img::About, "&About...", "mnAbout");
+    mnAbout = action(Img::About, tr("&About..."), "mnAbout");
     actNewEvent->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     actEditEvent->setShortcut(QKeySequence(Qt::Key_F2));
     actDeleteEvent->setShortcut(QKeySequence(QKeySequence::Delete));
@@ -238,35 +248,35 @@ void TfmMain::CreateActions()
     connect(mnSettings, &QAction::triggered, this, &TfmMain::mnSettingsClick);
     connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
 
-    QMenu *mnFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnFile = menuBar()->addMenu(tr("&File"));
     mnFile->addAction(mnSettings);
     mnFile->addSeparator();
     mnFile->addAction(mnExit);
-    QMenu *mnEvent = menuBar()->addMenu(QStringLiteral("&Event"));
+    QMenu *mnEvent = menuBar()->addMenu(tr("&Event"));
     mnEvent->addAction(actNewEvent);
     mnEvent->addAction(actEditEvent);
     mnEvent->addAction(actDeleteEvent);
-    QMenu *mnSchedule = menuBar()->addMenu(QStringLiteral("&Schedule"));
+    QMenu *mnSchedule = menuBar()->addMenu(tr("&Schedule"));
     mnSchedule->addAction(actPauseSchedule);
     mnSchedule->addAction(actRunSchedule);
     mnSchedule->addSeparator();
     mnSchedule->addAction(actStopAll);
     mnSchedule->addSeparator();
     mnSchedule->addAction(actCalendar);
-    QMenu *mnTimetable = menuBar()->addMenu(QStringLiteral("&Timetable"));
+    QMenu *mnTimetable = menuBar()->addMenu(tr("&Timetable"));
     mnTimetable->setObjectName(QStringLiteral("mnTimetable"));
     mnTimetable->addAction(actNewTimetable);
     mnTimetable->addAction(actRenameTimetable);
     mnTimetable->addAction(actDeleteTimetable);
     mnTimetable->addSeparator();
     mnTimetable->addAction(actShiftTimes);
-    QMenu *mnView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnHistory = mnView->addAction(QStringLiteral("&History..."), this, &TfmMain::mnHistoryClick);
+    QMenu *mnView = menuBar()->addMenu(tr("&View"));
+    mnHistory = mnView->addAction(tr("&History..."), this, &TfmMain::mnHistoryClick);
     mnHistory->setObjectName(QStringLiteral("mnHistory"));
-    QMenu *mnHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *mnHelp = menuBar()->addMenu(tr("&Help"));
     mnHelp->addAction(mnAbout);
 
-    ToolBar1 = addToolBar(QStringLiteral("Schedule"));
+    ToolBar1 = addToolBar(tr("Schedule"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
@@ -283,7 +293,7 @@ void TfmMain::CreateActions()
     // Where the toolbar is too narrow for its buttons (large fonts), the rest
     // are behind this button.
     if (auto *more = ToolBar1->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More commands"));
+        more->setAccessibleName(tr("More commands"));
     // The calendar sits beside the timetable it chooses between, where it
     // stays in sight at the smallest window size.
     auto *calendarButton = new QToolButton(this);
@@ -328,11 +338,11 @@ void TfmMain::FormCreate()
     // window waits minimised or in the tray must ring.
     fCore->StartOutputs([this](const QString &message) {
         if (fOutputFailures) {
-            *fOutputFailures << message;
+            *fOutputFailures << ShownText(message);
             return;
         }
         // Told without waiting for a click: the outputs go on meanwhile.
-        auto *box = new QMessageBox(QMessageBox::Warning, kProduct, message, QMessageBox::Ok, this);
+        auto *box = new QMessageBox(QMessageBox::Warning, kProduct, ShownText(message), QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
@@ -424,10 +434,10 @@ bool TfmMain::FormClose()
         if (error.isEmpty())
             return true;
         QMessageBox box(QMessageBox::Warning, kProduct, error, QMessageBox::NoButton, this);
-        box.setInformativeText(QStringLiteral("Try again, close without saving, or go back to Tavolin?"));
+        box.setInformativeText(tr("Try again, close without saving, or go back to Tavolin?"));
         box.addButton(QMessageBox::Retry);
-        box.addButton(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
-        box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("Go back"));
+        box.addButton(QMessageBox::Discard)->setText(tr("Close without saving"));
+        box.addButton(QMessageBox::Cancel)->setText(tr("Go back"));
         box.setDefaultButton(QMessageBox::Retry);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -435,8 +445,7 @@ bool TfmMain::FormClose()
             continue;
         case QMessageBox::Discard:
             if (QMessageBox::warning(this, kProduct,
-                                     QStringLiteral("Close without saving? Changes since the last save will be "
-                                                    "lost."),
+                                     tr("Close without saving? Changes since the last save will be lost."),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
                 qCWarning(lcFile) << "Closed without saving, at the user's choice";
                 return true;
@@ -482,7 +491,7 @@ void TfmMain::ShowTimetables()
         fShown = 0;
     cbTimetable->clear();
     for (const auto &t : all)
-        cbTimetable->addItem(t->Error.isEmpty() ? t->Name : QStringLiteral("%1 (not used: %2)").arg(t->Name, t->Error));
+        cbTimetable->addItem(t->Error.isEmpty() ? t->Name : tr("%1 (not used: %2)").arg(t->Name, ShownText(t->Error)));
     cbTimetable->setCurrentIndex(fShown);
 }
 
@@ -496,7 +505,7 @@ void TfmMain::RefreshGrid()
         if (e->Status() == csPlaying)
             grSchedule->SetMarker(row, true);
         if (const QString failure = fCore->FailureOf(e->UID()); !failure.isEmpty())
-            grSchedule->SetFailure(row, failure);
+            grSchedule->SetFailure(row, ShownText(failure));
     }
     grSchedule->SetCurrentCell(0, TScheduleGrid::colTime);
     if (EventCount() == 0)
@@ -527,11 +536,12 @@ void TfmMain::UpdateControls()
     actRenameTimetable->setEnabled(!regular);
     actDeleteTimetable->setEnabled(!regular);
     actShiftTimes->setEnabled(any && paused);
-    setWindowTitle(paused ? kProduct + QStringLiteral(" ( Paused )") : kProduct);
+    //: The window's title while the schedule is paused; %1 is Tavolin
+    setWindowTitle(paused ? tr("%1 ( Paused )").arg(kProduct) : kProduct);
 
     // A disabled command says why.
-    const QString pauseFirst = QStringLiteral("Pause the schedule to edit events");
-    const QString noEvent = QStringLiteral("There is no event yet");
+    const QString pauseFirst = tr("Pause the schedule to edit events");
+    const QString noEvent = tr("There is no event yet");
     auto explain = [](QAction *a, const QString &why) {
         const QString keys = a->shortcut().toString(QKeySequence::NativeText);
         const QString name = QString(a->text()).remove(u'&');
@@ -540,20 +550,20 @@ void TfmMain::UpdateControls()
     explain(actNewEvent, paused ? QString() : pauseFirst);
     explain(actEditEvent, !paused ? pauseFirst : any ? QString() : noEvent);
     explain(actDeleteEvent, !paused ? pauseFirst : any ? QString() : noEvent);
-    explain(actPauseSchedule, paused ? QStringLiteral("The schedule is paused") : QString());
-    explain(actRunSchedule, !paused ? QStringLiteral("The schedule is running")
-                                    : anywhere ? QString() : QStringLiteral("Add an event first"));
-    const QString regularStays = QStringLiteral("The Regular timetable is always there, under its own name");
+    explain(actPauseSchedule, paused ? tr("The schedule is paused") : QString());
+    explain(actRunSchedule, !paused ? tr("The schedule is running")
+                                    : anywhere ? QString() : tr("Add an event first"));
+    const QString regularStays = tr("The Regular timetable is always there, under its own name");
     explain(actRenameTimetable, regular ? regularStays : QString());
     explain(actDeleteTimetable, regular ? regularStays : QString());
     explain(actShiftTimes, !paused ? pauseFirst : any ? QString() : noEvent);
-    explain(actStopAll, actStopAll->isEnabled() ? QString() : QStringLiteral("Nothing is playing"));
+    explain(actStopAll, actStopAll->isEnabled() ? QString() : tr("Nothing is playing"));
     // Pause and Run take one place in the tray's menu: whichever applies.
     QAction *applies = paused ? actRunSchedule : actPauseSchedule;
     mnTrayPauseRun->setText(applies->text());
     mnTrayPauseRun->setIcon(applies->icon());
     mnTrayPauseRun->setEnabled(applies->isEnabled());
-    fPausedLine->setText(QStringLiteral("Paused: no bell rings until Run Schedule is pressed."));
+    fPausedLine->setText(tr("Paused: no bell rings until Run Schedule is pressed."));
     fPausedLine->setVisible(paused);
     ShowTrayIcon();
     ShowNextBell();
@@ -563,12 +573,12 @@ void TfmMain::ShowNextBell()
 {
     if (!fCore)
         return;
-    const QString text = fCore->NextBellLine();
+    const QString text = fCore->NextBellLine(true);
     fNextLine->setText(text);
     fNextLine->setVisible(!text.isEmpty());
     QString tip = windowTitle();
     const QString paused = fPausedLine->isVisibleTo(this) ? fPausedLine->text() : QString();
-    for (const QString &line : {paused, text, fCore->SoundProblem(), fUnseenFailure})
+    for (const QString &line : {paused, text, ShownText(fCore->SoundProblem()), fUnseenFailure})
         if (!line.isEmpty())
             tip += u'\n' + line;
     TrayIcon->setToolTip(tip);
@@ -625,13 +635,15 @@ void TfmMain::ShowStatus(int32_t UID, TCueStatus Status)
 
 void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
 {
-    grSchedule->SetFailure(grSchedule->RowOf(UID), Failure);
+    grSchedule->SetFailure(grSchedule->RowOf(UID), ShownText(Failure));
     if (Failure.isEmpty() || (isVisible() && !isMinimized()))
         return;
-    const QString what = Entry.EventName.isEmpty() ? Failure : Entry.EventName + QStringLiteral(" - ") + Failure;
+    const QString failure = ShownText(Failure);
+    //: A failure in the tray: the event's name, then what became of its bell
+    const QString what = Entry.EventName.isEmpty() ? failure : tr("%1 - %2").arg(Entry.EventName, failure);
     TrayIcon->showMessage(kProduct, what, QSystemTrayIcon::Warning);
     // Kept on the icon and in its tooltip until the user has seen it.
-    fUnseenFailure = QStringLiteral("Last failure: ") + what;
+    fUnseenFailure = tr("Last failure: %1").arg(what);
     ShowTrayIcon();
     ShowNextBell();
 }
@@ -647,14 +659,14 @@ void TfmMain::ShowOutputNotice(const QString &Notice)
         fOutputNoticeTimer.stop();
     ShowSoundState();
     if (fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
-        TrayIcon->showMessage(kProduct, Notice, QSystemTrayIcon::Information);
+        TrayIcon->showMessage(kProduct, ShownText(Notice), QSystemTrayIcon::Information);
 }
 
 void TfmMain::ShowSoundState()
 {
-    const QString problem = fCore->SoundProblem();
-    const QString text =
-        problem.isEmpty() ? fOutputNotice : problem + QStringLiteral(". No bell can be heard until sound is back.");
+    const QString problem = ShownText(fCore->SoundProblem());
+    const QString text = problem.isEmpty() ? ShownText(fOutputNotice)
+                                           : tr("%1. No bell can be heard until sound is back.").arg(problem);
     const bool noSound = !problem.isEmpty();
     if (noSound && !fNoSound && fmSettings && (!isVisible() || isMinimized()))
         TrayIcon->showMessage(kProduct, text, QSystemTrayIcon::Warning);
@@ -742,7 +754,7 @@ void TfmMain::actDeleteEventExecute()
         return;
     const int32_t uid = doomed->UID();
     if (QMessageBox::question(this, kProduct,
-                              QStringLiteral("Delete the event \"%1\" at %2?")
+                              tr("Delete the event \"%1\" at %2?")
                                   .arg(doomed->Name(), TimeText(doomed->TimeSeconds)),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -813,14 +825,12 @@ void TfmMain::actDeleteTimetableExecute()
 {
     TTimetable &t = Shown();
     const int events = t.Events.Count();
-    const QString what = events == 0   ? QStringLiteral("It has no events.")
-                         : events == 1 ? QStringLiteral("Its one event goes with it.")
-                                       : QStringLiteral("Its %1 events go with it.").arg(events);
+    const QString what = events == 0 ? tr("It has no events.") : tr("Its %n event(s) go with it.", nullptr, events);
     if (const QString refused = fCore->WhyNotDelete(t); !refused.isEmpty()) {
         ShowError(this, refused);
         return;
     }
-    if (QMessageBox::question(this, kProduct, QStringLiteral("Delete the timetable \"%1\"? %2").arg(t.Name, what),
+    if (QMessageBox::question(this, kProduct, tr("Delete the timetable \"%1\"? %2").arg(t.Name, what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (const QString refused = fCore->DeleteTimetable(Shown()); !refused.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "schedule_grid.h"
 
+#include "shown_text.h"
+
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -8,6 +10,7 @@
 #include "media_kinds.h"
 #include "time_of_day.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -120,12 +123,22 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const char *const titles[TScheduleGrid::ColumnCount] = {
-            "Act", "Time", "Name", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "File"};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-            section < TScheduleGrid::ColumnCount)
-            return QString::fromLatin1(titles[section]);
-        return {};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= TScheduleGrid::ColumnCount)
+            return {};
+        if (section >= TScheduleGrid::colMon && section <= TScheduleGrid::colSun)
+            return QLocale().dayName(section - TScheduleGrid::colMon + 1, QLocale::ShortFormat);
+        switch (section) {
+        case TScheduleGrid::colAct:
+            //: The grid's first column: whether the event plays, failed or never rings
+            return TScheduleGrid::tr("Act");
+        case TScheduleGrid::colTime:
+            return TScheduleGrid::tr("Time");
+        case TScheduleGrid::colName:
+            return TScheduleGrid::tr("Name");
+        default:
+            return TScheduleGrid::tr("File");
+        }
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -141,7 +154,7 @@ public:
             if (role == Qt::DecorationRole && (r.marked || !why.isEmpty()))
                 return r.marked ? marker : r.failure.isEmpty() ? neverRingsMark : failureMark;
             if (role == Qt::AccessibleTextRole && (r.marked || !why.isEmpty()))
-                return r.marked ? QStringLiteral("Playing") : why;
+                return r.marked ? TScheduleGrid::tr("Playing") : why;
             if (role == Qt::ToolTipRole && !why.isEmpty())
                 return why;
             return {};
@@ -156,10 +169,9 @@ public:
             if (role == Qt::CheckStateRole)
                 return on ? Qt::Checked : Qt::Unchecked;
             if (role == Qt::AccessibleTextRole) {
-                static const char *const names[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                     "Friday", "Saturday", "Sunday"};
-                return QStringLiteral("%1: %2").arg(QLatin1String(names[d]),
-                                                    on ? QStringLiteral("yes") : QStringLiteral("no"));
+                //: A weekday's box in the grid, as a screen reader says it: "Monday: yes"
+                return TScheduleGrid::tr("%1: %2").arg(QLocale().dayName(d + 1),
+                                                       on ? TScheduleGrid::tr("yes") : TScheduleGrid::tr("no"));
             }
             return {};
         }
@@ -191,12 +203,14 @@ TScheduleGrid::TScheduleGrid(QWidget *parent) : QTableView(parent), fModel(new T
     setModel(fModel);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { emit cellDoubleClicked(index.row(), index.column()); });
-    const int widths[ColumnCount] = {32, 80, 128, 32, 32, 32, 32, 32, 32, 32, 199};
-    for (int c = 0; c < ColumnCount; ++c)
-        setColumnWidth(c, widths[c]);
     QFont bold = horizontalHeader()->font();
     bold.setBold(true);
     horizontalHeader()->setFont(bold);
+    // A narrow column widens for a title its language writes longer ("sam.").
+    const int widths[ColumnCount] = {32, 80, 128, 32, 32, 32, 32, 32, 32, 32, 199};
+    const QFontMetrics titles(bold);
+    for (int c = 0; c < ColumnCount; ++c)
+        setColumnWidth(c, std::max(widths[c], titles.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 8));
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -213,9 +227,14 @@ TScheduleGrid::TScheduleGrid(QWidget *parent) : QTableView(parent), fModel(new T
     auto *check = new CenteredCheckDelegate(this);
     for (int c = colMon; c <= colSun; ++c)
         setItemDelegateForColumn(c, check);
+    // The week starts where the user's locale starts it (on Sunday in the
+    // United States); the columns stay Monday to Sunday underneath.
+    const int first = QLocale().firstDayOfWeek() - Qt::Monday;
+    for (int k = 0; k < 7; ++k)
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(colMon + (first + k) % 7), colMon + k);
     setItemDelegateForColumn(colAct, new MarkerDelegate(this));
     setItemDelegate(new GridDelegate(this));
-    setAccessibleName(QStringLiteral("Schedule"));
+    setAccessibleName(tr("Schedule"));
     fEmptyHint = new QLabel(viewport());
     fEmptyHint->setObjectName(QStringLiteral("EmptyHint"));
     fEmptyHint->setWordWrap(true);
@@ -269,7 +288,7 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
             r.days |= uint8_t(days[d]) << d;
         r.name = e.Name();
         r.file = e.AudioFile;
-        r.neverRings = NeverRingsReason(e);
+        r.neverRings = ShownText(NeverRingsReason(e));
     }
     fModel->reset(std::move(rows));
     PlaceEmptyHint();

@@ -2,6 +2,7 @@
 
 #include "autostart.h"
 #include "schedule.h"
+#include "shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,15 +17,15 @@
 TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent), fSchedule(schedule)
 {
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
-    btCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setAutoDefault(false);
-    auto *group = new QGroupBox(QStringLiteral("Default Properties (Used For New Events)"), this);
+    auto *group = new QGroupBox(tr("Default Properties (Used For New Events)"), this);
     Fields = new TEventFields(group);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(Fields);
@@ -32,19 +33,19 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     edAudioOutput = new QComboBox(this);
     edAudioOutput->setObjectName(QStringLiteral("edAudioOutput"));
     edAudioOutput->setEditable(false);
-    edAudioOutput->setToolTip(QStringLiteral("Select which audio output to play the sounds events though"));
-    edAudioOutput->setAccessibleName(QStringLiteral("Audio Output"));
-    auto *outputLabel = new QLabel(QStringLiteral("Audio &Output"), this);
+    edAudioOutput->setToolTip(tr("Select which audio output to play the sounds events though"));
+    edAudioOutput->setAccessibleName(tr("Audio Output"));
+    auto *outputLabel = new QLabel(tr("Audio &Output"), this);
     outputLabel->setBuddy(edAudioOutput);
-    cbMinimiseToTray = new QCheckBox(QStringLiteral("Minimise To Tray"), this);
+    cbMinimiseToTray = new QCheckBox(tr("Minimise To Tray"), this);
     cbMinimiseToTray->setObjectName(QStringLiteral("cbMinimiseToTray"));
-    cbStartMinimised = new QCheckBox(QStringLiteral("Start Minimised"), this);
+    cbStartMinimised = new QCheckBox(tr("Start Minimised"), this);
     cbStartMinimised->setObjectName(QStringLiteral("cbStartMinimised"));
-    cbStartAtLogin = new QCheckBox(QStringLiteral("Start Tavolin when I log in"), this);
+    cbStartAtLogin = new QCheckBox(tr("Start Tavolin when I log in"), this);
     cbStartAtLogin->setObjectName(QStringLiteral("cbStartAtLogin"));
-    cbStartAtLogin->setToolTip(QStringLiteral("Adds Tavolin to the programs your desktop starts at login; "
+    cbStartAtLogin->setToolTip(tr("Adds Tavolin to the programs your desktop starts at login; "
                                               "Start Minimised then decides whether its window shows"));
-    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -86,7 +87,8 @@ void TfmSettings::SetAudioDevices(const TAudioDeviceList &devices)
 {
     fDevices = devices;
     edAudioOutput->clear();
-    edAudioOutput->addItems(devices.Names);
+    for (const QString &name : devices.Names)
+        edAudioOutput->addItem(ShownText(name)); // "Default output"; the others are the system's names
     edAudioOutput->setCurrentIndex(-1);
 }
 

@@ -1,7 +1,9 @@
 #include "timetable_dialogs.h"
 
+#include "shown_text.h"
 #include "timetables.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,8 +30,8 @@ QLineEdit *NameEdit(QDialog &dialog, const QString &text)
 {
     auto *name = new QLineEdit(text, &dialog);
     name->setObjectName(QStringLiteral("edName"));
-    name->setAccessibleName(QStringLiteral("Name"));
-    name->setPlaceholderText(QStringLiteral("Exam day"));
+    name->setAccessibleName(QCoreApplication::translate("TimetableDialogs", "Name"));
+    name->setPlaceholderText(QCoreApplication::translate("TimetableDialogs", "Exam day"));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
     name->selectAll();
     return name;
@@ -42,7 +44,7 @@ void AcceptValidName(QDialog &dialog, QDialogButtonBox *buttons, QLineEdit *name
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name, &Timetables, Renamed] {
         const QString problem = Timetables.NameProblem(name->text().trimmed(), Renamed);
         if (!problem.isEmpty()) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(), problem);
+            QMessageBox::warning(&dialog, dialog.windowTitle(), ShownText(problem));
             name->setFocus();
             return;
         }
@@ -57,16 +59,16 @@ bool AskForNewTimetable(QWidget *parent, const QString &Shown, const TTimetables
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("NewTimetable"));
-    dialog.setWindowTitle(QStringLiteral("New Timetable"));
+    dialog.setWindowTitle(QCoreApplication::translate("TimetableDialogs", "New Timetable"));
     QLineEdit *name = NameEdit(dialog, Name);
-    auto *copy = new QRadioButton(QStringLiteral("A &copy of the events of \"%1\"").arg(Shown), &dialog);
+    auto *copy = new QRadioButton(QCoreApplication::translate("TimetableDialogs", "A &copy of the events of \"%1\"").arg(Shown), &dialog);
     copy->setObjectName(QStringLiteral("rbCopy"));
-    auto *empty = new QRadioButton(QStringLiteral("No &events"), &dialog);
+    auto *empty = new QRadioButton(QCoreApplication::translate("TimetableDialogs", "No &events"), &dialog);
     empty->setObjectName(QStringLiteral("rbEmpty"));
     (Copy ? copy : empty)->setChecked(true);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Name"), name);
-    form->addRow(QStringLiteral("Start with"), copy);
+    form->addRow(QCoreApplication::translate("TimetableDialogs", "&Name"), name);
+    form->addRow(QCoreApplication::translate("TimetableDialogs", "Start with"), copy);
     form->addRow(QString(), empty);
     QDialogButtonBox *buttons = OkCancel(dialog);
     AcceptValidName(dialog, buttons, name, Timetables, nullptr);
@@ -86,15 +88,15 @@ bool AskForTimetableName(QWidget *parent, const TTimetable &Timetable, const TTi
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("RenameTimetable"));
-    dialog.setWindowTitle(QStringLiteral("Rename Timetable"));
+    dialog.setWindowTitle(QCoreApplication::translate("TimetableDialogs", "Rename Timetable"));
     QLineEdit *name = NameEdit(dialog, Name);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Name"), name);
+    form->addRow(QCoreApplication::translate("TimetableDialogs", "&Name"), name);
     QDialogButtonBox *buttons = OkCancel(dialog);
     AcceptValidName(dialog, buttons, name, Timetables, &Timetable);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("The dates that use it in the calendar follow it."), &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TimetableDialogs", "The dates that use it in the calendar follow it."), &dialog));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
@@ -107,21 +109,22 @@ bool AskForShift(QWidget *parent, const QString &Timetable, int &Minutes)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ShiftTimes"));
-    dialog.setWindowTitle(QStringLiteral("Shift Times"));
+    dialog.setWindowTitle(QCoreApplication::translate("TimetableDialogs", "Shift Times"));
     auto *minutes = new QSpinBox(&dialog);
     minutes->setObjectName(QStringLiteral("edMinutes"));
-    minutes->setAccessibleName(QStringLiteral("Minutes"));
+    minutes->setAccessibleName(QCoreApplication::translate("TimetableDialogs", "Minutes"));
     minutes->setRange(-1439, 1439);
-    minutes->setSuffix(QStringLiteral(" min"));
+    //: The unit after the number of minutes to shift by, with its space
+    minutes->setSuffix(QCoreApplication::translate("TimetableDialogs", " min"));
     minutes->setValue(Minutes);
     minutes->selectAll();
-    auto *explain = new QLabel(QStringLiteral("Moves every event of \"%1\" by this many minutes: later when the "
+    auto *explain = new QLabel(QCoreApplication::translate("TimetableDialogs", "Moves every event of \"%1\" by this many minutes: later when the "
                                               "number is positive, earlier when it is negative.")
                                    .arg(Timetable),
                                &dialog);
     explain->setWordWrap(true);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Move by"), minutes);
+    form->addRow(QCoreApplication::translate("TimetableDialogs", "&Move by"), minutes);
     QDialogButtonBox *buttons = OkCancel(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     auto *layout = new QVBoxLayout(&dialog);

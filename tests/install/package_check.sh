@@ -1,7 +1,8 @@
 #!/bin/sh
 # Lists what the Debian package holds and checks what an installed Tavolin
-# needs: the program, its menu entry and icons, the AppStream data, the
-# systemd user unit under /usr, and dependencies found from its libraries.
+# needs: the program with its translations, its menu entry and icons, the
+# AppStream data, the systemd user unit under /usr, and dependencies found
+# from its libraries.
 #   package_check.sh <tavolin_*.deb>
 set -eu
 deb=$1
@@ -37,4 +38,8 @@ done
 version=$(dpkg-deb --field "$deb" Version)
 "$root/usr/bin/tavolin" --version | grep -qF "${version%-*}" \
     || fail "tavolin --version does not say $version"
+# The translations are inside the program; the menu entry carries its own.
+[ "$(LANGUAGE=de LANG=de_DE.UTF-8 "$root/usr/bin/tavolin" --help)" != \
+  "$(LANGUAGE=C LANG=C.UTF-8 "$root/usr/bin/tavolin" --help)" ] || fail "tavolin --help is not translated"
+grep -q '^Comment\[de\]=' "$root/usr/share/applications/tavolin.desktop" || fail "the menu entry is not translated"
 echo "package: ok"

@@ -8,6 +8,7 @@
 #include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +55,9 @@ protected:
         ASSERT_TRUE(home.isValid());
         folder = home.settingsFolder();
         audio.devices = {{"Speakers", true}};
+        // In English, with its plural forms, as the program shows it there.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        InstallTranslations(*QCoreApplication::instance());
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 

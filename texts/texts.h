@@ -1,0 +1,234 @@
+#pragma once
+// What the layers below the window tell the user: failures, reasons,
+// refusals and notices, as templates. They are made into English texts
+// (Say), as the log and the history file keep them; the window finds the
+// template a text was made from again and shows it in the user's language
+// (ui/shown_text.h). So every such text is made from one of these, and each
+// of them is in kAll. A text made of a template's values only ("%1 (%2)")
+// is not one of them.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <initializer_list>
+#include <string>
+
+namespace Text {
+
+// Outputs and the sound server
+inline constexpr char DefaultOutput[] = QT_TRANSLATE_NOOP("Text", "Default output");
+inline constexpr char AudioDeviceNumber[] = QT_TRANSLATE_NOOP("Text", "Audio device %1");
+inline constexpr char ErrorInitializingDevice[] = QT_TRANSLATE_NOOP("Text", "Error initializing audio device %1");
+inline constexpr char ErrorInitializingDeviceWhy[] =
+    QT_TRANSLATE_NOOP("Text", "Error initializing audio device %1: %2");
+inline constexpr char NoSoundOutput[] = QT_TRANSLATE_NOOP("Text", "No sound output: %1");
+inline constexpr char ServerUnreachable[] = QT_TRANSLATE_NOOP("Text", "Cannot reach the sound server: %1");
+inline constexpr char ServerSilent[] = QT_TRANSLATE_NOOP("Text", "Cannot reach the sound server: it does not answer");
+inline constexpr char ServerListsNothing[] = QT_TRANSLATE_NOOP("Text", "The sound server did not list its outputs");
+inline constexpr char ServerNoAnswer[] = QT_TRANSLATE_NOOP("Text", "no answer from the sound server");
+inline constexpr char NoAudioDevice[] = QT_TRANSLATE_NOOP("Text", "No audio device %1");
+inline constexpr char DeviceNotReady[] = QT_TRANSLATE_NOOP("Text", "Audio device %1 is not ready");
+inline constexpr char NotConnected[] = QT_TRANSLATE_NOOP("Text", "%1 is not connected");
+inline constexpr char OutputWentAway[] = QT_TRANSLATE_NOOP("Text", "its output %1 went away");
+inline constexpr char OutputFailed[] = QT_TRANSLATE_NOOP("Text", "its output %1 failed: %2");
+inline constexpr char OutputKeepsFailing[] = QT_TRANSLATE_NOOP("Text", "its output %1 keeps failing: %2");
+inline constexpr char PipeWireUnreachable[] = QT_TRANSLATE_NOOP("Text", "cannot reach PipeWire: %1");
+inline constexpr char PipeWireNoStream[] = QT_TRANSLATE_NOOP("Text", "cannot make a PipeWire stream: %1");
+inline constexpr char PipeWireRefused[] = QT_TRANSLATE_NOOP("Text", "PipeWire refused the stream");
+inline constexpr char PlayedOnDefault[] = QT_TRANSLATE_NOOP("Text", "played on the default output: %1");
+inline constexpr char OutputBack[] = QT_TRANSLATE_NOOP("Text", "%1 is connected again; bells play there again.");
+inline constexpr char OutputGone[] =
+    QT_TRANSLATE_NOOP("Text", "%1 is not connected; bells play on the default output until it is back.");
+
+// Audio files
+inline constexpr char FileMissing[] = QT_TRANSLATE_NOOP("Text", "The file %1 does not exist");
+inline constexpr char FileIsFolder[] = QT_TRANSLATE_NOOP("Text", "%1 is a folder, not an audio file");
+inline constexpr char FileIsDevice[] =
+    QT_TRANSLATE_NOOP("Text", "%1 is not a file but a pipe or a device; Tavolin plays only files");
+inline constexpr char KindsPlayed[] =
+    QT_TRANSLATE_NOOP("Text", "it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files");
+inline constexpr char KindUnknown[] =
+    QT_TRANSLATE_NOOP("Text", "Tavolin cannot tell what kind of file %1 is, as its name has no extension; %2");
+inline constexpr char KindNotPlayed[] = QT_TRANSLATE_NOOP("Text", "Tavolin does not play %1 files; %2");
+inline constexpr char NotASoundFile[] =
+    QT_TRANSLATE_NOOP("Text", "%1 is not a sound file that Tavolin can read (%2)");
+inline constexpr char ImplausibleFormat[] =
+    QT_TRANSLATE_NOOP("Text", "%1: implausible audio format (%2 Hz, %3 channels)");
+inline constexpr char ReadFurtherFailed[] = QT_TRANSLATE_NOOP("Text", "its file could not be read further (%1)");
+inline constexpr char DamagedFromHere[] = QT_TRANSLATE_NOOP("Text", "its file is damaged from there on");
+inline constexpr char WholeFilesOnly[] = QT_TRANSLATE_NOOP("Text", "Only whole files, played once, are supported");
+
+// Events and bells
+inline constexpr char NoDayTicked[] = QT_TRANSLATE_NOOP("Text", "No day is ticked, so this event never rings.");
+inline constexpr char NoFileChosen[] = QT_TRANSLATE_NOOP("Text", "No audio file is chosen, so this event never rings.");
+inline constexpr char NoTimeOfDay[] = QT_TRANSLATE_NOOP("Text", "It has no time of day, so this event never rings.");
+inline constexpr char NotATimeOfDay[] = QT_TRANSLATE_NOOP(
+    "Text", "%1 is not a time of day: the seconds of a day run from 0 to 86399 (23:59:59).");
+inline constexpr char ClockWent[] = QT_TRANSLATE_NOOP("Text", "the clock went from %1 to %2");
+inline constexpr char ClockSkippedHour[] =
+    QT_TRANSLATE_NOOP("Text", "the clock skipped this hour for daylight saving time");
+inline constexpr char NoTick[] = QT_TRANSLATE_NOOP(
+    "Text", "no tick came at its second (the clock was set, or the machine was asleep or busy)");
+inline constexpr char FileDidNotOpen[] = QT_TRANSLATE_NOOP(
+    "Text", "its file did not open within %1 seconds of its time (a slow disk or network share?)");
+inline constexpr char FileSlowToOpen[] = QT_TRANSLATE_NOOP("Text", "its file took that long to open");
+inline constexpr char OutputDidNotStart[] =
+    QT_TRANSLATE_NOOP("Text", "its output did not start it within %1 seconds of its time");
+inline constexpr char OutputNotReady[] = QT_TRANSLATE_NOOP("Text", "its output was not ready at its second");
+//: How late a bell rang, then why: "by 2.7 s; its file took that long to open"
+inline constexpr char LateBy[] = QT_TRANSLATE_NOOP("Text", "by %1 s; %2");
+//: When a bell was cut short, then why: "after 3.0 s; its output … went away"
+inline constexpr char CutAfter[] = QT_TRANSLATE_NOOP("Text", "after %1 s; %2");
+inline constexpr char CouldNotRingAt[] = QT_TRANSLATE_NOOP("Text", "Could not ring at %1: %2");
+inline constexpr char MissedAt[] = QT_TRANSLATE_NOOP("Text", "Missed at %1: %2");
+inline constexpr char RangLateAt[] = QT_TRANSLATE_NOOP("Text", "Rang late at %1: %2");
+inline constexpr char CutShortAt[] = QT_TRANSLATE_NOOP("Text", "Cut short at %1: %2");
+
+// The next bell, and today
+inline constexpr char NoBellSoon[] = QT_TRANSLATE_NOOP("Text", "No bell in the next 7 days");
+//: The next bell: event, time (a weekday before it when not today), how long until it
+inline constexpr char NextBell[] = QT_TRANSLATE_NOOP("Text", "Next: %1 at %2, in %3");
+//: How long until the next bell, in seconds
+inline constexpr char InSeconds[] = QT_TRANSLATE_NOOP("Text", "%1 s");
+//: How long until the next bell, in minutes
+inline constexpr char InMinutes[] = QT_TRANSLATE_NOOP("Text", "%1 min");
+//: How long until the next bell, in hours and minutes
+inline constexpr char InHours[] = QT_TRANSLATE_NOOP("Text", "%1 h %2 min");
+//: How long until the next bell, in days and hours
+inline constexpr char InDays[] = QT_TRANSLATE_NOOP("Text", "%1 d %2 h");
+inline constexpr char TodayOff[] = QT_TRANSLATE_NOOP("Text", "Today is a day off");
+inline constexpr char TodayOffNamed[] = QT_TRANSLATE_NOOP("Text", "Today is a day off: %1");
+inline constexpr char TodayRings[] = QT_TRANSLATE_NOOP("Text", "Today: %1 timetable");
+
+// Editing
+inline constexpr char PauseFirst[] = QT_TRANSLATE_NOOP("Text", "Pause the schedule to edit events.");
+inline constexpr char EventGone[] = QT_TRANSLATE_NOOP("Text", "The event is no longer there.");
+inline constexpr char TimetableNeedsName[] = QT_TRANSLATE_NOOP("Text", "A timetable needs a name.");
+inline constexpr char TimetableNameSpaces[] =
+    QT_TRANSLATE_NOOP("Text", "A timetable's name cannot begin or end with a space or hold a line break.");
+inline constexpr char TimetableExists[] = QT_TRANSLATE_NOOP("Text", "There is a timetable \"%1\" already.");
+inline constexpr char RegularKeepsName[] = QT_TRANSLATE_NOOP(
+    "Text", "The Regular timetable keeps its name: it rings on every date the calendar gives no other.");
+inline constexpr char RegularStays[] = QT_TRANSLATE_NOOP(
+    "Text", "The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.");
+//: %2 lists the calendar entries that use the timetable
+inline constexpr char TimetableUsedOnce[] = QT_TRANSLATE_NOOP(
+    "Text", "The timetable \"%1\" is used by %2. Change or delete that entry in the calendar first.");
+//: %2 lists the calendar entries that use the timetable
+inline constexpr char TimetableUsed[] = QT_TRANSLATE_NOOP(
+    "Text", "The timetable \"%1\" is used by %2. Change or delete those entries in the calendar first.");
+inline constexpr char ShiftBeforeMidnight[] =
+    QT_TRANSLATE_NOOP("Text", "\"%1\" at %2 would move before midnight. Nothing was moved.");
+inline constexpr char ShiftPastMidnight[] =
+    QT_TRANSLATE_NOOP("Text", "\"%1\" at %2 would move past midnight. Nothing was moved.");
+
+// The calendar
+inline constexpr char NoSuchTimetable[] = QT_TRANSLATE_NOOP("Text", "there is no timetable \"%1\"");
+inline constexpr char EntryCannotBeAdded[] = QT_TRANSLATE_NOOP("Text", "The calendar entry cannot be added: %1.");
+inline constexpr char EntryGone[] = QT_TRANSLATE_NOOP("Text", "The calendar entry is no longer there.");
+inline constexpr char EntryCannotChange[] = QT_TRANSLATE_NOOP("Text", "The calendar entry cannot be changed so: %1.");
+inline constexpr char EntryNotUnderstood[] =
+    QT_TRANSLATE_NOOP("Text", "The calendar entry \"%1\" is not understood and counts for nothing: %2");
+inline constexpr char EntryUnknown[] = QT_TRANSLATE_NOOP("Text", "<%1> is not an entry Tavolin knows");
+inline constexpr char EntryNoTimetable[] = QT_TRANSLATE_NOOP("Text", "it names no timetable");
+inline constexpr char EntryNoFrom[] = QT_TRANSLATE_NOOP("Text", "it has no From date");
+inline constexpr char NotADate[] = QT_TRANSLATE_NOOP("Text", "\"%1\" is not a date written YYYY-MM-DD");
+inline constexpr char EndsBeforeStart[] = QT_TRANSLATE_NOOP("Text", "it ends before it starts");
+inline constexpr char IcsTooLarge[] = QT_TRANSLATE_NOOP("Text", "it is larger than %1 MB");
+inline constexpr char IcsUnnamed[] = QT_TRANSLATE_NOOP("Text", "an event without a name");
+inline constexpr char IcsDatesUnreadable[] = QT_TRANSLATE_NOOP("Text", "the dates of %1 cannot be read (%2)");
+inline constexpr char IcsEndsBeforeStart[] = QT_TRANSLATE_NOOP("Text", "%1 ends before it starts");
+inline constexpr char IcsAfter9999[] = QT_TRANSLATE_NOOP("Text", "it ends after the year 9999");
+inline constexpr char IcsMoreThanDaily[] = QT_TRANSLATE_NOOP(
+    "Text", "%1 repeats more often than once a day, which an all-day event cannot (%2)");
+inline constexpr char IcsRulesTooSlow[] = QT_TRANSLATE_NOOP("Text", "its repeating events take too long to follow");
+inline constexpr char IcsRuleUnfollowable[] =
+    QT_TRANSLATE_NOOP("Text", "%1 repeats in a way that cannot be followed (%2)");
+inline constexpr char IcsRepeatsTooOften[] = QT_TRANSLATE_NOOP("Text", "%1 repeats too often to be followed");
+inline constexpr char IcsAllRepeatTooOften[] = QT_TRANSLATE_NOOP("Text", "its events repeat too often to be followed");
+inline constexpr char IcsBinary[] = QT_TRANSLATE_NOOP("Text", "it holds binary data, not calendar text");
+inline constexpr char IcsNotUtf8[] = QT_TRANSLATE_NOOP("Text", "it is not UTF-8 text, as calendar files are");
+inline constexpr char IcsNotCalendar[] =
+    QT_TRANSLATE_NOOP("Text", "it is not a calendar (.ics) file, or it is incomplete");
+inline constexpr char CannotOpen[] = QT_TRANSLATE_NOOP("Text", "it cannot be opened: %1");
+inline constexpr char CannotRead[] = QT_TRANSLATE_NOOP("Text", "it cannot be read: %1");
+inline constexpr char IsEmpty[] = QT_TRANSLATE_NOOP("Text", "it is empty");
+
+// Files
+inline constexpr char NoDataFolder[] = QT_TRANSLATE_NOOP("Text", "the system names no folder for the program's data");
+inline constexpr char FolderNotMade[] = QT_TRANSLATE_NOOP("Text", "the folder %1 cannot be created");
+inline constexpr char FolderMissing[] = QT_TRANSLATE_NOOP("Text", "the folder %1 does not exist");
+inline constexpr char IsFolder[] = QT_TRANSLATE_NOOP("Text", "it is a folder, not a file");
+inline constexpr char IsPipe[] = QT_TRANSLATE_NOOP("Text", "it is a pipe, not a file");
+inline constexpr char IsDevice[] = QT_TRANSLATE_NOOP("Text", "it is a device, not a file");
+inline constexpr char IsSocket[] = QT_TRANSLATE_NOOP("Text", "it is a socket, not a file");
+inline constexpr char NotRegular[] = QT_TRANSLATE_NOOP("Text", "it is not a regular file");
+inline constexpr char MoreThanBytes[] = QT_TRANSLATE_NOOP("Text", "it holds more than %1 bytes");
+inline constexpr char CouldNotSave[] = QT_TRANSLATE_NOOP("Text", "Could not save %1: %2. The file there is unchanged.");
+inline constexpr char EntitiesTooLarge[] = QT_TRANSLATE_NOOP("Text", "its entities make it larger than %1 MB");
+inline constexpr char NotASchedule[] = QT_TRANSLATE_NOOP("Text", "%1 is not a schedule Tavolin can read: %2 (line %3).");
+inline constexpr char NotUtf8[] = QT_TRANSLATE_NOOP("Text", "it holds bytes that are not UTF-8 text");
+inline constexpr char NoRootElement[] = QT_TRANSLATE_NOOP("Text", "it has no root element");
+inline constexpr char ScheduleClosed[] = QT_TRANSLATE_NOOP(
+    "Text", "%1 could not be read: %2. Tavolin leaves it where it is and will not save over it; until it can be "
+            "read, Tavolin runs an empty schedule.");
+inline constexpr char ScheduleIsFolder[] = QT_TRANSLATE_NOOP("Text", "%1 is a folder, not a schedule file.");
+inline constexpr char ScheduleUnreadable[] = QT_TRANSLATE_NOOP("Text", "%1 could not be read: %2.");
+//: Follows the reason a schedule file given with --config cannot be read
+inline constexpr char ScheduleLeftAsIs[] =
+    QT_TRANSLATE_NOOP("Text", "%1 Tavolin leaves it as it is and will not save over it.");
+//: Follows the reason settings.xml cannot be read
+inline constexpr char ScheduleNotMoved[] = QT_TRANSLATE_NOOP(
+    "Text", "%1 It could not be moved aside either; copy it somewhere safe before Tavolin saves over it.");
+//: Follows the reason settings.xml cannot be read; %2 is where it has been kept
+inline constexpr char ScheduleKeptAside[] =
+    QT_TRANSLATE_NOOP("Text", "%1 It has been kept as %2, and Tavolin starts with an empty schedule.");
+inline constexpr char WouldReplaceUnread[] = QT_TRANSLATE_NOOP(
+    "Text", "Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.");
+
+// Every template above, for the window to find a text's template again.
+inline constexpr const char *kAll[] = {
+    DefaultOutput, AudioDeviceNumber, ErrorInitializingDevice, ErrorInitializingDeviceWhy, NoSoundOutput,
+    ServerUnreachable, ServerSilent, ServerListsNothing, ServerNoAnswer, NoAudioDevice, DeviceNotReady,
+    NotConnected, OutputWentAway, OutputFailed, OutputKeepsFailing, PipeWireUnreachable, PipeWireNoStream,
+    PipeWireRefused, PlayedOnDefault, OutputBack, OutputGone,
+    FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
+    ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, WholeFilesOnly,
+    NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
+    FileSlowToOpen, OutputDidNotStart, OutputNotReady, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
+    CutShortAt,
+    NoBellSoon, NextBell, InSeconds, InMinutes, InHours, InDays, TodayOff, TodayOffNamed, TodayRings,
+    PauseFirst, EventGone, TimetableNeedsName, TimetableNameSpaces, TimetableExists, RegularKeepsName,
+    RegularStays, TimetableUsedOnce, TimetableUsed, ShiftBeforeMidnight, ShiftPastMidnight,
+    NoSuchTimetable, EntryCannotBeAdded, EntryGone, EntryCannotChange, EntryNotUnderstood, EntryUnknown,
+    EntryNoTimetable, EntryNoFrom, NotADate, EndsBeforeStart, IcsTooLarge, IcsUnnamed, IcsDatesUnreadable,
+    IcsEndsBeforeStart, IcsAfter9999, IcsMoreThanDaily, IcsRulesTooSlow, IcsRuleUnfollowable, IcsRepeatsTooOften,
+    IcsAllRepeatTooOften, IcsBinary, IcsNotUtf8, IcsNotCalendar, CannotOpen, CannotRead, IsEmpty,
+    NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes,
+    CouldNotSave, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
+    ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread,
+};
+
+} // namespace Text
+
+// A template's English text, its %1, %2 … to be filled with arg().
+inline QString Say(const char *Template)
+{
+    return QString::fromUtf8(Template);
+}
+
+// The same filled at once, for the audio layer's strings: %1 is the first
+// value, %2 the second, up to %9.
+inline std::string Fill(const char *Template, std::initializer_list<std::string> Values)
+{
+    std::string text;
+    for (const char *p = Template; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && size_t(p[1] - '1') < Values.size()) {
+            text += Values.begin()[p[1] - '1'];
+            ++p;
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}

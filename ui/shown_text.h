@@ -1,0 +1,16 @@
+#pragma once
+// Texts from below the window in the user's language. The layers below make
+// their texts in English from the templates in texts/texts.h, as the log and
+// the history file keep them; ShownText finds the template a text was made
+// from and fills its translation with the same values, each shown in turn
+// (a reason inside a failure, say), and decimals as the user's locale
+// writes them. A text made from no template, or from several joined by
+// "; ", is shown part by part; what no template made (a file's name, the
+// sound server's own words) stays as it is. UI thread only.
+
+#include <QString>
+
+QString ShownText(const QString &English);
+
+// Called when the language changes: the texts shown so far are forgotten.
+void ForgetShownTexts();
