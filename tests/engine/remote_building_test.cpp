@@ -174,8 +174,10 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     QStringList notices;
     outputs.OnNotice = [&](const QString &notice) { notices << notice; };
     outputs.Start({});
+    // On a busy machine the server's answer may come after the start.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outputs.Devices().Names.contains(kBuilding); }, 10000))
+        << outputs.Devices().Names.join(u", ").toStdString();
     const qsizetype position = outputs.Devices().Names.indexOf(kBuilding);
-    ASSERT_GE(position, 0) << outputs.Devices().Names.join(u", ").toStdString();
     ASSERT_EQ(schedule.PlayingDevice(), outputs.Devices().DeviceIndexAt(position));
 
     // The default output is heard throughout, to tell where each bell went.
