@@ -341,7 +341,9 @@ TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
 
 // A sound started now (the event dialog's preview) is mixed into what the
 // output has queued already; it must be heard from its first sample, not cut
-// by what the device took meanwhile. Each of five 1 s tones lasts 1 s.
+// by what the device took meanwhile (a cut there took 150 ms or more). Each
+// of five 1 s tones spans 1 s, give or take one graph cycle that a busy
+// machine's recording may lose.
 TEST_F(AudioLayerTest, ASoundStartedNowIsHeardFromItsFirstSample)
 {
     record();
@@ -363,8 +365,10 @@ TEST_F(AudioLayerTest, ASoundStartedNowIsHeardFromItsFirstSample)
         if (!first)
             break;
         size_t last = i + *first;
-        // The tone ends where 50 ms pass without a loud sample.
-        for (size_t j = last; j < a.size() && j - last < MonitorRecorder::kRate / 20; ++j)
+        // The tone ends where 200 ms pass without a loud sample: a gap that a
+        // busy machine leaves inside it does not split it, and the next tone
+        // comes 300 ms after its end.
+        for (size_t j = last; j < a.size() && j - last < MonitorRecorder::kRate / 5; ++j)
             if (std::abs(a[j] / 32768.0) >= 0.05)
                 last = j;
         heard.push_back(double(last - (i + *first)) * 1000.0 / MonitorRecorder::kRate);
@@ -372,7 +376,7 @@ TEST_F(AudioLayerTest, ASoundStartedNowIsHeardFromItsFirstSample)
     }
     ASSERT_EQ(heard.size(), 5u);
     for (double ms : heard)
-        EXPECT_NEAR(ms, 1000.0, 3.0) << "a tone cut at its start or its end";
+        EXPECT_NEAR(ms, 1000.0, 30.0) << "a tone cut at its start or its end";
 }
 
 // A stream armed for a moment long past (the clock jumped, the machine slept

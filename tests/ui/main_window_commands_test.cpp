@@ -299,7 +299,10 @@ TEST_F(CommandsTest, AnEventThatCanNeverRingSaysWhy)
         EXPECT_FALSE(note->isVisible()) << "the defaults tick Saturday";
         // The presets from the keyboard, at the day that has the focus.
         auto *saturday = Named<QCheckBox>(d, "edDaySat");
+        // A busy machine may show the dialog before it is active.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         saturday->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saturday->hasFocus(); }, 2000));
         QTest::keyClick(saturday, Qt::Key_F10, Qt::ShiftModifier);
         auto *presets = Named<QMenu>(d, "pmDaysOfWeek");
         ASSERT_TRUE(QTest::qWaitFor([&] { return presets->isVisible(); }, 2000)) << "Shift+F10 opens the presets";
