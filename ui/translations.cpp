@@ -41,7 +41,7 @@ void InstallTranslations(QCoreApplication &App)
     if (!own)
         own = Load(App, QLocale(QLocale::English), name, ours);
     if (!Load(App, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        own && own->language() != QLatin1String("en"))
+        own && !own->language().startsWith(QLatin1String("en")))
         qCInfo(lcSchedule).noquote() << "Qt's own texts have no translation for" << own->language()
                                      << "in" << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     qCInfo(lcSchedule).noquote() << "Languages asked for:" << locale.uiLanguages().join(QStringLiteral(", "))

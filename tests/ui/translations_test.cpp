@@ -115,6 +115,10 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
+    // A template the window cannot find again is shown in English.
+    std::set<QString> known;
+    for (const char *t : Text::kAll)
+        known.insert(QString::fromUtf8(t));
     for (const QString &file : files) {
         const bool english = file.endsWith(QStringLiteral("_en.ts"));
         const QList<TMessage> messages = ReadTs(file);
@@ -122,6 +126,9 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
         for (const TMessage &m : messages) {
             const std::string where = QFileInfo(file).fileName().toStdString() + " " + m.Context.toStdString() +
                                       ": \"" + m.Source.toStdString() + "\"";
+            if (m.Context == u"Text") {
+                EXPECT_TRUE(known.count(m.Source)) << where << " is missing from Text::kAll";
+            }
             EXPECT_FALSE(m.Unfinished) << where << " is not translated";
             for (const QString &form : m.Forms) {
                 EXPECT_FALSE(form.isEmpty()) << where << " has an empty translation";
