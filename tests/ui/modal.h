@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -15,7 +17,11 @@
 #include <gtest/gtest.h>
 
 // Once a modal window shows (one that `wanted` accepts, when given), runs
-// `act` on it (once).
+// `act` on it (once), as soon as it is the active window: a user types only
+// into that one, and before, on a busy machine, a key such as Return would
+// still reach the window under it and its shortcuts. The file dialog, which
+// never becomes active offscreen and is only told its file, is acted on at
+// once.
 class WhenModal {
 public:
     explicit WhenModal(std::function<void(QWidget *)> act, std::function<bool(QWidget *)> wanted = {})
@@ -28,6 +34,14 @@ public:
                 return;
             m_timer.stop();
             m_seen = true;
+            if (!qobject_cast<QFileDialog *>(modal) && !hasKeys(modal)) {
+                const QPointer<QWidget> shown(modal);
+                modal->activateWindow();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || hasKeys(shown); }, 10000))
+                    << "the modal window never took the keys";
+                if (!shown)
+                    return;
+            }
             m_act(modal);
         });
         m_timer.start();
@@ -35,6 +49,13 @@ public:
     bool seen() const { return m_seen; }
 
 private:
+    // Keys typed now go to `window`: it is the active window and holds the focus.
+    static bool hasKeys(QWidget *window)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return QApplication::activeWindow() == window && focus && (focus == window || window->isAncestorOf(focus));
+    }
+
     std::function<void(QWidget *)> m_act;
     QTimer m_timer;
     bool m_seen = false;
