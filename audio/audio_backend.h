@@ -6,16 +6,14 @@
 
 #include <string>
 
-// The four stream creators differ only in the containers they accept.
-enum class AudioCreator { Plain, Wma, Flac, Mp4 };
 
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual bool getDeviceInfo(uint32_t device, AudioDeviceInfo *info) = 0;
     virtual bool init(int device, uint32_t freq) = 0;
-    virtual bool setDevice(uint32_t device) = 0;
-    virtual uint32_t streamCreateFile(AudioCreator creator, bool mem, const void *file,
+    virtual bool deviceReady(uint32_t device) = 0;
+    virtual uint32_t streamCreateFile(uint32_t device, AudioCreator creator, bool mem, const void *file,
                                       uint64_t offset, uint64_t length, uint32_t flags) = 0;
     virtual bool streamFree(uint32_t handle) = 0;
     virtual uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param,
@@ -25,6 +23,7 @@ public:
     virtual bool channelStop(uint32_t handle) = 0;
     virtual uint32_t channelIsActive(uint32_t handle) = 0;
     virtual bool channelGetFate(uint32_t handle, AudioChannelFate *fate) = 0;
+    virtual bool channelSetVolume(uint32_t handle, float volume) = 0;
 };
 
 // Installs `backend` for every later call; nullptr goes back to the real one.

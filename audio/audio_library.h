@@ -17,6 +17,7 @@
 // Every call refuses a handle that is 0, freed, or never existed: it answers
 // false or 0 and touches no other stream.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -68,7 +69,7 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void *window, const vo
 bool BASS_SetDevice(uint32_t device);
 
 // Open the whole file (`offset` and `length` 0) as a stream on this thread's
-// current device, decoded ahead so that its first block is ready on return.
+// current device (see AudioStreamCreateFileOn for one that names its device), decoded ahead so that its first block is ready on return.
 // `file` is UTF-16 when `flags` holds kAudioStreamUnicode, else UTF-8.
 // Each creator accepts only its own containers: BASS_StreamCreateFile WAV,
 // AIFF, MP3 and Ogg; the others WMA, FLAC and MP4. `mem` true and looping are
@@ -134,6 +135,32 @@ bool BASS_ChannelStop(uint32_t handle);
 // has been heard; kAudioInactive once it has ended or been stopped, before it
 // started, and for a handle that is no stream.
 uint32_t BASS_ChannelIsActive(uint32_t handle);
+
+// The containers a stream creator accepts (see BASS_StreamCreateFile).
+enum class AudioCreator { Plain, Wma, Flac, Mp4 };
+// Opens the whole file as a stream on output device `device`, as `creator`'s
+// BASS_ call does on the thread's current device: the same answers and
+// reasons. Not one of the twelve calls.
+uint32_t AudioStreamCreateFileOn(uint32_t device, AudioCreator creator, const void *file, uint32_t flags);
+// True when streams can be made on output device `device` now: BASS_Init
+// made it ready and it is still there. Not one of the twelve calls.
+bool AudioDeviceReady(uint32_t device);
+// Plays the stream from now on at `volume` times its samples (0 to 1; the
+// rest is cut to that range). The gain is applied in Tavolin's own mixing,
+// so other sounds on the same output and the system's volume stay as they
+// are. Not one of the twelve calls.
+bool AudioChannelSetVolume(uint32_t handle, float volume);
+// One sound on several outputs: makes the `count` streams (each on its own
+// device) into a group and answers its handle, which every call above takes
+// as it takes a stream's and applies to each of them: armed, they are all
+// placed on the same moment; BASS_ChannelStop stops, BASS_StreamFree frees
+// them all. BASS_ChannelIsActive says kAudioPlaying while any of them plays;
+// an end sync runs once the last has ended. Its fate: first heard when the
+// first of them was, late by the latest of those placed, ended when the
+// last ended, cut short when any was (that one's reason). The streams
+// belong to the group from now on. 0 when `count` is 0 or a handle is no
+// stream. Not one of the twelve calls.
+uint32_t AudioGroupCreate(const uint32_t *streams, size_t count);
 
 // Why this thread's last failed call failed, in the words of the library
 // underneath (FFmpeg, the sound server) where it had any. Not one of the twelve calls.

@@ -72,8 +72,8 @@ public:
 
     bool getDeviceInfo(uint32_t device, AudioDeviceInfo *info) override;
     bool init(int device, uint32_t freq) override;
-    bool setDevice(uint32_t device) override;
-    uint32_t streamCreateFile(AudioCreator creator, bool mem, const void *file, uint64_t offset,
+    bool deviceReady(uint32_t device) override;
+    uint32_t streamCreateFile(uint32_t device, AudioCreator creator, bool mem, const void *file, uint64_t offset,
                               uint64_t length, uint32_t flags) override;
     bool streamFree(uint32_t handle) override;
     uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param, AudioSyncProc proc,
@@ -83,6 +83,7 @@ public:
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
     bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override;
+    bool channelSetVolume(uint32_t handle, float volume) override;
 
 private:
     struct Entry {
@@ -151,8 +152,6 @@ private:
     std::map<uint32_t, Entry> streams_;
     uint32_t lastHandle_ = 0;
 };
-
-thread_local uint32_t currentDevice = 1;
 
 RealBackend::RealBackend()
 {
@@ -506,7 +505,6 @@ bool RealBackend::init(int device, uint32_t freq)
         SetAudioLastError(Fill(Text::NoAudioDevice, {std::to_string(device)}));
         return false;
     }
-    currentDevice = uint32_t(device);
     Device &d = *devices_[size_t(device) - 1];
     if (!d.present) {
         SetAudioLastError(Fill(Text::NotConnected, {d.name}));
@@ -531,9 +529,8 @@ bool RealBackend::init(int device, uint32_t freq)
     return true;
 }
 
-bool RealBackend::setDevice(uint32_t device)
+bool RealBackend::deviceReady(uint32_t device)
 {
-    currentDevice = device;
     Lock lock(mainloop_);
     return readyDevice(device) != nullptr;
 }
@@ -627,14 +624,13 @@ void RealBackend::closeQuietOutputs()
     api->time_restart(quietTimer_, &when);
 }
 
-uint32_t RealBackend::streamCreateFile(AudioCreator creator, bool mem, const void *file,
+uint32_t RealBackend::streamCreateFile(uint32_t deviceNumber, AudioCreator creator, bool mem, const void *file,
                                        uint64_t offset, uint64_t length, uint32_t flags)
 {
     if (mem || offset || length || (flags & kAudioStreamLoop) || !file) {
         SetAudioLastError(Text::WholeFilesOnly);
         return 0;
     }
-    const uint32_t deviceNumber = currentDevice;
     Device *device = nullptr;
     int rate = 0;
     uint32_t handle = 0;
@@ -753,6 +749,16 @@ bool RealBackend::channelGetFate(uint32_t handle, AudioChannelFate *fate)
     if (!stream)
         return false;
     *fate = stream->fate();
+    return true;
+}
+
+bool RealBackend::channelSetVolume(uint32_t handle, float volume)
+{
+    Lock lock(mainloop_);
+    const auto stream = find(handle).stream;
+    if (!stream)
+        return false;
+    stream->setVolume(volume);
     return true;
 }
 

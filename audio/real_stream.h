@@ -56,6 +56,8 @@ public:
     // Waiting to start, playing, or still being heard: its output must run.
     bool needsOutput() const;
     uint32_t addSync(AudioSyncProc proc, void *user);
+    // The gain of every sample mixed from now on (0 to 1).
+    void setVolume(float volume) { gain_.store(volume, std::memory_order_relaxed); }
 
     // --- for the output, under its lock ---
     enum class Want { Nothing, Now, At };
@@ -120,6 +122,7 @@ private:
     std::atomic<int64_t> heardFromUs_{0}; // when its first sample is heard
     std::atomic<int64_t> lateUs_{0};
     std::atomic<int64_t> heardToUs_{0};   // when its last sample is heard
+    std::atomic<float> gain_{1.0f};
     std::vector<float> mixed_; // the output's thread only
     size_t replayed_ = 0;      // of `replay`
 

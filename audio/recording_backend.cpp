@@ -128,17 +128,16 @@ bool RecordingAudioBackend::init(int device, uint32_t freq)
     return false;
 }
 
-bool RecordingAudioBackend::setDevice(uint32_t device)
+bool RecordingAudioBackend::deviceReady(uint32_t device)
 {
     std::lock_guard lock(mutex_);
-    log("BASS_SetDevice(" + std::to_string(device) + ")");
-    currentDevice_ = device;
+    log("AudioDeviceReady(" + std::to_string(device) + ")");
     // With devices scripted, ready as they are: listed, and one that opens.
     // Without, every device is.
     return devices.empty() || (device > 0 && device <= devices.size() && devices[device - 1].initSucceeds);
 }
 
-uint32_t RecordingAudioBackend::streamCreateFile(AudioCreator creator, bool, const void *file,
+uint32_t RecordingAudioBackend::streamCreateFile(uint32_t device, AudioCreator creator, bool, const void *file,
                                                  uint64_t, uint64_t, uint32_t flags)
 {
     if (beforeCreate)
@@ -150,7 +149,7 @@ uint32_t RecordingAudioBackend::streamCreateFile(AudioCreator creator, bool, con
         SetAudioLastError(AudioFileNameUtf8(file, flags) + ": refused by the test");
         return 0;
     }
-    streams_[++lastHandle_].device = currentDevice_;
+    streams_[++lastHandle_].device = device;
     return lastHandle_;
 }
 
@@ -226,6 +225,26 @@ bool RecordingAudioBackend::channelGetFate(uint32_t handle, AudioChannelFate *fa
         return false;
     *fate = it->second.fate;
     return true;
+}
+
+bool RecordingAudioBackend::channelSetVolume(uint32_t handle, float volume)
+{
+    std::lock_guard lock(mutex_);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", double(volume));
+    log("AudioChannelSetVolume(" + std::to_string(handle) + ", " + text + ")");
+    auto it = streams_.find(handle);
+    if (it == streams_.end())
+        return false;
+    it->second.volume = volume;
+    return true;
+}
+
+float RecordingAudioBackend::volumeOf(uint32_t handle) const
+{
+    std::lock_guard lock(mutex_);
+    auto it = streams_.find(handle);
+    return it == streams_.end() ? 0.0f : it->second.volume;
 }
 
 void RecordingAudioBackend::setFate(uint32_t handle, const AudioChannelFate &fate)

@@ -50,11 +50,12 @@ public:
     void clearCalls();
     uint32_t lastHandle() const;
     uint32_t deviceOf(uint32_t handle) const; // the device a stream was created on
+    float volumeOf(uint32_t handle) const;    // its last AudioChannelSetVolume; 1 before
 
     bool getDeviceInfo(uint32_t device, AudioDeviceInfo *info) override;
     bool init(int device, uint32_t freq) override;
-    bool setDevice(uint32_t device) override;
-    uint32_t streamCreateFile(AudioCreator creator, bool mem, const void *file, uint64_t offset,
+    bool deviceReady(uint32_t device) override;
+    uint32_t streamCreateFile(uint32_t device, AudioCreator creator, bool mem, const void *file, uint64_t offset,
                               uint64_t length, uint32_t flags) override;
     bool streamFree(uint32_t handle) override;
     uint32_t channelSetSync(uint32_t handle, uint32_t type, uint64_t param, AudioSyncProc proc,
@@ -64,11 +65,13 @@ public:
     bool channelStop(uint32_t handle) override;
     uint32_t channelIsActive(uint32_t handle) override;
     bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override; // not logged: a query of the engine's at every tick
+    bool channelSetVolume(uint32_t handle, float volume) override;
 
 private:
     struct Stream {
         uint32_t device = 0;
         uint32_t active = kAudioInactive;
+        float volume = 1.0f;
         AudioChannelFate fate;
         std::vector<std::pair<AudioSyncProc, void *>> syncs;
     };
@@ -79,5 +82,4 @@ private:
     std::map<uint32_t, Stream> streams_;
     uint32_t lastHandle_ = 0;
     uint32_t lastSync_ = 0;
-    uint32_t currentDevice_ = 1;
 };

@@ -48,7 +48,8 @@ bool SameBell(const TEvent &a, const TEvent &b)
 {
     return a.TimeSeconds == b.TimeSeconds && a.UnreadableTime == b.UnreadableTime && a.Mon == b.Mon &&
            a.Tue == b.Tue && a.Wed == b.Wed && a.Thu == b.Thu && a.Fri == b.Fri && a.Sat == b.Sat &&
-           a.Sun == b.Sun && a.AudioFile == b.AudioFile && a.AudioDevice == b.AudioDevice;
+           a.Sun == b.Sun && a.AudioFile == b.AudioFile && a.AudioDevice == b.AudioDevice && a.Outputs == b.Outputs &&
+           a.Volume == b.Volume && a.UnreadableVolume == b.UnreadableVolume;
 }
 
 // Hands the events of `Old` that `Next` has unchanged over to `Next`, in
@@ -159,7 +160,7 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     HookAll();
     fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
     fOutputs->OnChange = [this] { emit DevicesChanged(); };
-    fOutputs->OnNotice = [this](const QString &notice) { emit OutputNotice(notice); };
+    fOutputs->OnNotice = [this](const QString &notice, bool back) { emit OutputNotice(notice, back); };
     if (fOutputsStarted) {
         fOutputs->Start({}, known); // what fails is logged there
         fSchedule->SetPaused(false);
@@ -211,7 +212,7 @@ QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *Ne
         return refused;
     auto e = std::make_unique<TEvent>();
     e->Assign(Source);
-    e->AudioDevice = fSchedule->PlayingDevice();
+    fSchedule->PlaceEvent(*e);
     TEvent &added = Timetable.Events.Add(std::move(e));
     Hook(added);
     if (NewUID)
@@ -240,7 +241,7 @@ QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
     // Stopped first: once the copy marks it stopped, nothing could stop its sound.
     e->Stop();
     e->Assign(Source);
-    e->AudioDevice = fSchedule->PlayingDevice();
+    fSchedule->PlaceEvent(*e);
     Hook(*e);
     owner->Events.SortByTime();
     Commit();
@@ -272,7 +273,7 @@ QString TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTime
         for (const auto &source : CopyOf->Events) {
             auto e = std::make_unique<TEvent>();
             e->Assign(*source);
-            e->AudioDevice = fSchedule->PlayingDevice();
+            fSchedule->PlaceEvent(*e);
             Hook(t.Events.Add(std::move(e)));
         }
     if (Made)

@@ -93,8 +93,8 @@ signals:
     void SaveFailed(const QString &Error);
     // The list of outputs changed.
     void DevicesChanged();
-    // The chosen output went or came back.
-    void OutputNotice(const QString &Notice);
+    // An output the schedule or an event plays on went or came back.
+    void OutputNotice(const QString &Notice, bool Back);
 
 private:
     void Hook(TEvent &e);

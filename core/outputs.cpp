@@ -154,15 +154,14 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
 
 void TAudioOutputs::Resolve()
 {
-    const QString notice = fSchedule.ResolveAudioDevice(fDevices);
-    if (notice.isEmpty())
-        return;
-    if (fSchedule.PlayingDevice() == fSchedule.AudioDevice())
-        qCInfo(lcSchedule).noquote() << notice; // back again
-    else
-        qCWarning(lcSchedule).noquote() << notice;
-    if (OnNotice)
-        OnNotice(notice);
+    for (const TSchedule::TOutputChange &change : fSchedule.ResolveAudioDevice(fDevices)) {
+        if (change.Back)
+            qCInfo(lcSchedule).noquote() << change.Notice;
+        else
+            qCWarning(lcSchedule).noquote() << change.Notice;
+        if (OnNotice)
+            OnNotice(change.Notice, change.Back);
+    }
 }
 
 // Looked at again every few seconds; while no sound server answers, less and

@@ -55,8 +55,9 @@ public:
 
     // The list of outputs changed.
     std::function<void()> OnChange;
-    // The chosen output went or came back; told once each time.
-    std::function<void(const QString &Notice)> OnNotice;
+    // An output the schedule or an event plays on went (`Back` false) or
+    // came back; told once each time.
+    std::function<void(const QString &Notice, bool Back)> OnNotice;
 
 private:
     struct TPendingLook;

@@ -5,6 +5,10 @@
 #include "texts.h"
 
 #include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 QString MissingFileError(const QString &file)
 {
@@ -27,51 +31,105 @@ QString UnplayableKindError(const QString &file)
     return Say(Text::KindNotPlayed).arg(name.mid(dot).toLower(), plays);
 }
 
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop, QString *note,
-                       QString *error)
+namespace {
+
+// The library's reason for this thread's last failure: read at once, before
+// another call replaces it.
+void takeLibraryError(QString *error)
+{
+    if (error)
+        *error = QString::fromUtf8(AudioLastError());
+}
+
+// Sets `device` to the library's number of output device index
+// `deviceIndex`, made ready if it was not, or to the default output's when
+// it cannot be, `note` then saying why; false when neither can.
+bool readyOutput(int32_t deviceIndex, uint32_t &device, QString &note, QString *error)
 {
     constexpr uint32_t kDefaultOutput = 1;
-    stream = 0;
-    // The library's reason is this thread's last one: read at once, before
-    // another call replaces it.
-    auto failed = [&] {
-        if (error)
-            *error = QString::fromUtf8(AudioLastError());
-    };
-    const uint32_t device = uint32_t(deviceIndex) + 1u;
-    if (!BASS_SetDevice(device) && !BASS_Init(int(device), 44100, 0, nullptr, nullptr)) {
-        const QString why = QString::fromUtf8(AudioLastError());
-        if (device == kDefaultOutput ||
-            (!BASS_SetDevice(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
-            failed();
-            return;
-        }
-        if (note)
-            *note = Say(Text::PlayedOnDefault).arg(why);
+    device = uint32_t(deviceIndex) + 1u;
+    if (AudioDeviceReady(device) || BASS_Init(int(device), 44100, 0, nullptr, nullptr))
+        return true;
+    const QString why = QString::fromUtf8(AudioLastError());
+    if (device == kDefaultOutput ||
+        (!AudioDeviceReady(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
+        takeLibraryError(error);
+        return false;
     }
-    const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
-    const void *name = fileName.utf16();
+    note = Say(Text::PlayedOnDefault).arg(why);
+    device = kDefaultOutput;
+    return true;
+}
+
+// `fileName` opened on `device` with the creator its extension calls for.
+uint32_t createOn(uint32_t device, const QString &fileName, uint32_t flags, QString *error)
+{
+    AudioCreator creator = AudioCreator::Plain;
     switch (MediaKindOfFile(fileName)) {
     case mkAiff:
     case mkMp3:
     case mkOgg:
     case mkWav:
-        stream = BASS_StreamCreateFile(false, name, 0, 0, flags);
         break;
     case mkFlac:
-        stream = BASS_FLAC_StreamCreateFile(false, name, 0, 0, flags);
+        creator = AudioCreator::Flac;
         break;
     case mkMp4:
-        stream = BASS_MP4_StreamCreateFile(false, name, 0, 0, flags);
+        creator = AudioCreator::Mp4;
         break;
     case mkWma:
-        stream = BASS_WMA_StreamCreateFile(false, name, 0, 0, flags);
+        creator = AudioCreator::Wma;
         break;
     default:
         if (error)
             *error = UnplayableKindError(fileName);
+        return 0;
+    }
+    const uint32_t stream = AudioStreamCreateFileOn(device, creator, fileName.utf16(), flags);
+    if (!stream)
+        takeLibraryError(error);
+    return stream;
+}
+
+} // namespace
+
+void CreateAudioStream(uint32_t &stream, const TPlayTarget &target, const QString &fileName, bool loop,
+                       QString *note, QString *error)
+{
+    stream = 0;
+    // The outputs first: two that went to the default one play there once.
+    std::vector<uint32_t> devices;
+    QStringList notes;
+    for (const int32_t deviceIndex : target.Devices.isEmpty() ? QList<int32_t>{0} : target.Devices) {
+        QString noteHere;
+        uint32_t device = 0;
+        if (!readyOutput(deviceIndex, device, noteHere, error))
+            return;
+        if (std::find(devices.begin(), devices.end(), device) == devices.end())
+            devices.push_back(device);
+        if (!noteHere.isEmpty() && !notes.contains(noteHere))
+            notes << noteHere;
+    }
+    const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
+    std::vector<uint32_t> made;
+    for (const uint32_t device : devices) {
+        const uint32_t one = createOn(device, fileName, flags, error);
+        if (!one) {
+            for (const uint32_t m : made)
+                BASS_StreamFree(m);
+            return;
+        }
+        made.push_back(one);
+    }
+    stream = made.size() == 1 ? made.front() : AudioGroupCreate(made.data(), made.size());
+    if (!stream) {
+        for (const uint32_t m : made)
+            BASS_StreamFree(m);
+        takeLibraryError(error);
         return;
     }
-    if (!stream)
-        failed();
+    if (target.Volume < 100)
+        AudioChannelSetVolume(stream, float(std::max(target.Volume, 0)) / 100.0f);
+    if (note && !notes.isEmpty())
+        *note = notes.join(QStringLiteral("; "));
 }

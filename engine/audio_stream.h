@@ -1,6 +1,7 @@
 #pragma once
 // Opening an event's file as a stream of the audio library.
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -13,10 +14,20 @@ QString MissingFileError(const QString &file);
 // name): which kinds it plays.
 QString UnplayableKindError(const QString &file);
 
-// Selects output device `deviceIndex` + 1 and opens `fileName` there with the
-// creator its extension calls for. Writes the new handle, or 0, to `stream`;
+// Where a sound plays and how loud: one or more output device indexes (each
+// once) and a volume in percent, 0 to 100.
+struct TPlayTarget {
+    QList<int32_t> Devices{0};
+    int32_t Volume = 100;
+
+    bool operator==(const TPlayTarget &) const = default;
+};
+
+// Opens `fileName` with the creator its extension calls for on each output
+// of `target` (device index + 1), at its volume; several outputs make one
+// group that plays as one stream. Writes the new handle, or 0, to `stream`;
 // with 0, `error` says why, this file's reason and never another's. A device
 // not ready is opened first (the sound server may have come up since); one
 // that cannot be gives way to the default output, and `note` then says so.
-void CreateAudioStream(uint32_t &stream, int32_t deviceIndex, const QString &fileName, bool loop,
+void CreateAudioStream(uint32_t &stream, const TPlayTarget &target, const QString &fileName, bool loop,
                        QString *note = nullptr, QString *error = nullptr);

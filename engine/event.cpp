@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -82,6 +83,11 @@ void TEvent::Assign(const TEvent &Source)
     Sun = Source.Sun;
     AudioFile = Source.AudioFile;
     AudioDevice = Source.AudioDevice;
+    Outputs = Source.Outputs;
+    Volume = Source.Volume;
+    UnreadableVolume = Source.UnreadableVolume;
+    OwnDevices = Source.OwnDevices;
+    OwnOutputNote = Source.OwnOutputNote;
     Kept = Source.Kept;
     fOnStatusChange = Source.fOnStatusChange;
     SetStatus(csStopped);
@@ -93,6 +99,11 @@ void TEvent::Clear()
     SetName(QString());
     Mon = Tue = Wed = Thu = Fri = Sat = Sun = false;
     AudioFile.clear();
+    Outputs.clear();
+    Volume = 100;
+    UnreadableVolume.reset();
+    OwnDevices.clear();
+    OwnOutputNote.clear();
     Kept = {};
 }
 
@@ -114,7 +125,8 @@ bool TEvent::Play()
         // output when it was opened (its note says so) stays. A stream the
         // library has ended meanwhile (its output failed for good) would
         // never sound either.
-        if ((!fLastNote.isEmpty() || BASS_SetDevice(uint32_t(fPreparedDevice) + 1u)) &&
+        const auto ready = [](int32_t device) { return AudioDeviceReady(uint32_t(device) + 1u); };
+        if ((!fLastNote.isEmpty() || std::all_of(fPreparedTarget.Devices.begin(), fPreparedTarget.Devices.end(), ready)) &&
             BASS_ChannelIsActive(fPrepared) != kAudioInactive) {
             TakePrepared();
             return true;
@@ -127,7 +139,7 @@ bool TEvent::Play()
     }
     BASS_StreamFree(fStream);
     fLastNote.clear();
-    CreateAudioStream(fStream, AudioDevice, AudioFile, false, &fLastNote, &fLastError);
+    CreateAudioStream(fStream, Target(), AudioFile, false, &fLastNote, &fLastError);
     if (fStream == 0)
         return false;
     fLastError.clear();
@@ -165,7 +177,7 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)
         return;
     Unprepare();
     fPreparedFile = AudioFile;
-    fPreparedDevice = AudioDevice;
+    fPreparedTarget = Target();
     fPreparedDue = DueMs;
     fArrival = TArrival::None;
     fArrivalClock = clock;
@@ -173,7 +185,7 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
-    Opener.open(AudioFile, AudioDevice, [serial = fSerial, opening](uint32_t stream, const QString &why) {
+    Opener.open(AudioFile, fPreparedTarget, [serial = fSerial, opening](uint32_t stream, const QString &why) {
         TEvent *event = liveEvents().value(serial);
         if (event && event->fPreparing == opening)
             event->PreparedArrived(stream, why);
@@ -226,7 +238,7 @@ void TEvent::TakePrepared()
 bool TEvent::PreparedFits(bool EvenWithoutStream) const
 {
     return (EvenWithoutStream || fPrepared || fPreparing) && fPreparedFile == AudioFile &&
-           fPreparedDevice == AudioDevice;
+           fPreparedTarget == Target();
 }
 
 void TEvent::Unprepare()
@@ -236,6 +248,23 @@ void TEvent::Unprepare()
         SetStatus(csStopped);
     if (fPrepared)
         BASS_StreamFree(std::exchange(fPrepared, 0));
+}
+
+void TEvent::SetVolume(int32_t Percent)
+{
+    Volume = std::clamp(Percent, 0, 100);
+    UnreadableVolume.reset();
+    if (fStream && fStatus != csStopped)
+        AudioChannelSetVolume(fStream, float(Volume) / 100.0f);
+}
+
+TPlayTarget TEvent::Target() const
+{
+    TPlayTarget target;
+    // Own outputs not found yet (no sound server so far) play where the rest do.
+    target.Devices = Outputs.isEmpty() || OwnDevices.isEmpty() ? QList<int32_t>{AudioDevice} : OwnDevices;
+    target.Volume = Volume;
+    return target;
 }
 
 void TEvent::RefreshStatus()

@@ -3,11 +3,14 @@
 // thread; the one exception is StreamEndSync, which the audio library calls on
 // its own thread.
 
+#include "audio_stream.h"
 #include "kept_xml.h"
 #include "stream_opener.h"
 #include "time_of_day.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +36,7 @@ public:
     TEvent(const TEvent &) = delete;
     TEvent &operator=(const TEvent &) = delete;
 
-    // Copies time, name, weekdays, file, device and listener; then reports
+    // Copies time, name, weekdays, file, outputs, volume and listener; then reports
     // csStopped. The stream and the id stay this event's own.
     void Assign(const TEvent &Source);
     void Clear();
@@ -82,11 +85,31 @@ public:
     // the rest of the run whatever its place; -1 before.
     int32_t UID() const { return fUID; }
     uint32_t Stream() const { return fStream; }
+    // Sets Volume (forgetting a volume the file had that was none); a sound
+    // that plays now is heard at it at once.
+    void SetVolume(int32_t Percent);
+    // Where and how loud it plays now.
+    TPlayTarget Target() const;
 
     uint32_t TimeSeconds = 0;
     bool Mon = false, Tue = false, Wed = false, Thu = false, Fri = false, Sat = false, Sun = false;
     QString AudioFile;
+    // Where it plays when it has no outputs of its own: the schedule's
+    // output, or the default one while that is gone. The schedule sets it.
     int32_t AudioDevice = 0;
+    // The outputs chosen for it, by name; empty: the schedule's output.
+    QStringList Outputs;
+    // How loud, in percent of the file's own level: 0 to 100.
+    int32_t Volume = 100;
+    // The file's Volume when it was no volume from 0 to 100 (Volume is then
+    // 100); written back as it stood.
+    std::optional<QString> UnreadableVolume;
+    // Where its own outputs are now, by device index (the default output's
+    // in place of one not connected, each output once), and what its bells
+    // say while any is not connected. The schedule sets both; empty without
+    // outputs of its own.
+    QList<int32_t> OwnDevices;
+    QString OwnOutputNote;
     // The file's TimeSeconds when it was no number (TimeSeconds is then
     // kNoTimeOfDay and the event never rings); written back as it stood.
     std::optional<QString> UnreadableTime;
@@ -99,7 +122,7 @@ private:
     friend void StreamEndSync(uint32_t, uint32_t, uint32_t, void *);
 
     void RefreshStatus();
-    // A stream opened, or being opened, ahead for the file and device the
+    // A stream opened, or being opened, ahead for the file and target the
     // event has now (or the attempt, when `EvenWithoutStream`).
     bool PreparedFits(bool EvenWithoutStream = false) const;
     // The opening ahead for that moment failed; LastError says why.
@@ -108,14 +131,14 @@ private:
     void TakePrepared();
 
     uint32_t fStream = 0;
-    uint32_t fPrepared = 0;  // opened ahead on fPreparedFile and fPreparedDevice, armed for fPreparedDue
+    uint32_t fPrepared = 0;  // opened ahead on fPreparedFile and fPreparedTarget, armed for fPreparedDue
     quint64 fPreparing = 0;  // the opening under way, or 0
     bool fPlayOnArrival = false; // Play came while the opening was under way
     // What became of a Play that came while the opening was under way, once
     // the opening ended: the ticker reports the bell then.
     enum class TArrival { None, Played, Failed } fArrival = TArrival::None;
     QString fPreparedFile;
-    int32_t fPreparedDevice = 0;
+    TPlayTarget fPreparedTarget;
     qint64 fPreparedDue = 0;
     const class Clock *fArrivalClock = nullptr;
     qint64 fArrivedMs = 0; // when the last opening came back, by fArrivalClock; 0 if unknown

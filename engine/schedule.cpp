@@ -30,7 +30,8 @@ void TSchedule::UseDevice(int32_t Value, const QString &Note)
     for (const auto &t : Timetables)
         for (const auto &e : t->Events) {
             e->AudioDevice = Value;
-            e->Unprepare(); // armed on the old output
+            if (e->Outputs.isEmpty())
+                e->Unprepare(); // armed on the old output
         }
 }
 
@@ -43,10 +44,44 @@ void TSchedule::SetAudioDevice(int32_t Value, const QString &Name)
     UseDevice(Value);
 }
 
-QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
+void TSchedule::PlaceEvent(TEvent &Event) const
+{
+    Event.AudioDevice = fPlayingDevice;
+    PlaceOwnOutputs(Event);
+}
+
+void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
+{
+    QList<int32_t> devices;
+    QStringList gone;
+    if (!fDevices.Names.isEmpty())
+        for (const QString &name : Event.Outputs) {
+            const qsizetype at = fDevices.Names.indexOf(name);
+            const int32_t index = at >= 0 ? fDevices.DeviceIndexAt(at) : 0; // 0: the default output
+            if (at < 0)
+                gone << name;
+            if (!devices.contains(index))
+                devices << index;
+        }
+    Event.OwnOutputNote =
+        gone.isEmpty() ? QString()
+                       : Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(gone.join(QStringLiteral(", "))));
+    if (devices != Event.OwnDevices) {
+        Event.OwnDevices = devices;
+        Event.Unprepare(); // armed on the outputs it had
+    }
+    if (Missing)
+        for (const QString &name : gone)
+            if (!Missing->contains(name))
+                *Missing << name;
+}
+
+QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
 {
     if (Devices.Names.isEmpty())
         return {}; // no sound server yet: every bell says so itself
+    fDevices = Devices;
+    QList<TOutputChange> changes;
     qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
                                               : Devices.Names.indexOf(fAudioDeviceName);
     const QString chosen = fAudioDeviceName.isEmpty()
@@ -65,12 +100,26 @@ QString TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
             fPlayingDevice = index;
             UseDevice(index);
         }
-        return wasMissing ? Say(Text::OutputBack).arg(chosen) : QString();
+        if (wasMissing)
+            changes << TOutputChange{Say(Text::OutputBack).arg(chosen), true};
+    } else if (fMissingDevice != chosen) {
+        fMissingDevice = chosen;
+        fPlayingDevice = 0;
+        UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
+        changes << TOutputChange{Say(Text::OutputGone).arg(chosen), false};
     }
-    if (fMissingDevice == chosen)
-        return {};
-    fMissingDevice = chosen;
-    fPlayingDevice = 0;
-    UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
-    return Say(Text::OutputGone).arg(chosen);
+
+    // The events' own outputs; one that is the schedule's too is told once.
+    QStringList missing;
+    for (const auto &t : Timetables)
+        for (const auto &e : t->Events)
+            PlaceOwnOutputs(*e, &missing);
+    for (const QString &name : missing)
+        if (!fMissingOwn.contains(name) && name != chosen)
+            changes << TOutputChange{Say(Text::OutputGone).arg(name), false};
+    for (const QString &name : fMissingOwn)
+        if (!missing.contains(name) && Devices.Names.contains(name) && name != chosen)
+            changes << TOutputChange{Say(Text::OutputBack).arg(name), true};
+    fMissingOwn = missing;
+    return changes;
 }

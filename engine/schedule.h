@@ -32,18 +32,27 @@ public:
     int32_t AudioDevice() const { return fAudioDevice; }
     const QString &AudioDeviceName() const { return fAudioDeviceName; }
     // Chooses an output and hands its index to every event of every
-    // timetable, not to Defaults.
+    // timetable that has no outputs of its own, not to Defaults.
     void SetAudioDevice(int32_t Value, const QString &Name = {});
     // Where the events play now: the chosen output, or the default one while
     // the chosen one is not among the outputs found.
     int32_t PlayingDevice() const { return fPlayingDevice; }
+    // What the user is told of an output that went or came back.
+    struct TOutputChange {
+        QString Notice;
+        bool Back = false; // connected again
+        bool operator==(const TOutputChange &) const = default;
+    };
     // Finds the chosen output among `Devices` (the outputs that opened): by
     // name where one is stored, since numbers change from one run to the
-    // next when outputs come and go, else by number. While it is not there
-    // the events play on the default output. Answers what the user should
-    // be told when that changed; empty otherwise, and when there is no
-    // output at all.
-    QString ResolveAudioDevice(const TAudioDeviceList &Devices);
+    // next when outputs come and go, else by number; and each event's own
+    // outputs, by name. While one is not there its events play on the
+    // default output instead. Answers what the user should be told of
+    // each output that went or came back since the last call, once;
+    // nothing when there is no output at all.
+    QList<TOutputChange> ResolveAudioDevice(const TAudioDeviceList &Devices);
+    // Gives a new or changed event the outputs the schedule found last.
+    void PlaceEvent(TEvent &Event) const;
 
     TTimetable &Regular() const { return Timetables.Regular(); }
     // The timetable that rings on `Day`; nullptr on a day off.
@@ -63,10 +72,15 @@ public:
 private:
     // Hands the output to every event; `Note` goes with every bell.
     void UseDevice(int32_t Value, const QString &Note = {});
+    // Finds the event's own outputs in fDevices; adds those not there to
+    // `Missing`.
+    void PlaceOwnOutputs(TEvent &Event, QStringList *Missing = nullptr) const;
 
     bool fPaused = false;
     int32_t fAudioDevice = 0;
     QString fAudioDeviceName;
     int32_t fPlayingDevice = 0;
     QString fMissingDevice; // the chosen output's name while it is not found
+    QStringList fMissingOwn; // events' own outputs not found at the last look
+    TAudioDeviceList fDevices; // as last found
 };

@@ -244,8 +244,27 @@ void WriteFormPos(const TFormPos &Pos, pugi::xml_node Settings)
     WriteIntAttribute(window, "Width", Pos.Width);
 }
 
-// Time, name, weekdays and file from the node's attributes, each with its
-// default when absent or malformed.
+// An event's own output as Tavolin writes it: <Output Name="…"/> and no
+// more. Anything else in an event is kept as it stands.
+bool IsOwnOutput(pugi::xml_node Node)
+{
+    const pugi::xml_attribute name = Node.first_attribute();
+    return Node.type() == pugi::node_element && std::strcmp(Node.name(), "Output") == 0 && name &&
+           std::strcmp(name.name(), "Name") == 0 && *name.value() && !name.next_attribute() && !Node.first_child();
+}
+
+// An event's content that Tavolin does not read: all but its own outputs.
+QByteArray keptInsideEvent(pugi::xml_node Node)
+{
+    QByteArray out;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        if (!IsOwnOutput(c))
+            out += printed(c);
+    return out;
+}
+
+// Time, name, weekdays, file, volume and outputs from the node, each with
+// its default when absent or malformed.
 void ReadEvent(TEvent &e, pugi::xml_node Node)
 {
     // Stored as read: a negative time becomes its unsigned 32-bit value. A
@@ -264,9 +283,28 @@ void ReadEvent(TEvent &e, pugi::xml_node Node)
     e.Sat = ReadBoolAttribute(Node, "Sat", false);
     e.Sun = ReadBoolAttribute(Node, "Sun", false);
     e.AudioFile = ReadStrAttribute(Node, "AudioFile", QString());
+    e.Volume = 100;
+    e.UnreadableVolume.reset();
+    if (const std::optional<QString> volume = ReadRawAttribute(Node, "Volume")) {
+        const std::optional<int32_t> percent = ParseXmlInt(*volume);
+        if (percent && *percent >= 0 && *percent <= 100) {
+            e.Volume = *percent;
+        } else {
+            e.UnreadableVolume = volume;
+            qCWarning(lcFile).noquote()
+                << QStringLiteral("The event \"%1\" has the volume \"%2\", which is no percentage from 0 to 100; it "
+                                  "plays at 100 %.")
+                       .arg(EventTitle(e), volume->left(100));
+        }
+    }
+    e.Outputs.clear();
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        if (IsOwnOutput(c))
+            e.Outputs << QString::fromUtf8(c.first_attribute().value());
 }
 
-// Adds the ten attributes to Element.
+// Adds the ten attributes to Element, the volume when it is not 100, and
+// the event's own outputs ahead of what Element holds already.
 void WriteEvent(const TEvent &e, pugi::xml_node Element)
 {
     if (e.UnreadableTime && e.TimeSeconds == kNoTimeOfDay)
@@ -282,6 +320,15 @@ void WriteEvent(const TEvent &e, pugi::xml_node Element)
     WriteBoolAttribute(Element, "Sat", e.Sat);
     WriteBoolAttribute(Element, "Sun", e.Sun);
     WriteStrAttribute(Element, "AudioFile", e.AudioFile);
+    if (e.UnreadableVolume)
+        WriteStrAttribute(Element, "Volume", *e.UnreadableVolume);
+    else if (e.Volume != 100)
+        WriteIntAttribute(Element, "Volume", e.Volume);
+    const pugi::xml_node kept = Element.first_child();
+    for (const QString &name : e.Outputs) {
+        pugi::xml_node output = kept ? Element.insert_child_before("Output", kept) : Element.append_child("Output");
+        output.append_attribute("Name").set_value(name.toUtf8().constData());
+    }
 }
 
 // One event per element of the timetable's list, appended; what follows the
@@ -292,7 +339,7 @@ void ReadEvents(TTimetable &Timetable, pugi::xml_node List)
         auto e = std::make_unique<TEvent>();
         ReadEvent(*e, child);
         e->Kept.Before = std::move(before);
-        e->Kept.Inside = contentOf(child);
+        e->Kept.Inside = keptInsideEvent(child);
         Timetable.Events.Add(std::move(e));
     });
 }

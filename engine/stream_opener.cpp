@@ -11,14 +11,14 @@ namespace {
 
 // Opens `file` as TEvent::Play would: only an existing file, by its kind.
 // `why` gets the reason of a failure, or the note on a stream that opened.
-uint32_t openStream(const QString &file, int32_t device, QString *why)
+uint32_t openStream(const QString &file, const TPlayTarget &target, QString *why)
 {
     if (!QFileInfo(file).isFile()) {
         *why = MissingFileError(file);
         return 0;
     }
     uint32_t stream = 0;
-    CreateAudioStream(stream, device, file, false, why, why);
+    CreateAudioStream(stream, target, file, false, why, why);
     return stream;
 }
 
@@ -32,11 +32,11 @@ public:
         pool_.setExpiryTimeout(30000);
     }
 
-    void open(const QString &file, int32_t device, Done done) override
+    void open(const QString &file, const TPlayTarget &target, Done done) override
     {
-        pool_.start([file, device, done = std::move(done)] {
+        pool_.start([file, target, done = std::move(done)] {
             QString error;
-            const uint32_t stream = openStream(file, device, &error);
+            const uint32_t stream = openStream(file, target, &error);
             QCoreApplication *app = QCoreApplication::instance();
             if (!app) {
                 if (stream)
@@ -67,9 +67,9 @@ StreamOpener &StreamOpener::pool()
     return opener;
 }
 
-void InPlaceOpener::open(const QString &file, int32_t device, Done done)
+void InPlaceOpener::open(const QString &file, const TPlayTarget &target, Done done)
 {
     QString error;
-    const uint32_t stream = openStream(file, device, &error);
+    const uint32_t stream = openStream(file, target, &error);
     done(stream, error);
 }

@@ -4,6 +4,8 @@
 // program does it on a pool of threads and never holds up a tick, the clock
 // or the window. Tests that step through moments open in place instead.
 
+#include "audio_stream.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -17,9 +19,9 @@ public:
     using Done = std::function<void(uint32_t stream, const QString &why)>;
 
     virtual ~StreamOpener() = default;
-    // Opens `file` on output device index `device` and hands the result to
-    // `done`. Called on the UI thread.
-    virtual void open(const QString &file, int32_t device, Done done) = 0;
+    // Opens `file` where `target` says and hands the result to `done`.
+    // Called on the UI thread.
+    virtual void open(const QString &file, const TPlayTarget &target, Done done) = 0;
     // Waits (up to `ms`) for openings still under way, whose results are then
     // dropped unless the event loop runs.
     virtual void waitForOpenings(int ms) = 0;
@@ -32,6 +34,6 @@ public:
 // Opens at once on the calling thread; `done` runs before open() returns.
 class InPlaceOpener final : public StreamOpener {
 public:
-    void open(const QString &file, int32_t device, Done done) override;
+    void open(const QString &file, const TPlayTarget &target, Done done) override;
     void waitForOpenings(int) override {}
 };

@@ -389,7 +389,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
             return true;
         }
         r.Told = true;
-        QString reason = e.LastNote().isEmpty() ? fOutputNote : e.LastNote();
+        QString reason = !e.LastNote().isEmpty() ? e.LastNote() : e.Outputs.isEmpty() ? fOutputNote : e.OwnOutputNote;
         const qint64 lateMs = std::max<qint64>(r.LateMs, fate.lateUs / 1000);
         if (lateMs >= kLateMs) {
             const QString why = r.LateMs >= kLateMs ? r.LateWhy : Say(Text::OutputNotReady);

@@ -168,6 +168,17 @@
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The grid&apos;s file cell of an event with outputs of its own: &quot;break.wav (Yard, Hall)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+Plays on: %2</source>
+        <translation>%1
+Spielt auf: %2</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
@@ -947,6 +958,30 @@
     <message>
         <source>Cannot play it: %1</source>
         <translation>Abspielen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Plays on</source>
+        <translation>Spielt auf</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Schedule&apos;s output</source>
+        <translation>Ausgabe des Zeitplans</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht verbunden)</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,17 @@
         <source>Schedule</source>
         <translation>Programación</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The grid&apos;s file cell of an event with outputs of its own: &quot;break.wav (Yard, Hall)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+Plays on: %2</source>
+        <translation>%1
+Suena en: %2</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
@@ -947,6 +958,30 @@
     <message>
         <source>Cannot play it: %1</source>
         <translation>No se puede reproducir: %1</translation>
+    </message>
+    <message>
+        <source>Plays on</source>
+        <translation>Suena en</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Schedule&apos;s output</source>
+        <translation>Salida de la programación</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (no conectada)</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,17 @@
         <source>Schedule</source>
         <translation>Harmonogram</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The grid&apos;s file cell of an event with outputs of its own: &quot;break.wav (Yard, Hall)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+Plays on: %2</source>
+        <translation>%1
+Odtwarzane na: %2</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
@@ -951,6 +962,30 @@
     <message>
         <source>Cannot play it: %1</source>
         <translation>Nie można odtworzyć pliku: %1</translation>
+    </message>
+    <message>
+        <source>Plays on</source>
+        <translation>Odtwarzaj na</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Głośność:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Schedule&apos;s output</source>
+        <translation>Wyjście harmonogramu</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (niepodłączone)</translation>
     </message>
 </context>
 <context>

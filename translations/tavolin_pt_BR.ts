@@ -168,6 +168,17 @@
         <source>Schedule</source>
         <translation>Agenda</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The grid&apos;s file cell of an event with outputs of its own: &quot;break.wav (Yard, Hall)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1
+Plays on: %2</source>
+        <translation>%1
+Toca em: %2</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
@@ -947,6 +958,30 @@
     <message>
         <source>Cannot play it: %1</source>
         <translation>Não foi possível tocar: %1</translation>
+    </message>
+    <message>
+        <source>Plays on</source>
+        <translation>Toca em</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Schedule&apos;s output</source>
+        <translation>Saída da agenda</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (não conectada)</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,25 @@
 #include "stream_opener.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOutputRole = Qt::UserRole; // the output's name; empty for the schedule's
+constexpr int kOutputRowsShown = 4;
+
+} // namespace
 
 TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent)
     : QDialog(parent), Fields(new TEventFields(this)), fListener(std::move(listener))
@@ -42,6 +55,35 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     lbPreviewProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lbPreviewProblem->hide();
 
+    // Where it plays: the schedule's output, or outputs of its own.
+    auto *where = new QGroupBox(tr("Plays on"), this);
+    lsOutputs = new QListWidget(where);
+    lsOutputs->setObjectName(QStringLiteral("lsOutputs"));
+    lsOutputs->setAccessibleName(tr("Plays on"));
+    lsOutputs->setUniformItemSizes(true);
+    connect(lsOutputs, &QListWidget::itemChanged, this, &TfmEventProperties::OutputTicked);
+    slVolume = new QSlider(Qt::Horizontal, where);
+    slVolume->setObjectName(QStringLiteral("slVolume"));
+    slVolume->setAccessibleName(tr("Volume"));
+    slVolume->setRange(0, 100);
+    slVolume->setSingleStep(1);
+    slVolume->setPageStep(10);
+    lbVolume = new QLabel(where);
+    lbVolume->setObjectName(QStringLiteral("lbVolume"));
+    auto *volumeCaption = new QLabel(tr("&Volume:"), where);
+    volumeCaption->setBuddy(slVolume);
+    connect(slVolume, &QSlider::valueChanged, this, [this](int percent) {
+        lbVolume->setText(tr("%1 %").arg(percent));
+        fItem.SetVolume(percent); // heard at once in a preview that plays
+    });
+    auto *whereLayout = new QVBoxLayout(where);
+    whereLayout->addWidget(lsOutputs);
+    auto *volumeLayout = new QHBoxLayout;
+    volumeLayout->addWidget(volumeCaption);
+    volumeLayout->addWidget(slVolume, 1);
+    volumeLayout->addWidget(lbVolume);
+    whereLayout->addLayout(volumeLayout);
+
     connect(Fields, &TEventFields::AudioFileChanged, this, [this](const QString &text) {
         fItem.AudioFile = text; // the preview always plays what the edit names
         lbPreviewProblem->hide();
@@ -62,6 +104,8 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
                 fListener(uid, status);
         });
         lbPreviewProblem->hide();
+        if (fSchedule)
+            fSchedule->PlaceEvent(fItem); // where the event will play
         if (!fItem.PlayOpenedOn(StreamOpener::pool()) && !fItem.LastError().isEmpty())
             ShowPreviewProblem();
     });
@@ -70,6 +114,7 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
     layout->addWidget(Fields);
+    layout->addWidget(where);
     layout->addWidget(lbPreviewProblem);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btPreview);
@@ -80,22 +125,30 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     layout->addLayout(buttons);
 
     setTabOrder(btCancel, Fields->First());
-    setTabOrder(Fields->Last(), btPreview);
+    setTabOrder(Fields->Last(), lsOutputs);
+    setTabOrder(lsOutputs, slVolume);
+    setTabOrder(slVolume, btPreview);
     setTabOrder(btPreview, btStop);
     setTabOrder(btStop, btOK);
     btCancel->setFocus();
 }
 
-void TfmEventProperties::SetItem(const TEvent &e, std::optional<int32_t> Device)
+void TfmEventProperties::SetItem(const TEvent &e, const TSchedule &Schedule, const TAudioDeviceList &Devices)
 {
     fItem.Assign(e);
-    if (Device)
-        fItem.AudioDevice = *Device;
+    fSchedule = &Schedule;
+    fDevices = Devices;
 }
 
 void TfmEventProperties::showEvent(QShowEvent *event)
 {
     Fields->Load(fItem);
+    FillOutputs();
+    {
+        const QSignalBlocker quiet(slVolume);
+        slVolume->setValue(fItem.Volume);
+    }
+    lbVolume->setText(tr("%1 %").arg(fItem.Volume));
     UpdateButtons();
     QDialog::showEvent(event);
 }
@@ -111,6 +164,46 @@ void TfmEventProperties::ShowPreviewProblem()
     lbPreviewProblem->setText(tr("Cannot play it: %1").arg(ShownText(fItem.LastError())));
     lbPreviewProblem->show();
     qCWarning(lcSchedule).noquote() << "Could not preview" << fItem.AudioFile << "-" << fItem.LastError();
+}
+
+void TfmEventProperties::FillOutputs()
+{
+    const QSignalBlocker quiet(lsOutputs);
+    lsOutputs->clear();
+    auto add = [this](const QString &text, const QString &name, bool ticked) {
+        auto *item = new QListWidgetItem(text, lsOutputs);
+        item->setData(kOutputRole, name);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    };
+    add(tr("Schedule's output"), QString(), fItem.Outputs.isEmpty());
+    for (const QString &name : fDevices.Names)
+        add(name, name, fItem.Outputs.contains(name));
+    for (const QString &name : fItem.Outputs)
+        if (!fDevices.Names.contains(name))
+            add(tr("%1 (not connected)").arg(name), name, true);
+    lsOutputs->setCurrentRow(0);
+    const int rows = std::min(lsOutputs->count(), kOutputRowsShown);
+    lsOutputs->setFixedHeight(rows * lsOutputs->sizeHintForRow(0) + 2 * lsOutputs->frameWidth());
+}
+
+void TfmEventProperties::OutputTicked(QListWidgetItem *Item)
+{
+    const QSignalBlocker quiet(lsOutputs);
+    QListWidgetItem *schedules = lsOutputs->item(0);
+    const bool ticked = Item->checkState() == Qt::Checked;
+    if (Item == schedules && ticked)
+        for (int i = 1; i < lsOutputs->count(); ++i)
+            lsOutputs->item(i)->setCheckState(Qt::Unchecked);
+    else if (Item != schedules && ticked)
+        schedules->setCheckState(Qt::Unchecked);
+    QStringList chosen;
+    for (int i = 1; i < lsOutputs->count(); ++i)
+        if (lsOutputs->item(i)->checkState() == Qt::Checked)
+            chosen << lsOutputs->item(i)->data(kOutputRole).toString();
+    if (chosen.isEmpty())
+        schedules->setCheckState(Qt::Checked);
+    fItem.Outputs = chosen;
 }
 
 void TfmEventProperties::done(int result)

@@ -1,18 +1,21 @@
 #pragma once
-// The dialog that sets up one event: time, name, weekdays and audio file,
-// with a preview of the sound. It edits its own copy of the event; the
+// The dialog that sets up one event: time, name, weekdays, audio file, the
+// outputs it plays on and how loud, with a preview of the sound. It edits its own copy of the event; the
 // caller takes Item() back only when the dialog ends with OK.
 
 #include "event_fields.h"
 #include "audio_stream.h"
 #include "event.h"
+#include "schedule.h"
 
 #include <QDialog>
 
-#include <optional>
 
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QSlider;
 
 class TfmEventProperties : public QDialog {
     Q_OBJECT
@@ -20,9 +23,9 @@ public:
     // `listener` hears the preview's status changes (with UID -1).
     explicit TfmEventProperties(TOnStatusChange listener, QWidget *parent = nullptr);
 
-    // The event to show at the next showing; `Device`, when given, is the
-    // output it plays on instead of e's own.
-    void SetItem(const TEvent &e, std::optional<int32_t> Device = std::nullopt);
+    // The event to show at the next showing, with the outputs to choose
+    // from; `Schedule` places the preview where the event will play.
+    void SetItem(const TEvent &e, const TSchedule &Schedule, const TAudioDeviceList &Devices);
     // The event as the dialog holds it: after OK, what the user chose.
     const TEvent &Item() const { return fItem; }
 
@@ -38,10 +41,21 @@ protected:
 
 private:
     void ShowPreviewProblem();
+    // The outputs' list as fItem has them: "Schedule's output" first, then
+    // every output found, then those chosen that are not connected.
+    void FillOutputs();
+    // A box was ticked or cleared: ticking the schedule's output clears the
+    // rest, ticking another clears it, and clearing the last ticks it.
+    void OutputTicked(QListWidgetItem *Item);
 
     TEvent fItem;
     TEventFields *Fields;
     QPushButton *btCancel, *btPreview, *btStop, *btOK;
     QLabel *lbPreviewProblem;
+    QListWidget *lsOutputs;
+    QSlider *slVolume;
+    QLabel *lbVolume;
     TOnStatusChange fListener;
+    const TSchedule *fSchedule = nullptr;
+    TAudioDeviceList fDevices;
 };

@@ -648,12 +648,12 @@ void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QSt
     ShowNextBell();
 }
 
-void TfmMain::ShowOutputNotice(const QString &Notice)
+void TfmMain::ShowOutputNotice(const QString &Notice, bool Back)
 {
-    // The chosen output gone stays said until it is back; back is said for
-    // a little while.
+    // An output gone stays said until one is back; back is said for a
+    // little while.
     fOutputNotice = Notice;
-    if (fCore->Schedule().PlayingDevice() == fCore->Schedule().AudioDevice())
+    if (Back)
         fOutputNoticeTimer.start(kBackNoticeMs);
     else
         fOutputNoticeTimer.stop();
@@ -764,7 +764,7 @@ void TfmMain::actDeleteEventExecute()
 
 void TfmMain::actNewEventExecute()
 {
-    fmEventProperties->SetItem(fCore->Schedule().Defaults, fCore->Schedule().PlayingDevice());
+    fmEventProperties->SetItem(fCore->Schedule().Defaults, fCore->Schedule(), fCore->Devices());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     int32_t uid = -1;
@@ -787,7 +787,7 @@ void TfmMain::actEditEventExecute()
     if (!e)
         return;
     const int32_t uid = e->UID();
-    fmEventProperties->SetItem(*e);
+    fmEventProperties->SetItem(*e, fCore->Schedule(), fCore->Devices());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     if (const QString refused = fCore->ChangeEvent(uid, fmEventProperties->Item()); !refused.isEmpty())

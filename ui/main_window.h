@@ -94,7 +94,7 @@ private:
     void actCalendarExecute();
     void mnHistoryClick();
     // Tells the user about the chosen output going or coming back, once.
-    void ShowOutputNotice(const QString &Notice);
+    void ShowOutputNotice(const QString &Notice, bool Back);
     void ShowTrayIcon();
     const QIcon &BadgedIcon(QIcon &icon, const QIcon &badge);
     void FailureSeen();

@@ -96,6 +96,7 @@ struct GridRow {
     uint8_t days = 0; // bit 0 Monday .. bit 6 Sunday
     QString name;
     QString file;
+    QStringList outputs; // its own, when it has any
 };
 
 } // namespace
@@ -182,11 +183,17 @@ public:
             case TScheduleGrid::colName:
                 return r.name;
             case TScheduleGrid::colFile:
-                return FileNameOf(r.file);
+                if (r.outputs.isEmpty())
+                    return FileNameOf(r.file);
+                //: The grid's file cell of an event with outputs of its own: "break.wav (Yard, Hall)"
+                return TScheduleGrid::tr("%1 (%2)").arg(FileNameOf(r.file), r.outputs.join(QStringLiteral(", ")));
             }
         }
-        if (role == Qt::ToolTipRole && column == TScheduleGrid::colFile)
-            return r.file;
+        if (role == Qt::ToolTipRole && column == TScheduleGrid::colFile) {
+            if (r.outputs.isEmpty())
+                return r.file;
+            return TScheduleGrid::tr("%1\nPlays on: %2").arg(r.file, r.outputs.join(QStringLiteral(", ")));
+        }
         return {};
     }
 
@@ -288,6 +295,7 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
             r.days |= uint8_t(days[d]) << d;
         r.name = e.Name();
         r.file = e.AudioFile;
+        r.outputs = e.Outputs;
         r.neverRings = ShownText(NeverRingsReason(e));
     }
     fModel->reset(std::move(rows));

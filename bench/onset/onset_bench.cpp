@@ -1,5 +1,5 @@
 // How close to its second a due event is heard, and whether it is heard whole.
-// Everything plays into sink A of a private sound server and is timed from
+// Everything plays into sink A of a private sound server (part 7 into B too) and is timed from
 // the sink's monitor:
 //   1. the real program, one click every two seconds;
 //   2. paplay started by a sleeper that wakes at each of those seconds, as a
@@ -9,7 +9,11 @@
 //      file three times, with 2 and then 4 processes spinning on the CPU:
 //      silent gaps inside the tones;
 //   5. a sound started now (the event dialog's preview), in this process:
-//      from the command to the first sound.
+//      from the command to the first sound;
+//   7. the real program ringing each click on both sinks at once (each
+//      heard on its second, and the two together), then a tone on A at
+//      100 % and at 50 % of its volume;
+//   6. last, the same as 1 on a server aged by other clients' sounds.
 // Goals are printed beside the figures; a missed goal does not fail the run.
 
 #include "audio_library.h"
@@ -129,6 +133,8 @@ bool writeTone(const QString &path, double freqHz, double level, double seconds)
 struct DueEvent {
     int second;
     QString file;
+    QStringList outputs = {}; // its own; none: the schedule's
+    int volume = 100;
 };
 
 QByteArray settingsXml(const std::vector<DueEvent> &events)
@@ -139,11 +145,21 @@ QByteArray settingsXml(const std::vector<DueEvent> &events)
     int n = 0;
     for (const DueEvent &e : events) {
         xml += QStringLiteral("    <Event TimeSeconds=\"%1\" Name=\"Onset %2\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" "
-                              "Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"%3\" />\n")
+                              "Thu=\"-1\" Fri=\"-1\" Sat=\"-1\" Sun=\"-1\" AudioFile=\"%3\"")
                    .arg(e.second)
                    .arg(++n)
                    .arg(e.file.toHtmlEscaped())
                    .toUtf8();
+        if (e.volume != 100)
+            xml += QByteArray(" Volume=\"") + QByteArray::number(e.volume) + '"';
+        if (e.outputs.isEmpty()) {
+            xml += " />\n";
+            continue;
+        }
+        xml += ">\n";
+        for (const QString &output : e.outputs)
+            xml += "      <Output Name=\"" + output.toHtmlEscaped().toUtf8() + "\" />\n";
+        xml += "    </Event>\n";
     }
     xml += "  </Events>\n</Schedule>\n";
     return xml;
@@ -338,6 +354,57 @@ std::vector<Click> measureNow(const QString &click)
         say("  the last preview did not end: %s\n", qPrintable(preview.LastError()));
     const Recording rec = listener.stop("now");
     return clickLags(rec, commands);
+}
+
+// ---- 7. one bell on two outputs; a bell at half its volume ---------------------
+
+struct ZoneRun {
+    std::vector<Click> onA, onB;
+    std::vector<double> apart; // onset on A minus onset on B, where both were heard
+    double halfDb = kInf;      // the tone's level at 50 % against 100 %, in dB
+};
+
+// The tone's RMS level from 200 to 800 ms after `dueMs`.
+double toneLevel(const Recording &rec, qint64 dueMs)
+{
+    const size_t from = rec.indexAt(double(dueMs) + 200.0), to = rec.indexAt(double(dueMs) + 800.0);
+    return to > from ? testsupport::RmsLevel(std::span(rec.samples).subspan(from, to - from)) : 0.0;
+}
+
+ZoneRun measureZones(const QString &work, const QString &click, const QString &tone, const QString &outputA,
+                     const QString &outputB)
+{
+    ZoneRun run;
+    avoidMidnight();
+    Listener a, b;
+    if (!a.start(u"tavolin_a"_s) || !b.start(u"tavolin_b"_s))
+        return run;
+    const int first = secondOfDay(std::max(a.earliestEventMs(), b.earliestEventMs())) + kLeadSeconds - 2;
+    std::vector<DueEvent> events;
+    std::vector<qint64> due;
+    for (int i = 0; i < kEvents; ++i) {
+        events.push_back({first + kSpacing * i, click, {outputA, outputB}});
+        due.push_back(epochMsOfSecond(first + kSpacing * i));
+    }
+    const int full = first + kSpacing * kEvents, half = full + 2;
+    events.push_back({full, tone, {outputA}, 100});
+    events.push_back({half, tone, {outputA}, 50});
+    Program program;
+    if (!program.start(work + u"/config-zones"_s, events))
+        return run;
+    sleepUntilMs(epochMsOfSecond(half) + 1500);
+    const Recording ra = a.stop("zone-a"), rb = b.stop("zone-b");
+    program.stop();
+    run.onA = clickLags(ra, due);
+    run.onB = clickLags(rb, due);
+    for (size_t i = 0; i < due.size(); ++i)
+        if (run.onA[i].lag && run.onB[i].lag)
+            run.apart.push_back(*run.onA[i].lag - *run.onB[i].lag);
+    const double fullLevel = toneLevel(ra, epochMsOfSecond(full)), halfLevel = toneLevel(ra, epochMsOfSecond(half));
+    if (fullLevel > 0 && halfLevel > 0)
+        run.halfDb = 20.0 * std::log10(halfLevel / fullLevel);
+    say("  tone levels on A: %.4f at 100 %%, %.4f at 50 %%\n", fullLevel, halfLevel);
+    return run;
 }
 
 // ---- 4. gaps in long tones with the CPU busy ---------------------------------
@@ -540,10 +607,12 @@ int main(int argc, char *argv[])
     }
 
     const QString longTone = work.filePath(u"tone-4s.wav"_s);
-    if (!writeTone(longTone, 440.0, 0.5, kGapToneSeconds)) {
-        say("cannot write %s\n", qPrintable(longTone));
-        return 1;
-    }
+    const QString secondTone = work.filePath(u"tone-1s.wav"_s);
+    for (const auto &[path, seconds] : {std::pair{longTone, kGapToneSeconds}, std::pair{secondTone, 1.0}})
+        if (!writeTone(path, 440.0, 0.5, seconds)) {
+            say("cannot write %s\n", qPrintable(path));
+            return 1;
+        }
 
     say("=== On %s ===\n", qPrintable(server.kindName()));
     say("Onset: time from an event's second to its first sound on sink A's monitor\n"
@@ -587,6 +656,12 @@ int main(int argc, char *argv[])
     const auto now = wanted(5) ? measureNow(click) : std::vector<Click>{};
     printLags(now);
 
+    ZoneRun zones;
+    if (wanted(7)) {
+        say("[7/7] %d events each on both sinks, then a 1 s tone on A at 100 %% and at 50 %%\n", kEvents);
+        zones = measureZones(work.path(), click, secondTone, server.descriptionA(), server.descriptionB());
+    }
+
     // ONSET_BENCH_AGE=N sets how many sounds age the server (0: none).
     const int ageCycles = qEnvironmentVariableIsSet("ONSET_BENCH_AGE") ? qEnvironmentVariableIntValue("ONSET_BENCH_AGE")
                                                                         : kAgeCycles;
@@ -599,12 +674,24 @@ int main(int argc, char *argv[])
     }
 
     const Summary sp = summarise(program), sr = summarise(paplay), sn = summarise(now), sa = summarise(aged);
+    const Summary za = summarise(zones.onA), zb = summarise(zones.onB);
+    std::vector<Click> apart;
+    for (const double d : zones.apart)
+        apart.push_back({d, std::nullopt});
+    while (apart.size() < zones.onA.size()) // a bell not heard on both is endlessly apart
+        apart.push_back({});
+    const Summary zd = summarise(apart);
     say("\nOnset, ms after the second (or the command)   heard      min      p50      p95      max   |p95|  twice\n");
     printRow("tavolin, due events", sp);
     printRow("paplay from a whole-second sleeper", sr);
     printRow("tavolin's preview, from the command", sn);
     if (!aged.empty())
         printRow(qPrintable(u"tavolin, the server aged by %1 sounds"_s.arg(ageCycles)), sa);
+    if (!zones.onA.empty()) {
+        printRow("tavolin, one bell on two outputs: on A", za);
+        printRow("tavolin, one bell on two outputs: on B", zb);
+        printRow("  the same: onset on A minus onset on B", zd);
+    }
 
     say("\n32 events in one second     heard   mix onset   first tone   last tone (ms after the second)\n");
     bool allHeard = !chord.empty();
@@ -649,6 +736,17 @@ int main(int argc, char *argv[])
     if (!aged.empty())
         say("  due events on the aged server: p95 |error|  %9s  <= %6s   %s\n", qPrintable(ms(sa.absP95)), "5.0",
             verdict(sa.absP95 <= 5.0));
+    if (wanted(7)) {
+        say("  two outputs: p95 |onset - second| on A     %9s  <= %6s   %s\n", qPrintable(ms(za.absP95)), "5.0",
+            verdict(za.absP95 <= 5.0));
+        say("  two outputs: p95 |onset - second| on B     %9s  <= %6s   %s\n", qPrintable(ms(zb.absP95)), "5.0",
+            verdict(zb.absP95 <= 5.0));
+        say("  two outputs: p95 |onset A - onset B|       %9s  <= %6s   %s\n", qPrintable(ms(zd.absP95)), "3.0",
+            verdict(zd.absP95 <= 3.0));
+        say("  volume 50 %% against 100 %%, dB             %9s  == %6s   %s\n",
+            qPrintable(std::isfinite(zones.halfDb) ? QString::number(zones.halfDb, 'f', 2) : u"--"_s), "-6.0+-0.5",
+            verdict(std::abs(zones.halfDb + 6.0) <= 0.5));
+    }
     say("(unheard events count as endlessly late)\n");
     return 0;
 }

@@ -108,14 +108,14 @@ TEST_F(EventTest, PlayOpensByExtensionOnTheEventsDevice)
         std::string selected;
     };
     const Case cases[] = {
-        {QStringLiteral("Bell.WAV"), 0, "BASS_StreamCreateFile", "BASS_SetDevice(1)"},
-        {QStringLiteral("bell.aiff"), 2, "BASS_StreamCreateFile", "BASS_SetDevice(3)"},
-        {QStringLiteral("bell.Mp3"), 0, "BASS_StreamCreateFile", "BASS_SetDevice(1)"},
-        {QStringLiteral("bell.ogg"), 0, "BASS_StreamCreateFile", "BASS_SetDevice(1)"},
-        {QStringLiteral("bell.FLAC"), 1, "BASS_FLAC_StreamCreateFile", "BASS_SetDevice(2)"},
-        {QStringLiteral("bell.wMa"), 0, "BASS_WMA_StreamCreateFile", "BASS_SetDevice(1)"},
-        {QStringLiteral("bell.mp4"), 0, "BASS_MP4_StreamCreateFile", "BASS_SetDevice(1)"},
-        {QStringLiteral("bell.wav"), -1, "BASS_StreamCreateFile", "BASS_SetDevice(0)"},
+        {QStringLiteral("Bell.WAV"), 0, "BASS_StreamCreateFile", "AudioDeviceReady(1)"},
+        {QStringLiteral("bell.aiff"), 2, "BASS_StreamCreateFile", "AudioDeviceReady(3)"},
+        {QStringLiteral("bell.Mp3"), 0, "BASS_StreamCreateFile", "AudioDeviceReady(1)"},
+        {QStringLiteral("bell.ogg"), 0, "BASS_StreamCreateFile", "AudioDeviceReady(1)"},
+        {QStringLiteral("bell.FLAC"), 1, "BASS_FLAC_StreamCreateFile", "AudioDeviceReady(2)"},
+        {QStringLiteral("bell.wMa"), 0, "BASS_WMA_StreamCreateFile", "AudioDeviceReady(1)"},
+        {QStringLiteral("bell.mp4"), 0, "BASS_MP4_StreamCreateFile", "AudioDeviceReady(1)"},
+        {QStringLiteral("bell.wav"), -1, "BASS_StreamCreateFile", "AudioDeviceReady(0)"},
     };
     for (const Case &c : cases) {
         TEvent e;
@@ -124,7 +124,7 @@ TEST_F(EventTest, PlayOpensByExtensionOnTheEventsDevice)
         e.AudioDevice = c.device;
         audio.clearCalls();
         heard.clear();
-        ASSERT_TRUE(e.Play()) << c.name.toStdString();
+        ASSERT_TRUE(e.Play()) << c.name.toStdString() << ": " << e.LastError().toStdString();
         const std::string h = std::to_string(audio.lastHandle());
         EXPECT_EQ(audio.calls(), (Calls{"BASS_StreamFree(0)", c.selected,
                                         c.creator + "(" + e.AudioFile.toStdString() + ", 0x80000000)",
@@ -142,9 +142,9 @@ TEST_F(EventTest, KindsThatOpenNothingMakeNoCreatorCall)
         uint32_t stream = 77;
         audio.clearCalls();
         QString error;
-        CreateAudioStream(stream, 0, file(QString::fromLatin1(name)), false, nullptr, &error);
+        CreateAudioStream(stream, TPlayTarget{}, file(QString::fromLatin1(name)), false, nullptr, &error);
         EXPECT_EQ(stream, 0u) << name;
-        EXPECT_EQ(audio.calls(), Calls{"BASS_SetDevice(1)"}) << name;
+        EXPECT_EQ(audio.calls(), Calls{"AudioDeviceReady(1)"}) << name;
         // Its own reason, which says what Tavolin plays instead.
         EXPECT_TRUE(error.startsWith(QStringLiteral("Tavolin ")) &&
                     error.endsWith(QStringLiteral("; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files")))
@@ -156,7 +156,7 @@ TEST_F(EventTest, LoopAddsTheLoopFlag)
 {
     uint32_t stream = 0;
     const QString path = file(QStringLiteral("bell.wav"));
-    CreateAudioStream(stream, 0, path, true);
+    CreateAudioStream(stream, TPlayTarget{}, path, true);
     EXPECT_EQ(audio.calls().back(), "BASS_StreamCreateFile(" + path.toStdString() + ", 0x80000004)");
 }
 
@@ -220,7 +220,7 @@ TEST_F(EventTest, FailedOpenFreesThePreviousStreamAndStaysStopped)
     e.AudioFile = file(QStringLiteral("jingle.m4a"));
     audio.clearCalls();
     EXPECT_FALSE(e.Play());
-    EXPECT_EQ(audio.calls(), (Calls{"BASS_StreamFree(" + old + ")", "BASS_SetDevice(1)"}));
+    EXPECT_EQ(audio.calls(), (Calls{"BASS_StreamFree(" + old + ")", "AudioDeviceReady(1)"}));
     EXPECT_EQ(e.Stream(), 0u);
     EXPECT_EQ(e.Status(), csStopped);
     EXPECT_TRUE(heard.empty());

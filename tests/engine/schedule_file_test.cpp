@@ -222,6 +222,60 @@ TEST_F(ScheduleFileTest, TimesThatAreNoNumberAreKeptAndNeverRing)
     }
 }
 
+// An event's own outputs and volume are written only when it has them, in
+// the layout below, and read back as written; a volume that is none plays
+// at 100 % and is written back as it stood.
+TEST_F(ScheduleFileTest, AnEventsOutputsAndVolumeAreWrittenOnlyWhenItHasThem)
+{
+    TSchedule s(&clock);
+    auto add = [&](const QStringList &outputs, int volume) -> TEvent & {
+        auto e = std::make_unique<TEvent>();
+        e->TimeSeconds = 37800;
+        e->SetName(QStringLiteral("Break"));
+        e->Mon = e->Tue = e->Wed = e->Thu = e->Fri = true;
+        e->AudioFile = QStringLiteral("/srv/break.wav");
+        e->Outputs = outputs;
+        e->Volume = volume;
+        return s.Regular().Events.Add(std::move(e));
+    };
+    add({QStringLiteral("Yard_Speakers"), QStringLiteral("Building B")}, 60);
+    add({}, 100);
+    add({}, 0);
+    add({QStringLiteral("Hall & \"stage\"")}, 100);
+    const QByteArray bytes = TScheduleFile::ToBytes(s);
+    const char *attributes = "<Event TimeSeconds=\"37800\" Name=\"Break\" Mon=\"-1\" Tue=\"-1\" Wed=\"-1\" Thu=\"-1\" "
+                             "Fri=\"-1\" Sat=\"0\" Sun=\"0\" AudioFile=\"/srv/break.wav\"";
+    for (const QByteArray &written :
+         {QByteArray(attributes) + " Volume=\"60\">\r\n      <Output Name=\"Yard_Speakers\" />\r\n      <Output "
+                                   "Name=\"Building B\" />\r\n    </Event>",
+          QByteArray(attributes) + " />\r\n", QByteArray(attributes) + " Volume=\"0\" />",
+          QByteArray(attributes) + ">\r\n      <Output Name=\"Hall &amp; &quot;stage&quot;\" />\r\n    </Event>"})
+        EXPECT_TRUE(bytes.contains(written)) << written.toStdString() << "\n" << bytes.toStdString();
+
+    const auto back = loaded(bytes);
+    ASSERT_EQ(back->Regular().Events.Count(), 4);
+    const TEvent &first = *back->Regular().Events.Items(0);
+    EXPECT_EQ(first.Outputs, (QStringList{QStringLiteral("Yard_Speakers"), QStringLiteral("Building B")}));
+    EXPECT_EQ(first.Volume, 60);
+    EXPECT_EQ(back->Regular().Events.Items(3)->Outputs, QStringList{QStringLiteral("Hall & \"stage\"")});
+    EXPECT_TRUE(first.Kept.Empty()) << "its outputs are read, not kept as content";
+    EXPECT_EQ(TScheduleFile::ToBytes(*back), bytes) << "read and written again, byte for byte";
+
+    testsupport::LogCapture log;
+    for (const char *volume : {"loud", "150", "-1", ""}) {
+        SCOPED_TRACE(volume);
+        const QByteArray xml = QByteArray("<Schedule><Events><Event TimeSeconds=\"60\" Name=\"Odd\" Volume=\"") + volume +
+                               "\"/></Events></Schedule>";
+        const auto odd = loaded(xml);
+        ASSERT_EQ(odd->Regular().Events.Count(), 1);
+        const TEvent &e = *odd->Regular().Events.Items(0);
+        EXPECT_EQ(e.Volume, 100);
+        EXPECT_EQ(e.Target().Volume, 100) << "plays at full volume";
+        EXPECT_TRUE(TScheduleFile::ToBytes(*odd).contains(QByteArray("Volume=\"") + volume + "\" />"));
+    }
+    EXPECT_EQ(log.lines("tavolin.file").filter(QStringLiteral("no percentage from 0 to 100")).size(), 4);
+}
+
 // Which days a <DayOff> keeps quiet, and what it says when it cannot be read.
 TEST(DaysOffTest, EachEntryCoversItsDaysOrSaysWhyItCannot)
 {

@@ -147,7 +147,7 @@ TEST_F(ScheduleTest, ASlowOpeningHoldsUpNoTick)
 // Opens only when the test says so, as a slow disk or share would.
 class HeldOpener final : public StreamOpener {
 public:
-    void open(const QString &file, int32_t device, Done done) override { held.push_back({file, device, std::move(done)}); }
+    void open(const QString &file, const TPlayTarget &target, Done done) override { held.push_back({file, target, std::move(done)}); }
     void waitForOpenings(int) override {}
     // The oldest opening ends: with its stream, or with `why`.
     void finish(bool opens, const QString &why = {})
@@ -155,13 +155,13 @@ public:
         Held h = std::move(held.front());
         held.erase(held.begin());
         if (opens)
-            InPlaceOpener().open(h.file, h.device, h.done);
+            InPlaceOpener().open(h.file, h.target, h.done);
         else
             h.done(0, why);
     }
     struct Held {
         QString file;
-        int32_t device;
+        TPlayTarget target;
         Done done;
     };
     std::vector<Held> held;
@@ -773,14 +773,15 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     s.SetAudioDevice(1, QStringLiteral("Hall")); // Hall was the second output when it was chosen
     const TAudioDeviceList reordered{{QStringLiteral("Default output"), QStringLiteral("Yard"), QStringLiteral("Hall")},
                                      {0, 1, 2}};
-    EXPECT_EQ(s.ResolveAudioDevice(reordered), QString());
+    using Changes = QList<TSchedule::TOutputChange>;
+    EXPECT_EQ(s.ResolveAudioDevice(reordered), Changes{});
     EXPECT_EQ(s.AudioDevice(), 2) << "the name wins over the stored number";
     EXPECT_EQ(e->AudioDevice, 2);
 
     const TAudioDeviceList unplugged{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
     EXPECT_EQ(s.ResolveAudioDevice(unplugged),
-              QStringLiteral("Hall is not connected; bells play on the default output until it is back."));
-    EXPECT_EQ(s.ResolveAudioDevice(unplugged), QString()) << "told once";
+              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false}}));
+    EXPECT_EQ(s.ResolveAudioDevice(unplugged), Changes{}) << "told once";
     EXPECT_EQ(s.AudioDevice(), 2) << "the choice is kept for when it is back";
     EXPECT_EQ(s.AudioDeviceName(), QStringLiteral("Hall"));
     EXPECT_EQ(e->AudioDevice, 0);
@@ -796,9 +797,70 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     EXPECT_EQ(rang, QStringList{QStringLiteral("played on the default output: Hall is not connected")});
     EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
 
-    EXPECT_EQ(s.ResolveAudioDevice({}), QString()) << "no sound server: each bell says why itself";
-    EXPECT_EQ(s.ResolveAudioDevice(reordered), QStringLiteral("Hall is connected again; bells play there again."));
+    EXPECT_EQ(s.ResolveAudioDevice({}), Changes{}) << "no sound server: each bell says why itself";
+    EXPECT_EQ(s.ResolveAudioDevice(reordered),
+              (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true}}));
     EXPECT_EQ(e->AudioDevice, 2);
+}
+
+// An event with outputs of its own plays on each of them at once, as loud as
+// it is set, whatever the schedule's output; one of them gone gives way to
+// the default output for that event alone, told once, and it plays there
+// again once it is back.
+TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToTheDefault)
+{
+    using Changes = QList<TSchedule::TOutputChange>;
+    audio.devices = {{"Default output", true}, {"Yard", true}, {"Hall", true}};
+    TSchedule s(&clock, &opener);
+    TEvent *both = add(s.Regular().Events, 8 * 3600);
+    both->Outputs = {QStringLiteral("Yard"), QStringLiteral("Hall")};
+    both->Volume = 60;
+    TEvent *plain = add(s.Regular().Events, 8 * 3600);
+    s.SetAudioDevice(1, QStringLiteral("Yard"));
+    const TAudioDeviceList all{{QStringLiteral("Default output"), QStringLiteral("Yard"), QStringLiteral("Hall")},
+                               {0, 1, 2}};
+    EXPECT_EQ(s.ResolveAudioDevice(all), Changes{});
+    EXPECT_EQ(both->Target(), (TPlayTarget{{1, 2}, 60}));
+    EXPECT_EQ(plain->Target(), (TPlayTarget{{1}, 100}));
+    s.SetAudioDevice(0, QStringLiteral("Default output"));
+    EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 2})) << "the schedule's choice leaves its own alone";
+    EXPECT_EQ(plain->Target().Devices, QList<int32_t>{0});
+
+    QStringList rang;
+    s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &, TBellOutcome o, const QDateTime &,
+                                 const QString &why) {
+        if (o == TBellOutcome::Rang && &e == both)
+            rang << why;
+    };
+    clock.set(at(kMonday, 8, 0, 0, 2));
+    s.Ticker.TickerTimer();
+    const uint32_t group = both->Stream();
+    ASSERT_NE(group, 0u);
+    std::vector<uint32_t> made;
+    for (uint32_t h = 1; h <= audio.lastHandle(); ++h)
+        if (audio.volumeOf(h) == 0.6f)
+            made.push_back(audio.deviceOf(h));
+    EXPECT_EQ(made, (std::vector<uint32_t>{2, 3})) << "one stream on each of its outputs, at its volume";
+    EXPECT_EQ(rang, QStringList{QString()});
+
+    // Hall goes: this event alone plays on the default output instead, and says so.
+    const TAudioDeviceList noHall{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
+    EXPECT_EQ(s.ResolveAudioDevice(noHall),
+              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false}}));
+    EXPECT_EQ(s.ResolveAudioDevice(noHall), Changes{}) << "told once";
+    EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 0}));
+    EXPECT_EQ(both->OwnOutputNote, QStringLiteral("played on the default output: Hall is not connected"));
+    EXPECT_TRUE(plain->OwnOutputNote.isEmpty());
+    both->Stop();
+    clock.set(at(kMonday.addDays(1), 7, 59, 59, 700));
+    s.Ticker.TickerTimer();
+    clock.set(at(kMonday.addDays(1), 8, 0, 0, 2));
+    s.Ticker.TickerTimer();
+    EXPECT_EQ(rang.value(1), QStringLiteral("played on the default output: Hall is not connected"));
+
+    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true}}));
+    EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 2}));
+    EXPECT_TRUE(both->OwnOutputNote.isEmpty());
 }
 
 // A device that went away between two looks at the list: the sound goes to

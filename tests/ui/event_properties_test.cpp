@@ -14,8 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -50,13 +52,14 @@ protected:
     }
     // A preview's file opens on the pool: none may outlive the double.
     void TearDown() override { StreamOpener::pool().waitForOpenings(5000); }
-    // Sets the dialog up for an event playing `file` on `device`.
+    // Sets the dialog up for an event playing `file` on `device`, the
+    // schedule's output.
     void load(const QString &file, int32_t device = 0)
     {
         TEvent e;
         e.AudioFile = file;
-        e.AudioDevice = device;
-        dialog.SetItem(e);
+        schedule.SetAudioDevice(device);
+        dialog.SetItem(e, schedule, devices);
     }
     template <class T>
     T *control(const char *name)
@@ -89,6 +92,9 @@ protected:
     QTemporaryDir dir;
     QString bell;
     std::vector<int32_t> heard;
+    TSchedule schedule;
+    const TAudioDeviceList devices{{QStringLiteral("Default output"), QStringLiteral("Yard"), QStringLiteral("Hall")},
+                                   {0, 1, 2}};
     TfmEventProperties dialog;
 };
 
@@ -252,7 +258,7 @@ TEST_F(EventPropertiesTest, OkStoresTheControls)
 {
     TEvent old;
     old.SetName(QStringLiteral("Old"));
-    dialog.SetItem(old);
+    dialog.SetItem(old, schedule, devices);
     const int result = run([&] {
         control<QTimeEdit>("edTime")->setTime(QTime(8, 30, 15, 700));
         control<QLineEdit>("edName")->setText(QStringLiteral("  Second  bell \t"));
@@ -283,7 +289,7 @@ TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
         TEvent odd;
         odd.TimeSeconds = c.stored;
         odd.UnreadableTime = c.text;
-        dialog.SetItem(odd);
+        dialog.SetItem(odd, schedule, devices);
         ASSERT_EQ(run([&] { QTest::mouseClick(button("btOK"), Qt::LeftButton); }), QDialog::Accepted);
         EXPECT_EQ(dialog.Item().TimeSeconds, c.stored) << "OK alone keeps it";
         EXPECT_EQ(dialog.Item().UnreadableTime, c.text);
@@ -342,7 +348,7 @@ TEST_F(EventPropertiesTest, PresetsSetTheBoxesOnlyAndCancelKeepsTheItem)
 {
     TEvent monAndSat;
     monAndSat.Mon = monAndSat.Sat = true;
-    dialog.SetItem(monAndSat);
+    dialog.SetItem(monAndSat, schedule, devices);
     const QString presets[] = {QStringLiteral("Clear"), QStringLiteral("Every Day"),
                                QStringLiteral("Week Days"), QStringLiteral("Weekend")};
     const char *expected[] = {"-------", "xxxxxxx", "xxxxx--", "-----xx"};
@@ -368,13 +374,15 @@ TEST_F(EventPropertiesTest, LabelsNameTheirControlsAndCancelComesFirst)
     EXPECT_EQ(control<QLineEdit>("edName")->accessibleName(), QStringLiteral("Event Name"));
     EXPECT_EQ(control<QLineEdit>("edAudioFile")->accessibleName(), QStringLiteral("Audio File"));
     EXPECT_EQ(control<QGroupBox>("edDaysOfWeek")->title(), QStringLiteral("Event Days"));
+    EXPECT_EQ(control<QListWidget>("lsOutputs")->accessibleName(), QStringLiteral("Plays on"));
+    EXPECT_EQ(control<QSlider>("slVolume")->accessibleName(), QStringLiteral("Volume"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Event Properties"));
     load(bell);
     run([&] {
         EXPECT_EQ(QApplication::focusWidget(), button("btCancel"));
         // Tab steps through the time's sections first; a disabled Stop is skipped.
         std::vector<QWidget *> order;
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 17; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             if (order.empty() || order.back() != QApplication::focusWidget())
                 order.push_back(QApplication::focusWidget());
@@ -384,11 +392,79 @@ TEST_F(EventPropertiesTest, LabelsNameTheirControlsAndCancelComesFirst)
             expected.push_back(day);
         expected.push_back(control<QLineEdit>("edAudioFile"));
         expected.push_back(control<QToolButton>("btBrowse"));
+        expected.push_back(control<QListWidget>("lsOutputs"));
+        expected.push_back(control<QSlider>("slVolume"));
         expected.push_back(button("btPreview"));
         expected.push_back(button("btOK"));
         EXPECT_EQ(order, expected);
         dialog.reject();
     });
+}
+
+} // namespace
+
+namespace {
+
+// The outputs and the volume, by keys: the schedule's output is ticked for
+// an event without its own, an output chosen that is not connected stays
+// listed; ticking outputs clears the schedule's, clearing the last ticks it
+// again; the slider sets the volume, heard at once in the preview, which
+// plays where the event will; OK keeps both.
+TEST_F(EventPropertiesTest, OutputsAndVolumeAreChosenByKeys)
+{
+    schedule.ResolveAudioDevice(devices);
+    TEvent e;
+    e.AudioFile = bell;
+    e.Outputs = {QStringLiteral("Gym")};
+    dialog.SetItem(e, schedule, devices);
+    const int result = run([&] {
+        auto *list = control<QListWidget>("lsOutputs");
+        auto ticks = [&] {
+            std::string t;
+            for (int i = 0; i < list->count(); ++i)
+                t += list->item(i)->checkState() == Qt::Checked ? 'x' : '-';
+            return t;
+        };
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Schedule's output"), QStringLiteral("Default output"),
+                                      QStringLiteral("Yard"), QStringLiteral("Hall"),
+                                      QStringLiteral("Gym (not connected)")}));
+        EXPECT_EQ(ticks(), "----x");
+        list->setFocus();
+        list->setCurrentRow(4);
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_EQ(ticks(), "x----") << "no output left: the schedule's";
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_EQ(ticks(), "--xx-") << "Yard and Hall, not the schedule's";
+
+        auto *volume = control<QSlider>("slVolume");
+        EXPECT_EQ(volume->value(), 100);
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), volume);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(volume, Qt::Key_PageDown);
+        EXPECT_EQ(control<QLabel>("lbVolume")->text(), QStringLiteral("50 %"));
+
+        QTest::mouseClick(button("btPreview"), Qt::LeftButton);
+        ASSERT_TRUE(opened());
+        const uint32_t yard = audio.lastHandle() - 1, hall = audio.lastHandle();
+        EXPECT_EQ(std::make_pair(audio.deviceOf(yard), audio.deviceOf(hall)), std::make_pair(2u, 3u))
+            << "the preview plays on the event's outputs";
+        EXPECT_EQ(std::make_pair(audio.volumeOf(yard), audio.volumeOf(hall)), std::make_pair(0.5f, 0.5f));
+        QTest::keyClick(volume, Qt::Key_PageUp);
+        EXPECT_EQ(std::make_pair(audio.volumeOf(yard), audio.volumeOf(hall)), std::make_pair(0.6f, 0.6f))
+            << "heard at once";
+        QTest::mouseClick(button("btOK"), Qt::LeftButton);
+    });
+    ASSERT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.Item().Outputs, (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall")}));
+    EXPECT_EQ(dialog.Item().Volume, 60);
 }
 
 } // namespace
