@@ -180,7 +180,12 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
     }
     // Read `decoded_` before emptiness: once it is set, the ring holds the rest.
     const bool decoded = decoded_.load(std::memory_order_acquire);
+    // What is replayed had its gain when it was first mixed.
+    const size_t fresh = n;
     n += ring_.read(mixed_.data() + n, wanted - n);
+    if (const float gain = gain_.load(std::memory_order_relaxed); gain != 1.0f)
+        for (size_t i = fresh; i < n; ++i)
+            mixed_[i] *= gain;
     for (size_t i = 0; i < n; ++i)
         out[i] += mixed_[i];
     if (!history.empty()) {
@@ -298,7 +303,12 @@ void RealStream::run(std::shared_ptr<RealStream> self)
         ring_.release();
 #ifdef __GLIBC__
         // The allocator keeps freed memory for later; a bell program mostly
-        // waits, so give it back to the system now.
+        // waits, so give it back to the system now. One stream at a time:
+        // the streams of a bell on several outputs end together, and the
+        // first trim of a run sets up the allocator's state, which two at
+        // once corrupt where malloc itself is not glibc's (a sanitizer).
+        static std::mutex trimming;
+        const std::lock_guard trimLock(trimming);
         malloc_trim(0);
 #endif
     }
