@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -198,12 +199,16 @@ uint32_t BASS_MP4_StreamCreateFile(bool mem, const void *file, uint64_t offset, 
 uint32_t AudioGroupCreate(const uint32_t *streams, size_t count)
 {
     static std::atomic<uint32_t> lastGroup{0};
-    if (!streams || count == 0)
+    if (!streams || count == 0) {
+        SetAudioLastError("a group needs at least one stream");
         return 0;
+    }
     AudioChannelFate fate;
     for (size_t i = 0; i < count; ++i)
-        if (streams[i] & kGroupBit || !backend().channelGetFate(streams[i], &fate))
+        if (streams[i] & kGroupBit || !backend().channelGetFate(streams[i], &fate)) {
+            SetAudioLastError("handle " + std::to_string(streams[i]) + " is no stream to group");
             return 0;
+        }
     auto group = std::make_shared<Group>();
     group->handle = kGroupBit | (++lastGroup & ~kGroupBit);
     group->members.assign(streams, streams + count);

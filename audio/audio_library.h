@@ -159,7 +159,7 @@ bool AudioChannelSetVolume(uint32_t handle, float volume);
 // first of them was, late by the latest of those placed, ended when the
 // last ended, cut short when any was (that one's reason). The streams
 // belong to the group from now on. 0 when `count` is 0 or a handle is no
-// stream. Not one of the twelve calls.
+// stream, and AudioLastError says which. Not one of the twelve calls.
 uint32_t AudioGroupCreate(const uint32_t *streams, size_t count);
 
 // Why this thread's last failed call failed, in the words of the library

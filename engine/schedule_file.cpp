@@ -133,20 +133,41 @@ pugi::xml_node appendKept(pugi::xml_node Parent, const char *Name, const TKeptXm
     return e;
 }
 
-// A reference to character 0 (`&#0;`, `&#x00;`) would end the text it is in
-// for pugixml, and lose the rest; XML allows no such character, so it is read
-// as U+FFFD, which shows where it stood. Answers how many there were.
-int replaceNulReferences(QByteArray &Text)
+// pugixml turns any numeric character reference into its UTF-8 bytes. For
+// character 0 (`&#0;`) that ends the text it is in, and the rest is lost;
+// for a surrogate (`&#xD800;`) or a number past U+10FFFF it gives bytes
+// that are no UTF-8, which a kept comment or element would then carry into
+// the saved file, and that file would not load again. XML allows none of
+// them, so each is read as U+FFFD, which shows where it stood. Answers how
+// many there were.
+int replaceForbiddenReferences(QByteArray &Text)
 {
-    static const QRegularExpression nul(QStringLiteral("&#(0+|[xX]0+);"));
     if (!Text.contains("&#"))
         return 0;
-    QString text = QString::fromUtf8(Text);
+    static const QRegularExpression reference(QStringLiteral("&#([0-9]+|[xX][0-9A-Fa-f]+);"));
+    const QString text = QString::fromUtf8(Text);
+    QString out;
+    qsizetype from = 0;
     int count = 0;
-    for (auto m = nul.globalMatch(text); m.hasNext(); m.next())
+    for (auto m = reference.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch r = m.next();
+        QStringView digits = r.capturedView(1);
+        const bool hex = digits.front() == u'x' || digits.front() == u'X';
+        if (hex)
+            digits = digits.mid(1);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits = digits.mid(1);
+        bool ok = false;
+        const qulonglong cp = digits.size() <= 8 ? digits.toULongLong(&ok, hex ? 16 : 10) : 0;
+        if (ok && cp != 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF))
+            continue;
+        out += QStringView(text).mid(from, r.capturedStart() - from);
+        out += QLatin1String("&#xFFFD;");
+        from = r.capturedEnd();
         ++count;
+    }
     if (count > 0)
-        Text = text.replace(nul, QStringLiteral("&#xFFFD;")).toUtf8();
+        Text = out.append(QStringView(text).mid(from)).toUtf8();
     return count;
 }
 
@@ -516,11 +537,12 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
     if (const qsizetype bad = firstBadByte(text); bad >= 0)
         fail(Say(Text::NotUtf8), bad + (bytes.size() - text.size()));
     const qsizetype bom = bytes.size() - text.size();
-    if (const int nuls = replaceNulReferences(text))
-        qCWarning(lcFile).noquote() << QStringLiteral("%1 refers to character 0, which XML does not allow (%2 in all); "
-                                                      "Tavolin reads it as \uFFFD and keeps the text after it.")
-                                           .arg(source)
-                                           .arg(nuls);
+    if (const int forbidden = replaceForbiddenReferences(text))
+        qCWarning(lcFile).noquote()
+            << QStringLiteral("%1 refers to characters that XML does not allow (character 0, a surrogate or a number "
+                              "past U+10FFFF; %2 in all); Tavolin reads each as \uFFFD and keeps the text around it.")
+                   .arg(source)
+                   .arg(forbidden);
     QStringList expanded, left;
     try {
         std::tie(expanded, left) = expandOwnEntities(text, kMaxFileSize);

@@ -385,8 +385,8 @@ TEST_F(ScheduleFileTest, WhatIsNotReadIsKeptWhereItStands)
         "<?xml version=\"1.0\"?>\r\n<!DOCTYPE Schedule [<!ENTITY hol \"Half &#x22;term&#x22;\"><!ENTITY far SYSTEM "
         "\"x\">]>\r\n<Schedule><Events><!-- morning -->"
         "<Event TimeSeconds=\"28800\" Name=\"First&#0;bell\" AudioFile=\"/a.wav\"><Output Name=\"Yard\"/>"
-        "note</Event><?later ?></Events>"
-        "<DaysOff><!-- autumn --><DayOff From=\"2027-10-25\" Name=\"&hol;\"><Source>ics</Source></DayOff>"
+        "no&#xD800;te&#x110000;</Event><?later ?></Events>"
+        "<DaysOff><!-- autumn --><DayOff From=\"2027-10-25\" Name=\"&hol;\"><Source>ics&#X00000dfff;</Source></DayOff>"
         "<DayOff From=\"2027-10-26\" Name=\"&far;\"/>tail</DaysOff>"
         "<Timetables><!-- exams --><Timetable Name=\"Exam\"><Event TimeSeconds=\"36000\"/><!-- end --></Timetable>"
         "</Timetables></Schedule>",
@@ -400,16 +400,16 @@ TEST_F(ScheduleFileTest, WhatIsNotReadIsKeptWhereItStands)
     ASSERT_EQ(s.Timetables.Count(), 2);
     EXPECT_EQ(s.Timetables.At(1).Events.Count(), 1);
     const QStringList file = log.lines("tavolin.file");
-    for (const char *said : {"refers to character 0", "declares entities of its own (hol)",
+    for (const char *said : {"not allow (character 0, a surrogate or a number past U+10FFFF; 4 in all)", "declares entities of its own (hol)",
                              "declares entities Tavolin does not expand (far)", "holds comments or content"})
         EXPECT_TRUE(file.filter(QLatin1String(said)).size() == 1) << said << "\n" << file.join(u'\n').toStdString();
 
     const QByteArray saved = TScheduleFile::ToBytes(s);
     for (const char *kept :
          {"<Events>\r\n    <!-- morning -->\r\n    <Event TimeSeconds=\"28800\" Name=\"First\xEF\xBF\xBD" "bell\"",
-          "<Output Name=\"Yard\" />note</Event>\r\n    <?later ?>\r\n  </Events>",
+          "<Output Name=\"Yard\" />no\xEF\xBF\xBDte\xEF\xBF\xBD</Event>\r\n    <?later ?>\r\n  </Events>",
           "<!-- autumn -->\r\n    <DayOff From=\"2027-10-25\" Name=\"Half &quot;term&quot;\">",
-          "<Source>ics</Source>", "Name=\"&amp;far;\" />tail</DaysOff>",
+          "<Source>ics\xEF\xBF\xBD</Source>", "Name=\"&amp;far;\" />tail</DaysOff>",
           "<!-- exams -->\r\n    <Timetable Name=\"Exam\">", "<!-- end -->\r\n    </Timetable>"})
         EXPECT_TRUE(saved.contains(kept)) << kept << "\n" << saved.toStdString();
     TSchedule again(&clock);

@@ -88,11 +88,17 @@ protected:
     static inline QTemporaryDir *media = nullptr;
 };
 
+// The index of the sample recorded at `ms` of the wall clock.
+size_t sampleAt(const MonitorRecorder &recorder, qint64 ms)
+{
+    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
+    return size_t(std::max<qint64>(0, (ms - startMs) * MonitorRecorder::kRate / 1000));
+}
+
 // When the first loud sample after `fromMs` (ms since 1970) was heard.
 std::optional<qint64> onsetAfter(const MonitorRecorder &recorder, const std::vector<int16_t> &samples, qint64 fromMs)
 {
-    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
-    const size_t from = size_t(std::max<qint64>(0, (fromMs - startMs) * MonitorRecorder::kRate / 1000));
+    const size_t from = sampleAt(recorder, fromMs);
     if (from >= samples.size())
         return std::nullopt;
     const auto loud = testsupport::FirstLoudSample(std::span(samples).subspan(from), kLoud);
@@ -104,8 +110,7 @@ std::optional<qint64> onsetAfter(const MonitorRecorder &recorder, const std::vec
 // The tone's level from `fromMs` for `ms`.
 double levelAt(const MonitorRecorder &recorder, const std::vector<int16_t> &samples, qint64 fromMs, int ms)
 {
-    const qint64 startMs = recorder.timeOfSample(0).toMSecsSinceEpoch();
-    const size_t from = size_t(std::max<qint64>(0, (fromMs - startMs) * MonitorRecorder::kRate / 1000));
+    const size_t from = sampleAt(recorder, fromMs);
     const size_t count = size_t(ms) * MonitorRecorder::kRate / 1000;
     if (from + count > samples.size())
         return -1;
