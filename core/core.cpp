@@ -160,7 +160,9 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     HookAll();
     fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
     fOutputs->OnChange = [this] { emit DevicesChanged(); };
-    fOutputs->OnNotice = [this](const QString &notice, bool back) { emit OutputNotice(notice, back); };
+    fOutputs->OnNotice = [this](const QString &notice, bool back, const QString &output) {
+        emit OutputNotice(notice, back, output);
+    };
     if (fOutputsStarted) {
         fOutputs->Start({}, known); // what fails is logged there
         fSchedule->SetPaused(false);

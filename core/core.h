@@ -94,7 +94,7 @@ signals:
     // The list of outputs changed.
     void DevicesChanged();
     // An output the schedule or an event plays on went or came back.
-    void OutputNotice(const QString &Notice, bool Back);
+    void OutputNotice(const QString &Notice, bool Back, const QString &Output);
 
 private:
     void Hook(TEvent &e);

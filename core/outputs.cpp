@@ -160,7 +160,7 @@ void TAudioOutputs::Resolve()
         else
             qCWarning(lcSchedule).noquote() << change.Notice;
         if (OnNotice)
-            OnNotice(change.Notice, change.Back);
+            OnNotice(change.Notice, change.Back, change.Output);
     }
 }
 

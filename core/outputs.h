@@ -57,7 +57,7 @@ public:
     std::function<void()> OnChange;
     // An output the schedule or an event plays on went (`Back` false) or
     // came back; told once each time.
-    std::function<void(const QString &Notice, bool Back)> OnNotice;
+    std::function<void(const QString &Notice, bool Back, const QString &Output)> OnNotice;
 
 private:
     struct TPendingLook;

@@ -101,12 +101,12 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
             UseDevice(index);
         }
         if (wasMissing)
-            changes << TOutputChange{Say(Text::OutputBack).arg(chosen), true};
+            changes << TOutputChange{Say(Text::OutputBack).arg(chosen), true, chosen};
     } else if (fMissingDevice != chosen) {
         fMissingDevice = chosen;
         fPlayingDevice = 0;
         UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
-        changes << TOutputChange{Say(Text::OutputGone).arg(chosen), false};
+        changes << TOutputChange{Say(Text::OutputGone).arg(chosen), false, chosen};
     }
 
     // The events' own outputs; one that is the schedule's too is told once.
@@ -116,10 +116,10 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
             PlaceOwnOutputs(*e, &missing);
     for (const QString &name : missing)
         if (!fMissingOwn.contains(name) && name != chosen)
-            changes << TOutputChange{Say(Text::OutputGone).arg(name), false};
+            changes << TOutputChange{Say(Text::OutputGone).arg(name), false, name};
     for (const QString &name : fMissingOwn)
         if (!missing.contains(name) && Devices.Names.contains(name) && name != chosen)
-            changes << TOutputChange{Say(Text::OutputBack).arg(name), true};
+            changes << TOutputChange{Say(Text::OutputBack).arg(name), true, name};
     fMissingOwn = missing;
     return changes;
 }

@@ -41,6 +41,7 @@ public:
     struct TOutputChange {
         QString Notice;
         bool Back = false; // connected again
+        QString Output;    // the output it is about
         bool operator==(const TOutputChange &) const = default;
     };
     // Finds the chosen output among `Devices` (the outputs that opened): by

@@ -96,7 +96,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     statusBar()->addWidget(fOutputLine, 2);
     fOutputNoticeTimer.setSingleShot(true);
     connect(&fOutputNoticeTimer, &QTimer::timeout, this, [this] {
-        fOutputNotice.clear();
+        fOutputBack.clear();
         ShowSoundState();
     });
     statusBar()->setSizeGripEnabled(false);
@@ -648,15 +648,19 @@ void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QSt
     ShowNextBell();
 }
 
-void TfmMain::ShowOutputNotice(const QString &Notice, bool Back)
+void TfmMain::ShowOutputNotice(const QString &Notice, bool Back, const QString &Output)
 {
-    // An output gone stays said until one is back; back is said for a
-    // little while.
-    fOutputNotice = Notice;
-    if (Back)
+    // An output gone stays said until it is back, whatever else comes and
+    // goes meanwhile; back is said for a little while.
+    if (Back) {
+        fOutputsGone.remove(Output);
+        fOutputBack = Notice;
         fOutputNoticeTimer.start(kBackNoticeMs);
-    else
+    } else {
+        fOutputsGone.insert(Output, Notice);
+        fOutputBack.clear();
         fOutputNoticeTimer.stop();
+    }
     ShowSoundState();
     if (fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
         TrayIcon->showMessage(kProduct, ShownText(Notice), QSystemTrayIcon::Information);
@@ -665,7 +669,12 @@ void TfmMain::ShowOutputNotice(const QString &Notice, bool Back)
 void TfmMain::ShowSoundState()
 {
     const QString problem = ShownText(fCore->SoundProblem());
-    const QString text = problem.isEmpty() ? ShownText(fOutputNotice)
+    QStringList said;
+    if (!fOutputBack.isEmpty())
+        said << ShownText(fOutputBack);
+    for (const QString &notice : fOutputsGone)
+        said << ShownText(notice);
+    const QString text = problem.isEmpty() ? said.join(u' ')
                                            : tr("%1. No bell can be heard until sound is back.").arg(problem);
     const bool noSound = !problem.isEmpty();
     if (noSound && !fNoSound && fmSettings && (!isVisible() || isMinimized()))

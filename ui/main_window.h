@@ -6,6 +6,7 @@
 #include "core.h"
 
 #include <QMainWindow>
+#include <QMap>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -94,7 +95,7 @@ private:
     void actCalendarExecute();
     void mnHistoryClick();
     // Tells the user about the chosen output going or coming back, once.
-    void ShowOutputNotice(const QString &Notice, bool Back);
+    void ShowOutputNotice(const QString &Notice, bool Back, const QString &Output);
     void ShowTrayIcon();
     const QIcon &BadgedIcon(QIcon &icon, const QIcon &badge);
     void FailureSeen();
@@ -134,7 +135,8 @@ private:
     class QLabel *fPausedLine, *fNextLine, *fOutputLine;
     // The last notice of the chosen output going or coming back; one of
     // coming back goes after kBackNoticeMs.
-    QString fOutputNotice;
+    QMap<QString, QString> fOutputsGone; // each output gone, with what was said of it
+    QString fOutputBack;                 // said for a little while
     QTimer fOutputNoticeTimer;
     static constexpr int kBackNoticeMs = 15000;
     bool fNoSound = false; // told already that there is no output

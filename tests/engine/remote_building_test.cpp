@@ -172,7 +172,7 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     schedule.SetAudioDevice(0, kBuilding);
     TAudioOutputs outputs(schedule);
     QStringList notices;
-    outputs.OnNotice = [&](const QString &notice, bool) { notices << notice; };
+    outputs.OnNotice = [&](const QString &notice, bool, const QString &) { notices << notice; };
     outputs.Start({});
     // On a busy machine the server's answer may come after the start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs.Devices().Names.contains(kBuilding); }, 10000))

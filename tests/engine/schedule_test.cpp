@@ -780,7 +780,7 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
 
     const TAudioDeviceList unplugged{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
     EXPECT_EQ(s.ResolveAudioDevice(unplugged),
-              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false}}));
+              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false, QStringLiteral("Hall")}}));
     EXPECT_EQ(s.ResolveAudioDevice(unplugged), Changes{}) << "told once";
     EXPECT_EQ(s.AudioDevice(), 2) << "the choice is kept for when it is back";
     EXPECT_EQ(s.AudioDeviceName(), QStringLiteral("Hall"));
@@ -799,7 +799,7 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
 
     EXPECT_EQ(s.ResolveAudioDevice({}), Changes{}) << "no sound server: each bell says why itself";
     EXPECT_EQ(s.ResolveAudioDevice(reordered),
-              (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true}}));
+              (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true, QStringLiteral("Hall")}}));
     EXPECT_EQ(e->AudioDevice, 2);
 }
 
@@ -846,7 +846,7 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     // Hall goes: this event alone plays on the default output instead, and says so.
     const TAudioDeviceList noHall{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
     EXPECT_EQ(s.ResolveAudioDevice(noHall),
-              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false}}));
+              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false, QStringLiteral("Hall")}}));
     EXPECT_EQ(s.ResolveAudioDevice(noHall), Changes{}) << "told once";
     EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 0}));
     EXPECT_EQ(both->OwnOutputNote, QStringLiteral("played on the default output: Hall is not connected"));
@@ -858,7 +858,7 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     s.Ticker.TickerTimer();
     EXPECT_EQ(rang.value(1), QStringLiteral("played on the default output: Hall is not connected"));
 
-    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true}}));
+    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true, QStringLiteral("Hall")}}));
     EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 2}));
     EXPECT_TRUE(both->OwnOutputNote.isEmpty());
 }

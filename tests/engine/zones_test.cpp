@@ -189,7 +189,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     TSchedule schedule;
     TAudioOutputs outputs(schedule);
     QStringList notices;
-    outputs.OnNotice = [&](const QString &notice, bool) { notices << notice; };
+    outputs.OnNotice = [&](const QString &notice, bool, const QString &) { notices << notice; };
     ASSERT_NO_FATAL_FAILURE(startOutputs(outputs, {extra}));
     TEvent &e = add(schedule, 0, {extra}, 100, false);
 

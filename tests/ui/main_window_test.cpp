@@ -690,6 +690,27 @@ TEST_F(MainWindowTest, TheChosenOutputIsFoundByNameAndOkNeverLosesIt)
     EXPECT_TRUE(w->close());
 }
 
+// Each output gone is said until it is back: one coming back does not hide
+// another that is still gone.
+TEST_F(MainWindowTest, EachOutputGoneIsSaidUntilItIsBack)
+{
+    audio.devices = {{"Default output", true}, {"Yard", true}}; // Hall and Gym unplugged
+    writeSettings("<Schedule><Settings><AudioDevice>2</AudioDevice><AudioDeviceName>Hall</AudioDeviceName></Settings>"
+                  "<Events><Event TimeSeconds=\"100\" Name=\"A\" " EVERY_DAY " AudioFile=\"" +
+                  sound(QStringLiteral("a.wav")).toUtf8() + "\"><Output Name=\"Gym\"/></Event></Events></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 7), QTime(0, 0, 0)));
+    auto w = open(&clock);
+    auto *line = Named<QLabel>(*w, "OutputLine");
+    const QString hallGone = QStringLiteral("Hall is not connected; bells play on the default output until it is back.");
+    EXPECT_EQ(line->text(),
+              QStringLiteral("Gym is not connected; bells play on the default output until it is back. ") + hallGone);
+    audio.devices = {{"Default output", true}, {"Yard", true}, {"Gym", true}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line->text().contains(QStringLiteral("Gym is not")); }, 15000))
+        << line->text().toStdString();
+    EXPECT_EQ(line->text(), QStringLiteral("Gym is connected again; bells play there again. ") + hallGone);
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
 {
     audio.devices = {{"Speakers", true}, {"Broken", false}, {"Hall", true}};
