@@ -125,8 +125,10 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
 {
     const TOutputLook known = fOutputs ? fOutputs->Known() : TOutputLook{};
     fOutputs.reset();
-    if (fSchedule)
+    if (fSchedule) {
         KeepUnchangedEvents(*fSchedule, *Next);
+        Next->TakeOutputsGone(*fSchedule);
+    }
     fSchedule = std::move(Next);
     fFailures.clear();
     fSchedule->Ticker.OnBellOutcome = [this](const TEvent &e, const TTimetable &t, TBellOutcome outcome,

@@ -155,7 +155,9 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
 void TAudioOutputs::Resolve()
 {
     for (const TSchedule::TOutputChange &change : fSchedule.ResolveAudioDevice(fDevices)) {
-        if (change.Back)
+        if (change.Notice.isEmpty())
+            qCInfo(lcSchedule).noquote() << "No bell plays on" << change.Output << "any more";
+        else if (change.Back)
             qCInfo(lcSchedule).noquote() << change.Notice;
         else
             qCWarning(lcSchedule).noquote() << change.Notice;

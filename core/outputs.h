@@ -56,7 +56,8 @@ public:
     // The list of outputs changed.
     std::function<void()> OnChange;
     // An output the schedule or an event plays on went (`Back` false) or
-    // came back; told once each time.
+    // came back, told once each time; or, with no notice, is not gone any
+    // more because nothing plays there now.
     std::function<void(const QString &Notice, bool Back, const QString &Output)> OnNotice;
 
 private:

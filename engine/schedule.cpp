@@ -81,12 +81,12 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     if (Devices.Names.isEmpty())
         return {}; // no sound server yet: every bell says so itself
     fDevices = Devices;
-    QList<TOutputChange> changes;
     qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
                                               : Devices.Names.indexOf(fAudioDeviceName);
     const QString chosen = fAudioDeviceName.isEmpty()
                                ? Say(Text::AudioDeviceNumber).arg(fAudioDevice + 1)
                                : fAudioDeviceName;
+    bool chosenBack = false;
     if (at >= 0) {
         const int32_t index = Devices.DeviceIndexAt(at);
         if (index != fAudioDevice)
@@ -95,31 +95,36 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
         fAudioDevice = index;
         fAudioDeviceName = Devices.Names[at];
         const bool wasMissing = !fMissingDevice.isEmpty();
+        chosenBack = fMissingDevice == chosen;
         fMissingDevice.clear();
         if (fPlayingDevice != index || wasMissing) {
             fPlayingDevice = index;
             UseDevice(index);
         }
-        if (wasMissing)
-            changes << TOutputChange{Say(Text::OutputBack).arg(chosen), true, chosen};
     } else if (fMissingDevice != chosen) {
         fMissingDevice = chosen;
         fPlayingDevice = 0;
         UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
-        changes << TOutputChange{Say(Text::OutputGone).arg(chosen), false, chosen};
     }
 
-    // The events' own outputs; one that is the schedule's too is told once.
-    QStringList missing;
+    // Every output gone, the schedule's and the events' own, is told once
+    // under its name; once more when it is back, and forgotten without a
+    // word when nothing plays there any more.
+    QStringList gone;
+    if (!fMissingDevice.isEmpty())
+        gone << fMissingDevice;
     for (const auto &t : Timetables)
         for (const auto &e : t->Events)
-            PlaceOwnOutputs(*e, &missing);
-    for (const QString &name : missing)
-        if (!fMissingOwn.contains(name) && name != chosen)
+            PlaceOwnOutputs(*e, &gone);
+    QList<TOutputChange> changes;
+    for (const QString &name : gone)
+        if (!fGone.contains(name))
             changes << TOutputChange{Say(Text::OutputGone).arg(name), false, name};
-    for (const QString &name : fMissingOwn)
-        if (!missing.contains(name) && Devices.Names.contains(name) && name != chosen)
-            changes << TOutputChange{Say(Text::OutputBack).arg(name), true, name};
-    fMissingOwn = missing;
+    for (const QString &name : std::as_const(fGone))
+        if (!gone.contains(name)) {
+            const bool back = Devices.Names.contains(name) || (chosenBack && name == chosen);
+            changes << TOutputChange{back ? Say(Text::OutputBack).arg(name) : QString(), true, name};
+        }
+    fGone = gone;
     return changes;
 }

@@ -37,10 +37,12 @@ public:
     // Where the events play now: the chosen output, or the default one while
     // the chosen one is not among the outputs found.
     int32_t PlayingDevice() const { return fPlayingDevice; }
-    // What the user is told of an output that went or came back.
+    // What the user is told of an output that went or came back; no
+    // notice for one that is not gone any more only because nothing plays
+    // there now.
     struct TOutputChange {
         QString Notice;
-        bool Back = false; // connected again
+        bool Back = false; // not gone any more
         QString Output;    // the output it is about
         bool operator==(const TOutputChange &) const = default;
     };
@@ -52,6 +54,9 @@ public:
     // each output that went or came back since the last call, once;
     // nothing when there is no output at all.
     QList<TOutputChange> ResolveAudioDevice(const TAudioDeviceList &Devices);
+    // Takes over which outputs `Before` had told gone, so that a schedule
+    // read again does not tell them again.
+    void TakeOutputsGone(const TSchedule &Before) { fGone = Before.fGone; }
     // Gives a new or changed event the outputs the schedule found last.
     void PlaceEvent(TEvent &Event) const;
 
@@ -82,6 +87,6 @@ private:
     QString fAudioDeviceName;
     int32_t fPlayingDevice = 0;
     QString fMissingDevice; // the chosen output's name while it is not found
-    QStringList fMissingOwn; // events' own outputs not found at the last look
+    QStringList fGone; // every output told gone, the chosen one and events' own
     TAudioDeviceList fDevices; // as last found
 };

@@ -650,19 +650,20 @@ void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QSt
 
 void TfmMain::ShowOutputNotice(const QString &Notice, bool Back, const QString &Output)
 {
-    // An output gone stays said until it is back, whatever else comes and
-    // goes meanwhile; back is said for a little while.
-    if (Back) {
-        fOutputsGone.remove(Output);
-        fOutputBack = Notice;
-        fOutputNoticeTimer.start(kBackNoticeMs);
-    } else {
+    // An output gone stays said until it is back or nothing plays there any
+    // more, whatever else comes and goes meanwhile; back is said for a
+    // little while.
+    if (!Back) {
         fOutputsGone.insert(Output, Notice);
-        fOutputBack.clear();
-        fOutputNoticeTimer.stop();
+    } else {
+        fOutputsGone.remove(Output);
+        if (!Notice.isEmpty()) {
+            fOutputBack = Notice;
+            fOutputNoticeTimer.start(kBackNoticeMs);
+        }
     }
     ShowSoundState();
-    if (fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
+    if (!Notice.isEmpty() && fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
         TrayIcon->showMessage(kProduct, ShownText(Notice), QSystemTrayIcon::Information);
 }
 

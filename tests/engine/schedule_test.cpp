@@ -861,6 +861,21 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true, QStringLiteral("Hall")}}));
     EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 2}));
     EXPECT_TRUE(both->OwnOutputNote.isEmpty());
+
+    // Gone, then nothing plays there any more: forgotten without a word,
+    // and not told again when it comes back. The schedule's output alike.
+    EXPECT_EQ(s.ResolveAudioDevice(noHall).size(), 1);
+    both->Outputs = {QStringLiteral("Yard")};
+    s.SetAudioDevice(1, QStringLiteral("Gym"));
+    EXPECT_EQ(s.ResolveAudioDevice(noHall),
+              (Changes{{QStringLiteral("Gym is not connected; bells play on the default output until it is back."), false, QStringLiteral("Gym")},
+                       {QString(), true, QStringLiteral("Hall")}}));
+    TSchedule reread(&clock, &opener);
+    reread.SetAudioDevice(1, QStringLiteral("Gym"));
+    reread.TakeOutputsGone(s);
+    EXPECT_EQ(reread.ResolveAudioDevice(noHall), Changes{}) << "the schedule read again tells nothing again";
+    s.SetAudioDevice(1, QStringLiteral("Yard"));
+    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QString(), true, QStringLiteral("Gym")}}));
 }
 
 // A device that went away between two looks at the list: the sound goes to
