@@ -52,12 +52,13 @@ tsan: deps-test
 
 # A minute of libFuzzer on each target, from scratch copies of the seeds so
 # the committed ones stay as they are: the schedule file loader, opening and
-# decoding any audio file, then importing days off from any calendar file. A
+# decoding any audio file, importing days off from any calendar file, then
+# the bodies of the web API's requests. A
 # crash, leak or hang fails the run and leaves the input in $(FUZZING)/. No
 # clip needs half a gigabyte in one allocation.
 fuzz: deps-test
 	cmake -S . -B $(FUZZING) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVOLIN_FUZZ=ON -DTAVOLIN_TESTS=OFF -DTAVOLIN_WERROR=ON
-	cmake --build $(FUZZING) -j $(JOBS) --target load_schedule_fuzz open_audio_fuzz import_ics_fuzz
+	cmake --build $(FUZZING) -j $(JOBS) --target load_schedule_fuzz open_audio_fuzz import_ics_fuzz web_json_fuzz
 	rm -rf $(FUZZING)/corpus && cp -r tests/fuzz/corpus $(FUZZING)/corpus
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	$(FUZZING)/tests/fuzz/load_schedule_fuzz $(FUZZING)/corpus -dict=tests/fuzz/schedule.dict \
@@ -73,6 +74,11 @@ fuzz: deps-test
 	$(FUZZING)/tests/fuzz/import_ics_fuzz $(FUZZING)/ics_corpus -dict=tests/fuzz/ics.dict \
 	    -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZING)/ics-
+	rm -rf $(FUZZING)/web_json_corpus && cp -r tests/fuzz/web_json_corpus $(FUZZING)/web_json_corpus
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	$(FUZZING)/tests/fuzz/web_json_fuzz $(FUZZING)/web_json_corpus \
+	    -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZING)/web-json-
 
 # Brings translations/*.ts up to date with the texts in the sources: new
 # texts come in untranslated, texts gone from the sources go. The languages

@@ -205,9 +205,18 @@ void TCore::Commit()
         emit SaveFailed(error);
 }
 
+QString TCore::RingNow(int32_t UID)
+{
+    TTimetable *owner = nullptr;
+    TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
+    if (!e)
+        return Say(Text::EventGone);
+    return fSchedule->Ticker.RingByHand(*e, *owner);
+}
+
 QString TCore::RefuseUnlessPaused() const
 {
-    return fSchedule->Paused() ? QString() : Say(Text::PauseFirst);
+    return fSchedule->Paused() || fEditsWhileRunning ? QString() : Say(Text::PauseFirst);
 }
 
 QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)

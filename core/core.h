@@ -70,6 +70,13 @@ public:
     // Chooses output device index `Device`, which Devices() lists.
     void ChooseOutput(int32_t Device);
     void SetPaused(bool Paused);
+    // Lets events change while the schedule runs (the web API, whose
+    // commands each come whole between two ticks); the window has them
+    // change only while it is paused.
+    void AllowEditsWhileRunning(bool Allow) { fEditsWhileRunning = Allow; }
+    // Rings the event with id `UID` now, on its outputs; the history says
+    // it was rung by hand.
+    QString RingNow(int32_t UID);
 
     // Saves the whole schedule; answers the error, or nothing when saved.
     QString Save();
@@ -114,4 +121,5 @@ private:
     QHash<int32_t, QString> fFailures; // by event id
     bool fUnsavedEdits = false;
     bool fOutputsStarted = false;
+    bool fEditsWhileRunning = false;
 };

@@ -65,6 +65,12 @@ TTicker::TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const
     fTimer.setSingleShot(true);
     fTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this] { Tick(); });
+    fFollow.setInterval(kTickMs);
+    QObject::connect(&fFollow, &QTimer::timeout, &fFollow, [this] {
+        FollowBells(fClock.now());
+        if (fRinging.empty() || fTimer.isActive())
+            fFollow.stop();
+    });
     Arm();
 }
 
@@ -328,6 +334,31 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
         fRinging.push_back(std::move(r));
 }
 
+QString TTicker::RingByHand(TEvent &e, const TTimetable &t)
+{
+    if (e.Status() != csStopped)
+        return Say(Text::StillPlays);
+    const QDateTime now = fClock.now();
+    // An opening ahead for its coming second gives way; the next ticks open it again.
+    e.Unprepare();
+    e.Prepare(now.toMSecsSinceEpoch(), fOpener, &fClock);
+    if (!e.Play()) {
+        e.Unprepare();
+        Report(e, t, TBellOutcome::Failed, now, e.LastError());
+        return {};
+    }
+    TRinging r;
+    r.UID = e.UID();
+    r.Due = now;
+    r.ByHand = true;
+    if (!Follow(r, e, t, now)) {
+        fRinging.push_back(std::move(r));
+        if (!fTimer.isActive())
+            fFollow.start(); // paused: no tick follows it
+    }
+    return {};
+}
+
 void TTicker::FollowBells(const QDateTime &Now)
 {
     std::erase_if(fRinging, [&](TRinging &r) {
@@ -390,7 +421,9 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         }
         r.Told = true;
         QString reason = !e.LastNote().isEmpty() ? e.LastNote() : e.Outputs.isEmpty() ? fOutputNote : e.OwnOutputNote;
-        const qint64 lateMs = std::max<qint64>(r.LateMs, fate.lateUs / 1000);
+        const qint64 lateMs = r.ByHand ? 0 : std::max<qint64>(r.LateMs, fate.lateUs / 1000);
+        if (r.ByHand)
+            reason = Say(Text::RungByHand) + (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
         if (lateMs >= kLateMs) {
             const QString why = r.LateMs >= kLateMs ? r.LateWhy : Say(Text::OutputNotReady);
             reason = Say(Text::LateBy).arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +

@@ -85,6 +85,11 @@ public:
 
     const Clock &clock() const { return fClock; }
 
+    // Rings `e` of `t` now, on its outputs, whatever its days and time; it is
+    // told like any bell, "rung by hand". Answers why it could not start
+    // (it still plays), or nothing.
+    QString RingByHand(TEvent &e, const TTimetable &t);
+
 private:
     void Arm();
     void Tick();
@@ -100,6 +105,7 @@ private:
     const Clock &fClock;
     StreamOpener &fOpener;
     QTimer fTimer;
+    QTimer fFollow; // follows bells rung by hand while the ticks are off
     QString fOutputNote;
     // Reports the bells of the local times that the clock skipped since the
     // last tick, at `FromSecond` of `FromDay`, without time passing (the
@@ -117,6 +123,7 @@ private:
         bool Told = false;   // reported as rung
         qint64 LateMs = 0;   // how late the event started it, by the ticker's clock
         QString LateWhy;     // and why
+        bool ByHand = false; // rung now by hand, not for its second
     };
     std::vector<TRinging> fRinging;
     void FollowBells(const QDateTime &Now);

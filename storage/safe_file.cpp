@@ -100,7 +100,7 @@ void SetBeforeReplaceHook(std::function<void(const QString &)> hook)
     beforeReplace() = std::move(hook);
 }
 
-void WriteFileAtomically(const QString &path, const QByteArray &bytes)
+void WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly)
 {
     const QFileInfo given(path);
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
@@ -121,7 +121,9 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
         fail(systemError(errno));
     // The file keeps its permissions; a new one takes the user's umask, as
     // any file the user makes (077: for the owner alone).
-    if (target.exists()) {
+    if (OwnerOnly) {
+        ::fchmod(file.handle(), 0600);
+    } else if (target.exists()) {
         file.setPermissions(target.permissions());
     } else {
         const mode_t mask = ::umask(0);

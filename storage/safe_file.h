@@ -40,8 +40,9 @@ TFileRead ReadRegularFile(const QString &path, qint64 limit);
 // renames it over `path` (over a link's target when `path` is a link). Until
 // the rename the old file stays whole; a crash leaves at most a stray
 // ".<name>.saving-XXXXXX" beside it. Throws EFileError and leaves the old
-// file untouched when anything fails.
-void WriteFileAtomically(const QString &path, const QByteArray &bytes);
+// file untouched when anything fails. `OwnerOnly`: readable and writable by
+// the user alone, whatever the file's permissions were (secrets).
+void WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly = false);
 
 // Moves `path` to "<base>.<reason>-<yyyyMMdd-HHmmss>.<suffix>" beside it,
 // copying it when it cannot be moved. Answers the new path, or empty when

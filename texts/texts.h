@@ -103,6 +103,8 @@ inline constexpr char TodayRings[] = QT_TRANSLATE_NOOP("Text", "Today: %1 timeta
 // Editing
 inline constexpr char PauseFirst[] = QT_TRANSLATE_NOOP("Text", "Pause the schedule to edit events.");
 inline constexpr char EventGone[] = QT_TRANSLATE_NOOP("Text", "The event is no longer there.");
+inline constexpr char RungByHand[] = QT_TRANSLATE_NOOP("Text", "rung by hand");
+inline constexpr char StillPlays[] = QT_TRANSLATE_NOOP("Text", "The event still plays; stop it first.");
 inline constexpr char TimetableNeedsName[] = QT_TRANSLATE_NOOP("Text", "A timetable needs a name.");
 inline constexpr char TimetableNameSpaces[] =
     QT_TRANSLATE_NOOP("Text", "A timetable's name cannot begin or end with a space or hold a line break.");
@@ -198,7 +200,7 @@ inline constexpr const char *kAll[] = {
     FileSlowToOpen, OutputDidNotStart, OutputNotReady, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
     CutShortAt,
     NoBellSoon, NextBell, InSeconds, InMinutes, InHours, InDays, TodayOff, TodayOffNamed, TodayRings,
-    PauseFirst, EventGone, TimetableNeedsName, TimetableNameSpaces, TimetableExists, RegularKeepsName,
+    PauseFirst, EventGone, RungByHand, StillPlays, TimetableNeedsName, TimetableNameSpaces, TimetableExists, RegularKeepsName,
     RegularStays, TimetableUsedOnce, TimetableUsed, ShiftBeforeMidnight, ShiftPastMidnight,
     NoSuchTimetable, EntryCannotBeAdded, EntryGone, EntryCannotChange, EntryNotUnderstood, EntryUnknown,
     EntryNoTimetable, EntryNoFrom, NotADate, EndsBeforeStart, IcsTooLarge, IcsUnnamed, IcsDatesUnreadable,

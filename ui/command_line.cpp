@@ -11,7 +11,19 @@ TCommandLine::TCommandLine()
               //: The value of --config, as --help shows it: --config <file>
               tr("file")),
       fHeadless(QStringLiteral("headless"),
-                tr("Runs the schedule without a window or a display, and never writes its file.")),
+                tr("Runs the schedule without a window or a display.")),
+      fListen(QStringLiteral("listen"),
+              tr("With --headless: serves the web page and API on <address:port>, such as 127.0.0.1:8640."),
+              //: The value of --listen, as --help shows it
+              tr("address:port")),
+      fTlsCert(QStringLiteral("tls-cert"), tr("Serves HTTPS with the PEM certificate in <file>."), tr("file")),
+      fTlsKey(QStringLiteral("tls-key"), tr("The PEM private key of --tls-cert."), tr("file")),
+      fSetPassword(QStringLiteral("set-password"), tr("Asks twice for the web page's password and stores its hash.")),
+      fNewToken(QStringLiteral("new-token"), tr("Makes an API token called <name> and prints it once."),
+                //: The value of --new-token and --revoke-token, as --help shows it
+                tr("name")),
+      fListTokens(QStringLiteral("list-tokens"), tr("Lists the API tokens.")),
+      fRevokeToken(QStringLiteral("revoke-token"), tr("Revokes the API token called <name>."), tr("name")),
       fHelp({QStringLiteral("h"), QStringLiteral("help")}, tr("Displays help on commandline options.")),
       fVersion({QStringLiteral("v"), QStringLiteral("version")}, tr("Displays version information."))
 {
@@ -20,6 +32,9 @@ TCommandLine::TCommandLine()
     fParser.addOption(fVersion);
     fParser.addOption(fConfig);
     fParser.addOption(fHeadless);
+    for (const QCommandLineOption *o :
+         {&fListen, &fTlsCert, &fTlsKey, &fSetPassword, &fNewToken, &fListTokens, &fRevokeToken})
+        fParser.addOption(*o);
 }
 
 bool TCommandLine::Read(const QStringList &Arguments)
@@ -27,6 +42,17 @@ bool TCommandLine::Read(const QStringList &Arguments)
     if (!fParser.parse(Arguments))
         return false;
     fOptions.Headless = fParser.isSet(fHeadless);
+    fOptions.Listen = fParser.value(fListen);
+    fOptions.TlsCert = fParser.value(fTlsCert);
+    fOptions.TlsKey = fParser.value(fTlsKey);
+    fOptions.SetPassword = fParser.isSet(fSetPassword);
+    fOptions.NewToken = fParser.value(fNewToken);
+    fOptions.ListTokens = fParser.isSet(fListTokens);
+    fOptions.RevokeToken = fParser.value(fRevokeToken);
+    if (fParser.isSet(fListen) && !fOptions.Headless) {
+        fMistake = tr("--listen serves the web page of a schedule that runs without a window: add --headless.");
+        return false;
+    }
     fOptions.SettingsFile = fParser.isSet(fConfig) && !fParser.value(fConfig).isEmpty()
                                 ? QFileInfo(fParser.value(fConfig)).absoluteFilePath()
                                 : QString();
@@ -35,8 +61,8 @@ bool TCommandLine::Read(const QStringList &Arguments)
 
 int TCommandLine::Answer()
 {
-    if (!fParser.errorText().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fParser.errorText()));
+    if (!fMistake.isEmpty() || !fParser.errorText().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fMistake.isEmpty() ? fParser.errorText() : fMistake));
         return 1;
     }
     if (fParser.isSet(fHelp))

@@ -11,8 +11,17 @@
 struct TOptions {
     // The schedule file: --config, or the user's settings.xml.
     QString SettingsFile;
-    // --headless: no window and no display; the file is never written.
+    // --headless: no window and no display.
     bool Headless = false;
+    // --listen <address:port>: the web page and API (with --headless), over
+    // HTTPS with --tls-cert and --tls-key.
+    QString Listen, TlsCert, TlsKey;
+    // Looking after who may use them: each does its work and ends.
+    bool SetPassword = false;
+    QString NewToken, RevokeToken;
+    bool ListTokens = false;
+    // The one of them given, if any.
+    bool Administers() const { return SetPassword || ListTokens || !NewToken.isEmpty() || !RevokeToken.isEmpty(); }
 };
 
 class TCommandLine {
@@ -31,6 +40,8 @@ public:
 
 private:
     QCommandLineParser fParser;
-    QCommandLineOption fConfig, fHeadless, fHelp, fVersion;
+    QCommandLineOption fConfig, fHeadless, fListen, fTlsCert, fTlsKey, fSetPassword, fNewToken, fListTokens,
+        fRevokeToken, fHelp, fVersion;
     TOptions fOptions;
+    QString fMistake; // what the parser cannot see is wrong
 };

@@ -10,9 +10,34 @@ namespace {
 constexpr int kSettleMs = 500;
 }
 
-THeadless::THeadless(const QString &File, QObject *parent)
+THeadless::THeadless(const QString &File, const TWebOptions *Web, QObject *parent)
     : QObject(parent), fFile(QFileInfo(File).absoluteFilePath()), fCore(fFile)
 {
+    if (Web) {
+        fWeb = std::make_unique<TWebServer>(fCore, *Web);
+        // An edit never replaces what it has not read: a file changed by
+        // someone else is read first, and one that cannot be read stays.
+        fWeb->BeforeEdit = [this]() -> QString {
+            const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
+            if (fLoaded.isEmpty() && !read.Missing)
+                return QStringLiteral("%1 cannot be read, so nothing is changed until it can: see the log.").arg(fFile);
+            if (!fLoaded.isEmpty() && read.Error.isEmpty() && read.Bytes != fLoaded) {
+                Reload();
+                return QStringLiteral("%1 was changed on this machine and has been read again; look and try again.")
+                    .arg(fFile);
+            }
+            return {};
+        };
+        // Its own saves are not read again as changes.
+        connect(
+            &fCore, &TCore::Changed, this,
+            [this] {
+                const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
+                if (read.Error.isEmpty())
+                    fLoaded = read.Bytes;
+            },
+            Qt::QueuedConnection);
+    }
     fSettle.setSingleShot(true);
     fSettle.setInterval(kSettleMs);
     connect(&fSettle, &QTimer::timeout, this, &THeadless::Reload);
@@ -34,10 +59,16 @@ void THeadless::SayToday()
     fMidnight.start(int(std::clamp<qint64>(toMidnight, 1000, 25 * 3600 * 1000)));
 }
 
-void THeadless::Start()
+THeadless::~THeadless() = default;
+
+QString THeadless::Start()
 {
+    if (fWeb)
+        if (const QString refused = fWeb->Start(); !refused.isEmpty())
+            return refused;
     fCore.StartOutputs(); // what fails is logged there
     Reload();
+    return {};
 }
 
 void THeadless::Watch()

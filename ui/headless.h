@@ -1,12 +1,14 @@
 #pragma once
 // Running the schedule without a window or a display (`tavolin --headless`):
-// the same core, outputs, rules and history, from the same settings.xml,
-// which it reads but never writes (it is the administrator's). A change to
-// the file is picked up by itself: the new schedule takes over at the next
-// tick; a file that cannot be read leaves the running schedule as it is, is
-// reported, and is tried again when it changes again.
+// the same core, outputs, rules and history, from the same settings.xml. It
+// writes the file only for what the web page or the API changed (`--listen`);
+// a change to the file by anyone else is picked up by itself: the new
+// schedule takes over at the next tick; a file that cannot be read leaves the
+// running schedule as it is, is reported, and is tried again when it changes
+// again.
 
 #include "core.h"
+#include "web_server.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
@@ -16,11 +18,14 @@
 class THeadless : public QObject {
     Q_OBJECT
 public:
-    explicit THeadless(const QString &File, QObject *parent = nullptr);
+    // With `Web`, serves the web page and the API as it says.
+    explicit THeadless(const QString &File, const TWebOptions *Web = nullptr, QObject *parent = nullptr);
+    ~THeadless() override;
 
     // Reads the file and starts the schedule. A file that cannot be read is
-    // reported and waited for; the program runs on either way.
-    void Start();
+    // reported and waited for; the program runs on either way. Answers why
+    // the web page cannot be served (then nothing runs), or nothing.
+    QString Start();
 
 private:
     // Reads the file again when its bytes changed.
@@ -35,6 +40,7 @@ private:
     QString fFile;
     QByteArray fLoaded; // the bytes of the running schedule; empty until one was read
     TCore fCore;
+    std::unique_ptr<TWebServer> fWeb;
     QFileSystemWatcher fWatcher;
     QTimer fSettle; // a file being written changes several times in a row
     QTimer fMidnight;

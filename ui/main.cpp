@@ -9,10 +9,14 @@
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "translations.h"
+#include "web_admin.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
+
+#include <optional>
 
 namespace {
 
@@ -38,10 +42,25 @@ int RunHeadless(int argc, char *argv[], const TOptions &Options)
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &app, [] {
         qCInfo(lcSchedule) << "The window was asked for and told that Tavolin runs here without one.";
     });
-    THeadless schedule(Options.SettingsFile.isEmpty() ? DefaultSettingsFile() : Options.SettingsFile);
+    std::optional<TWebOptions> web;
+    const QString file = Options.SettingsFile.isEmpty() ? DefaultSettingsFile() : Options.SettingsFile;
+    if (!Options.Listen.isEmpty()) {
+        web.emplace();
+        if (const QString wrong = ParseListenAddress(Options.Listen, *web); !wrong.isEmpty()) {
+            qCCritical(lcSchedule).noquote() << "--listen:" << wrong;
+            return 1;
+        }
+        web->CertificateFile = Options.TlsCert;
+        web->KeyFile = Options.TlsKey;
+        web->Folder = QFileInfo(file).absolutePath();
+    }
+    THeadless schedule(file, web ? &*web : nullptr);
     TShutdownSignals shutdown;
     QObject::connect(&shutdown, &TShutdownSignals::Requested, &app, &QCoreApplication::quit);
-    schedule.Start();
+    if (const QString refused = schedule.Start(); !refused.isEmpty()) {
+        qCCritical(lcSchedule).noquote() << refused;
+        return 1;
+    }
     return app.exec();
 }
 
@@ -68,6 +87,11 @@ int main(int argc, char *argv[])
         return translated.Answer();
     }
     const TOptions &options = commandLine.Options();
+    if (options.Administers()) {
+        QCoreApplication app(argc, argv);
+        NameApplication();
+        return AdministerWeb(options, options.SettingsFile.isEmpty() ? DefaultSettingsFile() : options.SettingsFile);
+    }
     if (options.Headless)
         return RunHeadless(argc, argv, options);
 

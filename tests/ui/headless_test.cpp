@@ -4,6 +4,7 @@
 #include "ticker.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
+#include "running_program.h"
 #include "sound_server.h"
 #include "tone.h"
 
@@ -24,37 +25,10 @@ namespace {
 
 auto *const soundEnvironment = testsupport::UseSoundServer();
 
-// A running program whose standard error is read as it comes.
-class Program {
+// The real program, its output read as it comes.
+class Program : public testsupport::RunningProgram {
 public:
-    explicit Program(const QProcessEnvironment &env)
-    {
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        testsupport::TieToParent(m_process);
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    void start(const QStringList &arguments) { m_process.start(QStringLiteral(TAVOLIN_EXE), arguments); }
-    // Whether `text` shows up in the log within the time.
-    bool logged(const QByteArray &text, int timeoutMs = 10000)
-    {
-        return QTest::qWaitFor([&] {
-            m_log += m_process.readAll();
-            return m_log.contains(text);
-        }, timeoutMs);
-    }
-    std::string log() { return (m_log += m_process.readAll()).toStdString(); }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
+    explicit Program(const QProcessEnvironment &env) : RunningProgram(QStringLiteral(TAVOLIN_EXE), env) {}
 };
 
 class HeadlessTest : public ::testing::Test {

@@ -1,0 +1,266 @@
+// The web API over loopback: who may do what, what a refusal says and that
+// it changes nothing, edits saved as the window saves them, the lock-out
+// after ten failed logins, and HTTPS with a certificate made here.
+
+#include "core.h"
+#include "fixtures.h"
+#include "recording_backend.h"
+#include "web_auth.h"
+#include "web_server.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+const QByteArray kPassword = "correct horse battery";
+
+struct TAnswer {
+    int Status = 0;
+    QJsonValue Json;
+    QList<QNetworkReply::RawHeaderPair> Headers;
+    QByteArray header(const char *name) const
+    {
+        for (const auto &[key, value] : Headers)
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return value;
+        return {};
+    }
+    QString error() const { return Json.toObject().value(QStringLiteral("error")).toString(); }
+};
+
+class WebApiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        WriteFile(dir.filePath(QStringLiteral("settings.xml")),
+                  "<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"First bell\" AudioFile=\"/srv/bell.wav\"/>"
+                  "</Events><Timetables><Timetable Name=\"Exam day\"/></Timetables></Schedule>");
+        core = std::make_unique<TCore>(dir.filePath(QStringLiteral("settings.xml")), &clock, &opener,
+                                       dir.filePath(QStringLiteral("history.log")));
+        core->Load();
+        ASSERT_TRUE(TWebAuth::SetPassword(dir.path(), kPassword).isEmpty());
+        ASSERT_TRUE(TWebAuth::NewToken(dir.path(), QStringLiteral("script"), &token).isEmpty());
+        TWebOptions options;
+        options.Address = QHostAddress(QHostAddress::LocalHost);
+        options.Folder = dir.path();
+        server = std::make_unique<TWebServer>(*core, options);
+        ASSERT_EQ(server->Start(), QString());
+        base = server->Url();
+    }
+
+    TAnswer call(const QByteArray &method, const QString &path, const QByteArray &body = {},
+                 QList<QPair<QByteArray, QByteArray>> headers = {})
+    {
+        QNetworkRequest request(QUrl(base + path));
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        if (!body.isEmpty())
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        for (const auto &[key, value] : headers)
+            request.setRawHeader(key, value);
+        QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        TAnswer a;
+        a.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonDocument json = QJsonDocument::fromJson(reply->readAll());
+        a.Json = json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array());
+        a.Headers = reply->rawHeaderPairs();
+        reply->deleteLater();
+        return a;
+    }
+    QList<QPair<QByteArray, QByteArray>> bearer() const { return {{"Authorization", "Bearer " + token.toLatin1()}}; }
+    // Logs in; the page's cookie and CSRF token.
+    QList<QPair<QByteArray, QByteArray>> session()
+    {
+        const TAnswer a = call("POST", QStringLiteral("/api/login"), R"({"password": ")" + kPassword + R"("})");
+        EXPECT_EQ(a.Status, 200) << a.error().toStdString();
+        const QByteArray cookie = a.header("Set-Cookie");
+        EXPECT_TRUE(cookie.contains("HttpOnly") && cookie.contains("SameSite=Strict")) << cookie.toStdString();
+        return {{"Cookie", cookie.left(cookie.indexOf(';'))},
+                {"X-CSRF-Token", a.Json.toObject().value(QStringLiteral("csrf")).toString().toLatin1()}};
+    }
+    QByteArray saved() const { return ReadFile(dir.filePath(QStringLiteral("settings.xml"))); }
+
+    RecordingAudioBackend audio;
+    QTemporaryDir dir;
+    ManualClock clock{QDateTime(QDate(2027, 6, 14), QTime(9, 0, 0))};
+    InPlaceOpener opener;
+    std::unique_ptr<TCore> core;
+    std::unique_ptr<TWebServer> server;
+    QNetworkAccessManager network;
+    QString token, base;
+};
+
+// Every route: refused without a login or a token, refused to the page
+// without its CSRF token when it changes something, and answered with
+// either; the page itself and its assets need nothing.
+TEST_F(WebApiTest, EachRouteNeedsItsRights)
+{
+    const int first = core->Schedule().Regular().Events.Items(0)->UID();
+    struct Route {
+        QByteArray Method;
+        QString Path;
+        QByteArray Body;
+        bool Changes;
+        int Status; // with the rights
+    };
+    const QString event = QStringLiteral("/api/events/%1").arg(first);
+    const std::vector<Route> routes{
+        {"GET", QStringLiteral("/api/status"), {}, false, 200},
+        {"GET", QStringLiteral("/api/history?limit=5"), {}, false, 200},
+        {"GET", QStringLiteral("/api/timetables"), {}, false, 200},
+        {"GET", QStringLiteral("/api/calendar"), {}, false, 200},
+        {"POST", QStringLiteral("/api/pause"), {}, true, 200},
+        {"POST", QStringLiteral("/api/run"), {}, true, 200},
+        {"POST", QStringLiteral("/api/stop-all"), {}, true, 200},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 30600, "Name": "Second"})", true, 201},
+        {"PUT", event, R"({"Name": "Renamed"})", true, 200},
+        {"POST", event + QStringLiteral("/ring"), {}, true, 200},
+        {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-06-17", "Name": "Staff day"})", true, 201},
+        {"PUT", QStringLiteral("/api/calendar/0"), R"({"Type": "DayOff", "From": "2027-06-18"})", true, 200},
+        {"DELETE", QStringLiteral("/api/calendar/0"), {}, true, 200},
+        {"POST", QStringLiteral("/api/timetables"), R"({"Name": "Late start"})", true, 201},
+        {"POST", QStringLiteral("/api/timetables/Late%20start/shift"), R"({"Minutes": 30})", true, 200},
+        {"DELETE", QStringLiteral("/api/timetables/Late%20start"), {}, true, 200},
+        {"DELETE", event, {}, true, 200},
+    };
+    const auto page = session();
+    QList<QPair<QByteArray, QByteArray>> noCsrf{page.front()};
+    for (const Route &r : routes) {
+        SCOPED_TRACE((r.Method + ' ' + r.Path.toUtf8()).toStdString());
+        const QByteArray before = saved();
+        EXPECT_EQ(call(r.Method, r.Path, r.Body).Status, 401);
+        EXPECT_EQ(call(r.Method, r.Path, r.Body, {{"Authorization", "Bearer tavolin_not-a-token"}}).Status, 401);
+        if (r.Changes) {
+            const TAnswer refused = call(r.Method, r.Path, r.Body, noCsrf);
+            EXPECT_EQ(refused.Status, 403) << refused.error().toStdString();
+        }
+        EXPECT_EQ(saved(), before) << "a refusal changes nothing";
+        const TAnswer done = call(r.Method, r.Path, r.Body, r.Changes && (&r - routes.data()) % 2 ? page : bearer());
+        EXPECT_EQ(done.Status, r.Status) << done.error().toStdString();
+    }
+    EXPECT_EQ(call("GET", QStringLiteral("/")).Status, 200);
+    EXPECT_EQ(call("GET", QStringLiteral("/app.js")).Status, 200);
+    EXPECT_TRUE(saved().contains("Name=\"Second\"")) << "edits are saved at once";
+}
+
+// Bad bodies and values are refused with what is wrong, and nothing changes.
+TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
+{
+    struct Case {
+        const char *Method;
+        QString Path;
+        QByteArray Body;
+        int Status;
+        const char *Says;
+    };
+    const std::vector<Case> cases{
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 86400})", 400, "from 0 to 86399"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 1.5})", 400, "whole number"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"Name": "no time"})", 400, "needs its TimeSeconds"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 1, "id": 3})", 400, "id"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 1, "Mon": "yes"})", 400, "true or false"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 1, "Volume": 101})", 400, "0 to 100"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 1, "Colour": 3})", 400, "no field"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": )", 400, "no JSON"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"), R"([1, 2])", 400, "one JSON object"},
+        {"POST", QStringLiteral("/api/timetables/Nowhere/events"), R"({"TimeSeconds": 1})", 404, "Nowhere"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"),
+         "{\"Name\": \"" + QByteArray(70 * 1024, 'x') + "\"}", 413, "64 KB"},
+        {"PUT", QStringLiteral("/api/events/9999"), R"({"Name": "x"})", 404, "no event"},
+        {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-02-30"})", 400, "YYYY-MM-DD"},
+        {"POST", QStringLiteral("/api/calendar"), R"({"Type": "SpecialDay", "From": "2027-06-14", "Timetable": "Gone"})", 409, "Gone"},
+        {"POST", QStringLiteral("/api/timetables"), R"({"Name": "exam DAY"})", 400, "exam DAY"},
+        {"DELETE", QStringLiteral("/api/timetables/Regular"), {}, 409, "Regular"},
+    };
+    const QByteArray before = saved();
+    const int events = core->Schedule().Regular().Events.Count();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((QByteArray(c.Method) + ' ' + c.Path.toUtf8() + ' ' + c.Body.left(80)).toStdString());
+        const TAnswer a = call(c.Method, c.Path, c.Body, bearer());
+        EXPECT_EQ(a.Status, c.Status);
+        EXPECT_TRUE(a.error().contains(QLatin1String(c.Says))) << a.error().toStdString();
+    }
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(core->Schedule().Regular().Events.Count(), events);
+    EXPECT_EQ(call("GET", QStringLiteral("/api/history?limit=0"), {}, bearer()).Status, 400);
+}
+
+// A request made on a revision of the schedule that another has changed
+// since is refused with 409.
+TEST_F(WebApiTest, AChangeMadeOnAnOldRevisionIsRefused)
+{
+    const QByteArray revision = call("GET", QStringLiteral("/api/status"), {}, bearer())
+                                    .Json.toObject().value(QStringLiteral("revision")).toString().toLatin1();
+    auto withRevision = bearer();
+    withRevision.append({"If-Match", revision});
+    EXPECT_EQ(call("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 60})", withRevision).Status, 201);
+    const TAnswer stale = call("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 120})", withRevision);
+    EXPECT_EQ(stale.Status, 409) << stale.error().toStdString();
+    EXPECT_FALSE(saved().contains("TimeSeconds=\"120\""));
+}
+
+// Ten wrong passwords from one address within a minute lock it out, the
+// right one too, and it is logged.
+TEST_F(WebApiTest, TenFailedLoginsLockTheAddressOut)
+{
+    testsupport::LogCapture log;
+    for (int i = 0; i < TWebAuth::kFailuresBeforeLockOut; ++i)
+        EXPECT_EQ(call("POST", QStringLiteral("/api/login"), R"({"password": "wrong"})").Status, 401) << i;
+    const TAnswer locked = call("POST", QStringLiteral("/api/login"), R"({"password": ")" + kPassword + R"("})");
+    EXPECT_EQ(locked.Status, 429);
+    EXPECT_GT(locked.header("Retry-After").toInt(), 0);
+    EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("locked out")).size(), 1);
+}
+
+// Only loopback without a certificate; with one made here, HTTPS, and the
+// session cookie is Secure.
+TEST_F(WebApiTest, OtherAddressesNeedACertificateAndGetHttps)
+{
+    TWebOptions open;
+    open.Address = QHostAddress(QHostAddress::AnyIPv4);
+    open.Folder = dir.path();
+    EXPECT_TRUE(TWebServer(*core, open).Start().contains(QStringLiteral("only over HTTPS")));
+
+    const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+    TWebOptions tls;
+    tls.Address = QHostAddress(QHostAddress::LocalHost);
+    tls.Folder = dir.path();
+    tls.CertificateFile = cert;
+    tls.KeyFile = key;
+    server = std::make_unique<TWebServer>(*core, tls);
+    ASSERT_EQ(server->Start(), QString());
+    base = server->Url();
+    ASSERT_TRUE(base.startsWith(QStringLiteral("https://")));
+    QObject::connect(&network, &QNetworkAccessManager::sslErrors, [](QNetworkReply *reply, const QList<QSslError> &) {
+        reply->ignoreSslErrors(); // the certificate made above
+    });
+    const TAnswer login = call("POST", QStringLiteral("/api/login"), R"({"password": ")" + kPassword + R"("})");
+    EXPECT_EQ(login.Status, 200);
+    EXPECT_TRUE(login.header("Set-Cookie").contains("Secure"));
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// `tavolin --set-password`, `--new-token NAME`, `--list-tokens` and
+// `--revoke-token NAME`: who may use the web page and the API of the
+// schedule in `SettingsFile`'s folder. Each does its work, says so on the
+// terminal, and answers the exit status.
+
+#include "command_line.h"
+
+int AdministerWeb(const TOptions &Options, const QString &SettingsFile);

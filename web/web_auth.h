@@ -1,0 +1,82 @@
+#pragma once
+// Who may use the web page and the API. One password, whose Argon2id hash
+// (libsodium's crypto_pwhash_str) is kept in web-password beside
+// settings.xml; API tokens, of which only a hash is kept, in web-tokens;
+// the page's sessions, in memory, each with its CSRF token and ended after
+// eight idle hours; and the lock-out of an address that failed to log in
+// ten times within a minute, for a minute. Both files are the user's alone
+// (0600). Thread-safe: a password is checked off the UI thread.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+class TWebAuth {
+public:
+    static constexpr int kFailuresBeforeLockOut = 10;
+    static constexpr qint64 kFailureWindowMs = 60 * 1000;
+    static constexpr qint64 kLockOutMs = 60 * 1000;
+    static constexpr qint64 kSessionIdleMs = 8 * 3600 * 1000;
+
+    // The files in `Folder` (settings.xml's); `Now` gives the time in ms
+    // (the system's clock when empty).
+    explicit TWebAuth(QString Folder, std::function<qint64()> Now = {});
+
+    static QString PasswordFile(const QString &Folder);
+    static QString TokenFile(const QString &Folder);
+
+    // libsodium ready; false (and logged) when it could not start.
+    static bool Ready();
+
+    // Stores the hash of `Password`. Answers what went wrong, or nothing.
+    static QString SetPassword(const QString &Folder, const QByteArray &Password);
+    // A new API token called `Name`, printed once (`Token`); only its hash
+    // is stored. Answers what went wrong, or nothing.
+    static QString NewToken(const QString &Folder, const QString &Name, QString *Token);
+    static QString RevokeToken(const QString &Folder, const QString &Name);
+    struct TTokenInfo {
+        QString Name;
+        QString Created; // ISO date and time
+    };
+    static QList<TTokenInfo> Tokens(const QString &Folder, QString *Error = nullptr);
+
+    bool HasPassword() const;
+
+    enum class TLogin { Ok, Wrong, LockedOut, NoPassword };
+    struct TSession {
+        QString Id;   // the cookie's value
+        QString Csrf; // what every request that changes something carries
+        qint64 LastUsedMs = 0;
+    };
+    // Checks `Password` for a login from `Address` (slow on purpose: not on
+    // the UI thread). On Ok, `Session` is the new session.
+    TLogin Login(const QString &Address, const QByteArray &Password, TSession *Session);
+    // Whether `Address` may not try now; how long it still may not, in ms.
+    std::optional<qint64> LockedOut(const QString &Address);
+    // The session with this cookie value, kept alive; nullopt when there is
+    // none or it has been idle too long.
+    std::optional<TSession> UseSession(const QString &Id);
+    void Logout(const QString &Id);
+    // The name of the stored token that `Token` is; empty when none.
+    QString TokenName(const QByteArray &Token) const;
+
+private:
+    qint64 now() const;
+    struct TFailures {
+        QList<qint64> At;      // failed logins within the window
+        qint64 LockedUntil = 0;
+    };
+
+    QString fFolder;
+    std::function<qint64()> fNow;
+    mutable std::mutex fMutex;
+    QHash<QString, TSession> fSessions;
+    QHash<QString, TFailures> fFailures; // by address
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The JSON that the web page and the API speak. An event is written with
+// the schedule file's own names, so a script needs to learn nothing new:
+//
+//   {"id": 7, "TimeSeconds": 30600, "Name": "First bell", "Mon": true, …,
+//    "Sun": false, "AudioFile": "/srv/bell.wav", "Volume": 100, "Outputs": []}
+//
+// Reading checks every value and answers what is wrong in a sentence; what
+// is wrong changes nothing.
+
+#include "calendar.h"
+#include "event.h"
+#include "history.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace WebJson {
+
+// The largest body a request may carry.
+inline constexpr qsizetype kMaxBody = 64 * 1024;
+
+// `Body` as one JSON object; nullopt, and `Error` says why, when it is none.
+std::optional<QJsonObject> ParseObject(const QByteArray &Body, QString *Error);
+
+QJsonObject FromEvent(const TEvent &Event);
+// Sets on `Event` each field that `Object` gives; the others stay as they
+// are (a new event starts as the schedule's defaults). `id` is refused
+// unless it is `Id`. Answers what is wrong, or nothing; `Event` is left
+// unchanged when something is.
+QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t> Id = std::nullopt);
+
+// A calendar entry with its place in the calendar as its id:
+//   {"id": 2, "Type": "DayOff", "From": "2027-06-17", "To": "2027-06-17", "Name": "Staff day"}
+//   {"id": 3, "Type": "SpecialDay", …, "Timetable": "Exam day"}
+// "Problem" says why an entry counts for nothing.
+QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, size_t Index, const QString &Problem);
+// A whole entry: Type, From and Name are needed, To is From when absent,
+// Timetable for a special day only.
+QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry);
+
+QJsonObject FromHistoryEntry(const THistoryEntry &Entry);
+
+// The error every refusal answers with.
+QByteArray ErrorBody(const QString &Message);
+
+} // namespace WebJson

@@ -1,0 +1,503 @@
+#include "web_server.h"
+
+#include "web_json.h"
+#include "web_log.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkInterface>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSysInfo>
+#include <QTcpServer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <sodium.h>
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+namespace {
+
+constexpr char kCookie[] = "tavolin_session";
+
+QHttpServerResponse Json(const QJsonValue &Value, Status Code = Status::Ok)
+{
+    const QByteArray body = Value.isObject() ? QJsonDocument(Value.toObject()).toJson(QJsonDocument::Compact)
+                                             : QJsonDocument(Value.toArray()).toJson(QJsonDocument::Compact);
+    QHttpServerResponse r(QByteArrayLiteral("application/json"), body, Code);
+    r.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return r;
+}
+
+QHttpServerResponse Refuse(const QString &Message, Status Code)
+{
+    QHttpServerResponse r(QByteArrayLiteral("application/json"), WebJson::ErrorBody(Message), Code);
+    r.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return r;
+}
+
+// A request header, regardless of case.
+QByteArray Header(const QHttpServerRequest &Request, const char *Name)
+{
+    for (const auto &[key, value] : Request.headers())
+        if (key.compare(Name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+QString CookieValue(const QHttpServerRequest &Request, const QByteArray &Name)
+{
+    for (const QByteArray &part : Header(Request, "Cookie").split(';')) {
+        const QByteArray kv = part.trimmed();
+        if (kv.startsWith(Name + '='))
+            return QString::fromLatin1(kv.mid(Name.size() + 1));
+    }
+    return {};
+}
+
+bool SameSecret(const QString &A, const QString &B)
+{
+    const QByteArray a = A.toLatin1(), b = B.toLatin1();
+    return !a.isEmpty() && a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+}
+
+// A static file of the page, from the program's resources.
+QHttpServerResponse Asset(const QString &Name, const QByteArray &Mime)
+{
+    QFile file(QStringLiteral(":/web/") + Name);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(QStringLiteral("Not found."), Status::NotFound);
+    QHttpServerResponse r(Mime, file.readAll());
+    r.setHeader(QByteArrayLiteral("Content-Security-Policy"),
+                QByteArrayLiteral("default-src 'self'; frame-ancestors 'none'; form-action 'self'"));
+    r.setHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
+    r.setHeader(QByteArrayLiteral("Referrer-Policy"), QByteArrayLiteral("no-referrer"));
+    return r;
+}
+
+bool IsLoopback(const QHostAddress &Address)
+{
+    return Address.isLoopback();
+}
+
+} // namespace
+
+QString ParseListenAddress(const QString &Text, TWebOptions &Options)
+{
+    const qsizetype colon = Text.lastIndexOf(u':');
+    if (colon <= 0)
+        return QStringLiteral("\"%1\" is no address and port, such as 127.0.0.1:8640.").arg(Text);
+    QString host = Text.left(colon);
+    bool ok = false;
+    const uint port = Text.mid(colon + 1).toUInt(&ok);
+    if (!ok || port > 65535) // 0: any free port, said in the log
+        return QStringLiteral("\"%1\" is no port from 1 to 65535.").arg(Text.mid(colon + 1));
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    QHostAddress address;
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        address = QHostAddress(QHostAddress::LocalHost);
+    else if (!address.setAddress(host))
+        return QStringLiteral("\"%1\" is no IP address (give one, such as 127.0.0.1 or 0.0.0.0).").arg(host);
+    Options.Address = address;
+    Options.Port = quint16(port);
+    return {};
+}
+
+TWebServer::TWebServer(TCore &Core, TWebOptions Options, QObject *parent)
+    : QObject(parent), fCore(Core), fOptions(std::move(Options)), fAuth(fOptions.Folder)
+{
+    connect(&fCore, &TCore::Changed, this, [this] { ++fRevision; })());
+}
+
+TWebServer::~TWebServer() = default;
+
+QString TWebServer::Start()
+{
+    const bool certificate = !fOptions.CertificateFile.isEmpty() || !fOptions.KeyFile.isEmpty();
+    if (certificate && (fOptions.CertificateFile.isEmpty() || fOptions.KeyFile.isEmpty()))
+        return QStringLiteral("HTTPS needs both --tls-cert and --tls-key.");
+    if (!certificate && !IsLoopback(fOptions.Address))
+        return QStringLiteral("Tavolin serves %1 only over HTTPS: give a certificate and its key (--tls-cert, "
+                              "--tls-key), or listen on 127.0.0.1.")
+            .arg(fOptions.Address.toString());
+    if (!TWebAuth::Ready())
+        return QStringLiteral("libsodium could not start.");
+    fServer = std::make_unique<QHttpServer>();
+    if (certificate) {
+        QFile certFile(fOptions.CertificateFile), keyFile(fOptions.KeyFile);
+        if (!certFile.open(QIODevice::ReadOnly))
+            return QStringLiteral("The certificate %1 cannot be read: %2")
+                .arg(fOptions.CertificateFile, certFile.errorString());
+        if (!keyFile.open(QIODevice::ReadOnly))
+            return QStringLiteral("The key %1 cannot be read: %2").arg(fOptions.KeyFile, keyFile.errorString());
+        const QSslCertificate cert(&certFile, QSsl::Pem);
+        QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+        if (key.isNull()) {
+            keyFile.seek(0);
+            key = QSslKey(&keyFile, QSsl::Ec, QSsl::Pem);
+        }
+        if (cert.isNull())
+            return QStringLiteral("%1 holds no PEM certificate.").arg(fOptions.CertificateFile);
+        if (key.isNull())
+            return QStringLiteral("%1 holds no PEM private key (RSA or EC) without a passphrase.").arg(fOptions.KeyFile);
+        fServer->sslSetup(cert, key);
+        fTls = true;
+    }
+    Routes();
+    if (fServer->listen(fOptions.Address, fOptions.Port) == 0)
+        return QStringLiteral("Cannot listen on %1 port %2: %3")
+            .arg(fOptions.Address.toString())
+            .arg(fOptions.Port)
+            .arg(fServer->servers().isEmpty() ? QString() : fServer->servers().front()->errorString());
+    if (!fAuth.HasPassword())
+        qCWarning(lcWeb).noquote() << "No web password is set: only API tokens can be used. Set one with "
+                                      "tavolin --set-password.";
+    qCInfo(lcWeb).noquote() << "The web page and API are at" << Url();
+    return {};
+}
+
+quint16 TWebServer::Port() const
+{
+    return fServer && !fServer->servers().isEmpty() ? fServer->servers().front()->serverPort() : 0;
+}
+
+QString TWebServer::Url() const
+{
+    const QString host = fOptions.Address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? u'[' + fOptions.Address.toString() + u']'
+                             : fOptions.Address.toString();
+    return (fTls ? QStringLiteral("https://") : QStringLiteral("http://")) + host + u':' + QString::number(Port());
+}
+
+std::optional<TWebServer::TCaller> TWebServer::Authorise(const QHttpServerRequest &Request, TNeed Need,
+                                                         std::unique_ptr<QHttpServerResponse> &Refusal)
+{
+    const QByteArray authorization = Header(Request, "Authorization");
+    if (authorization.startsWith("Bearer ")) {
+        const QString name = fAuth.TokenName(authorization.mid(7).trimmed());
+        if (name.isEmpty()) {
+            Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("The token is not known."), Status::Unauthorized));
+            return std::nullopt;
+        }
+        return TCaller{{}, QStringLiteral("token \"%1\"").arg(name)};
+    }
+    const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(Request, kCookie));
+    if (!session) {
+        Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("Log in first."), Status::Unauthorized));
+        return std::nullopt;
+    }
+    if (Need == TNeed::Changing && !SameSecret(QString::fromLatin1(Header(Request, "X-CSRF-Token")), session->Csrf)) {
+        Refusal = std::make_unique<QHttpServerResponse>(
+            Refuse(QStringLiteral("The request lacks the page's CSRF token."), Status::Forbidden));
+        return std::nullopt;
+    }
+    return TCaller{session->Id, QStringLiteral("the page from %1").arg(Request.remoteAddress().toString())};
+}
+
+QJsonObject TWebServer::Status() const
+{
+    const TSchedule &s = fCore.Schedule();
+    const QDateTime now = fCore.Now();
+    const QDate today = now.date();
+    QJsonObject day{{QStringLiteral("date"), today.toString(Qt::ISODate)}};
+    if (const TCalendarEntry *off = s.Calendar.DayOffOn(today))
+        day.insert(QStringLiteral("dayOff"), off->Name);
+    if (const TTimetable *t = s.TimetableOn(today))
+        day.insert(QStringLiteral("timetable"), t->Name);
+    QJsonArray outputs;
+    const TAudioDeviceList &devices = fCore.Devices();
+    for (const QString &name : devices.Names)
+        outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}});
+    QJsonArray failures;
+    for (const auto &t : s.Timetables)
+        for (const auto &e : t->Events)
+            if (const QString f = fCore.FailureOf(e->UID()); !f.isEmpty())
+                failures.append(QJsonObject{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f}});
+    return QJsonObject{
+        {QStringLiteral("host"), QSysInfo::machineHostName()},
+        {QStringLiteral("now"), now.toString(Qt::ISODate)},
+        {QStringLiteral("paused"), s.Paused()},
+        {QStringLiteral("today"), day},
+        {QStringLiteral("next"), fCore.NextBellLine()},
+        {QStringLiteral("outputs"), outputs},
+        {QStringLiteral("chosenOutput"), s.AudioDeviceName()},
+        {QStringLiteral("soundProblem"), fCore.SoundProblem()},
+        {QStringLiteral("failures"), failures},
+        {QStringLiteral("revision"), QString::number(fRevision)},
+    };
+}
+
+QJsonArray TWebServer::Timetables() const
+{
+    QJsonArray out;
+    for (const auto &t : fCore.Schedule().Timetables) {
+        QJsonArray events;
+        for (const auto &e : t->Events)
+            events.append(WebJson::FromEvent(*e));
+        out.append(QJsonObject{{QStringLiteral("Name"), t->Name}, {QStringLiteral("events"), events}});
+    }
+    return out;
+}
+
+QJsonArray TWebServer::Calendar() const
+{
+    QJsonArray out;
+    const TSchedule &s = fCore.Schedule();
+    for (size_t i = 0; i < s.Calendar.Items.size(); ++i)
+        out.append(WebJson::FromCalendarEntry(s.Calendar.Items[i], i, s.Calendar.Problem(s.Calendar.Items[i], s.Timetables)));
+    return out;
+}
+
+void TWebServer::Routes()
+{
+    QHttpServer &http = *fServer;
+
+    // The page and its assets: the only things served without logging in.
+    http.route(QStringLiteral("/"), Method::Get, [] { return Asset(QStringLiteral("index.html"), "text/html; charset=utf-8"); })());
+    http.route(QStringLiteral("/app.js"), Method::Get, [] { return Asset(QStringLiteral("app.js"), "text/javascript; charset=utf-8"); })());
+    http.route(QStringLiteral("/style.css"), Method::Get, [] { return Asset(QStringLiteral("style.css"), "text/css; charset=utf-8"); })());
+
+    http.route(QStringLiteral("/api/login"), Method::Post, [this](const QHttpServerRequest &request) {
+        const QString address = request.remoteAddress().toString();
+        QString error;
+        const std::optional<QJsonObject> body = WebJson::ParseObject(request.body(), &error);
+        const QByteArray password = body ? body->value(QStringLiteral("password")).toString().toUtf8() : QByteArray();
+        const bool tls = fTls;
+        // Checking a password takes a while and 64 MB on purpose: never on
+        // this thread, and one at a time, so that a flood of logins costs
+        // the bells nothing.
+        static QThreadPool *const checks = [] {
+            auto *pool = new QThreadPool;
+            pool->setMaxThreadCount(1);
+            return pool;
+        }();
+        return QtConcurrent::run(checks, [this, address, password, error, tls, ok = body.has_value()] {
+            if (!ok)
+                return Refuse(error, Status::BadRequest);
+            TWebAuth::TSession session;
+            switch (fAuth.Login(address, password, &session)) {
+            case TWebAuth::TLogin::NoPassword:
+                return Refuse(QStringLiteral("No password is set on this machine: run tavolin --set-password there."),
+                              Status::Forbidden);
+            case TWebAuth::TLogin::LockedOut: {
+                QHttpServerResponse r = Refuse(QStringLiteral("Too many failed logins; try again in a minute."),
+                                               Status::TooManyRequests);
+                r.setHeader(QByteArrayLiteral("Retry-After"),
+                            QByteArray::number((fAuth.LockedOut(address).value_or(0) + 999) / 1000));
+                return r;
+            }
+            case TWebAuth::TLogin::Wrong:
+                return Refuse(QStringLiteral("The password is wrong."), Status::Unauthorized);
+            case TWebAuth::TLogin::Ok:
+                break;
+            }
+            QHttpServerResponse r = Json(QJsonObject{{QStringLiteral("csrf"), session.Csrf}});
+            r.setHeader(QByteArrayLiteral("Set-Cookie"),
+                        QByteArray(kCookie) + '=' + session.Id.toLatin1() + "; Path=/; HttpOnly; SameSite=Strict" +
+                            (tls ? "; Secure" : ""));
+            return r;
+        });
+    });
+
+    auto reading = [this](auto handler) {
+        return [this, handler](const QHttpServerRequest &request) {
+            std::unique_ptr<QHttpServerResponse> refusal;
+            if (!Authorise(request, TNeed::Reading, refusal))
+                return std::move(*refusal);
+            return handler(request);
+        };
+    };
+    http.route(QStringLiteral("/api/status"), Method::Get,
+               reading([this](const QHttpServerRequest &) { return Json(Status()); })()));
+    http.route(QStringLiteral("/api/session"), Method::Get, [this](const QHttpServerRequest &request) {
+        // The page, loaded again, asks whether its cookie still holds, and for its CSRF token.
+        const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(request, kCookie));
+        if (!session)
+            return Refuse(QStringLiteral("Log in first."), Status::Unauthorized);
+        return Json(QJsonObject{{QStringLiteral("csrf"), session->Csrf}});
+    });
+    http.route(QStringLiteral("/api/history"), Method::Get, reading([this](const QHttpServerRequest &request) {
+                   bool ok = false;
+                   int limit = request.query().queryItemValue(QStringLiteral("limit")).toInt(&ok);
+                   if (!ok)
+                       limit = 50;
+                   if (limit < 1 || limit > 1000)
+                       return Refuse(QStringLiteral("limit must be from 1 to 1000."), Status::BadRequest);
+                   QJsonArray out;
+                   const QList<THistoryEntry> entries = fCore.History().Read();
+                   for (qsizetype i = 0; i < entries.size() && i < limit; ++i)
+                       out.append(WebJson::FromHistoryEntry(entries[i]));
+                   return Json(out);
+               }));
+    http.route(QStringLiteral("/api/timetables"), Method::Get,
+               reading([this](const QHttpServerRequest &) { return Json(Timetables()); })()));
+    http.route(QStringLiteral("/api/calendar"), Method::Get,
+               reading([this](const QHttpServerRequest &) { return Json(Calendar()); })()));
+
+    // Everything that changes something: authorised for changing, the body
+    // read as one JSON object when there is one, and refused with 409 when
+    // the caller saw another revision of the schedule than there is now.
+    auto changing = [this](auto handler, bool Writes = true) {
+        return [this, handler, Writes](const QHttpServerRequest &request, auto... args) {
+            std::unique_ptr<QHttpServerResponse> refusal;
+            const std::optional<TCaller> caller = Authorise(request, TNeed::Changing, refusal);
+            if (!caller)
+                return std::move(*refusal);
+            if (request.body().size() > WebJson::kMaxBody)
+                return Refuse(QStringLiteral("The body is larger than 64 KB."), Status::PayloadTooLarge);
+            const QByteArray seen = Header(request, "If-Match");
+            if (Writes && !seen.isEmpty() && seen != QByteArray::number(fRevision))
+                return Refuse(QStringLiteral("The schedule changed since it was read; read it again."), Status::Conflict);
+            QJsonObject body;
+            if (!request.body().trimmed().isEmpty()) {
+                QString error;
+                const std::optional<QJsonObject> parsed = WebJson::ParseObject(request.body(), &error);
+                if (!parsed)
+                    return Refuse(error, Status::BadRequest);
+                body = *parsed;
+            }
+            if (Writes && BeforeEdit)
+                if (const QString refused = BeforeEdit(); !refused.isEmpty())
+                    return Refuse(refused, Status::Conflict);
+            QHttpServerResponse r = handler(body, args...);
+            if (r.statusCode() == Status::Ok || r.statusCode() == Status::Created)
+                qCInfo(lcWeb).noquote() << request.url().path() << "by" << caller->Who;
+            return r;
+        };
+    };
+    // 400 for what the request got wrong, 404 for what is not there.
+    auto answer = [](const QString &refused, QHttpServerResponse done) {
+        return refused.isEmpty() ? std::move(done) : Refuse(refused, Status::Conflict);
+    };
+
+    http.route(QStringLiteral("/api/pause"), Method::Post, changing([this](const QJsonObject &) {
+                   fCore.SetPaused(true);
+                   return Json(Status());
+               }, false));
+    http.route(QStringLiteral("/api/run"), Method::Post, changing([this](const QJsonObject &) {
+                   fCore.SetPaused(false);
+                   return Json(Status());
+               }, false));
+    http.route(QStringLiteral("/api/stop-all"), Method::Post, changing([this](const QJsonObject &) {
+                   fCore.Schedule().StopAll();
+                   return Json(Status());
+               }, false));
+    http.route(QStringLiteral("/api/logout"), Method::Post, [this](const QHttpServerRequest &request) {
+        fAuth.Logout(CookieValue(request, kCookie));
+        QHttpServerResponse r = Json(QJsonObject{});
+        r.setHeader(QByteArrayLiteral("Set-Cookie"), QByteArray(kCookie) + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
+        return r;
+    });
+
+    http.route(QStringLiteral("/api/timetables"), Method::Post, changing([this, answer](const QJsonObject &body) {
+                   const QString name = body.value(QStringLiteral("Name")).toString().trimmed();
+                   const QJsonValue copyOf = body.value(QStringLiteral("CopyOf"));
+                   const TTimetable *source = nullptr;
+                   if (copyOf.isString() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
+                       return Refuse(QStringLiteral("There is no timetable \"%1\" to copy.").arg(copyOf.toString()),
+                                     Status::NotFound);
+                   if (const QString problem = fCore.Schedule().Timetables.NameProblem(name); !problem.isEmpty())
+                       return Refuse(problem, Status::BadRequest);
+                   TTimetable *made = nullptr;
+                   const QString refused = fCore.NewTimetable(name, source, &made);
+                   return answer(refused, Json(QJsonObject{{QStringLiteral("Name"), name}}, Status::Created));
+               }));
+    http.route(QStringLiteral("/api/timetables/<arg>/events"), Method::Post,
+               changing([this, answer](const QJsonObject &body, const QString &timetable) {
+                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+                   if (!t)
+                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
+                   TEvent e;
+                   e.Assign(fCore.Schedule().Defaults);
+                   if (!body.contains(QStringLiteral("TimeSeconds")))
+                       return Refuse(QStringLiteral("A new event needs its TimeSeconds."), Status::BadRequest);
+                   if (const QString wrong = WebJson::ToEvent(body, e); !wrong.isEmpty())
+                       return Refuse(wrong, Status::BadRequest);
+                   int32_t uid = -1;
+                   const QString refused = fCore.AddEvent(*t, e, &uid);
+                   const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
+                   return answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Status::Created));
+               }));
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Put,
+               changing([this, answer](const QJsonObject &body, int id) {
+                   const TEvent *old = fCore.Schedule().Timetables.FindEvent(id);
+                   if (!old)
+                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
+                   TEvent e;
+                   e.Assign(*old);
+                   if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
+                       return Refuse(wrong, Status::BadRequest);
+                   const QString refused = fCore.ChangeEvent(id, e);
+                   const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
+                   return answer(refused, Json(now ? WebJson::FromEvent(*now) : QJsonObject{}));
+               }));
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, changing([this, answer](const QJsonObject &, int id) {
+                   if (!fCore.Schedule().Timetables.FindEvent(id))
+                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
+                   return answer(fCore.DeleteEvent(id), Json(QJsonObject{}));
+               }));
+    http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, changing([this, answer](const QJsonObject &, int id) {
+                   if (!fCore.Schedule().Timetables.FindEvent(id))
+                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
+                   return answer(fCore.RingNow(id), Json(QJsonObject{}));
+               }, false));
+    http.route(QStringLiteral("/api/timetables/<arg>/shift"), Method::Post,
+               changing([this, answer](const QJsonObject &body, const QString &timetable) {
+                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+                   if (!t)
+                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
+                   const QJsonValue minutes = body.value(QStringLiteral("Minutes"));
+                   const double m = minutes.toDouble(0.5);
+                   if (!minutes.isDouble() || m != std::floor(m) || std::abs(m) > 24 * 60)
+                       return Refuse(QStringLiteral("Minutes must be a whole number of minutes."), Status::BadRequest);
+                   return answer(fCore.ShiftTimes(*t, int(m)), Json(Timetables()));
+               }));
+    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put,
+               changing([this, answer](const QJsonObject &body, const QString &timetable) {
+                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+                   if (!t)
+                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
+                   const QJsonValue name = body.value(QStringLiteral("Name"));
+                   if (!name.isString())
+                       return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
+                   if (const QString problem = fCore.Schedule().Timetables.NameProblem(name.toString().trimmed(), t);
+                       !problem.isEmpty())
+                       return Refuse(problem, Status::BadRequest);
+                   return answer(fCore.RenameTimetable(*t, name.toString().trimmed()),
+                                 Json(Timetables()));
+               }));
+    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Delete,
+               changing([this, answer](const QJsonObject &, const QString &timetable) {
+                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+                   if (!t)
+                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
+                   return answer(fCore.DeleteTimetable(*t), Json(Timetables()));
+               }));
+    http.route(QStringLiteral("/api/calendar"), Method::Post, changing([this, answer](const QJsonObject &body) {
+                   TCalendarEntry entry;
+                   if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
+                       return Refuse(wrong, Status::BadRequest);
+                   return answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Status::Created));
+               }));
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put,
+               changing([this, answer](const QJsonObject &body, int id) {
+                   if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
+                       return Refuse(QStringLiteral("There is no calendar entry %1.").arg(id), Status::NotFound);
+                   TCalendarEntry entry;
+                   if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
+                       return Refuse(wrong, Status::BadRequest);
+                   return answer(fCore.ChangeCalendarEntry(size_t(id), entry), Json(Calendar()));
+               }));
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, changing([this, answer](const QJsonObject &, int id) {
+                   if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
+                       return Refuse(QStringLiteral("There is no calendar entry %1.").arg(id), Status::NotFound);
+                   return answer(fCore.DeleteCalendarEntry(size_t(id)), Json(Calendar()));
+               }));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The web page and the JSON API of a running schedule (`--listen`): served
+// on the UI thread's event loop by Qt's HTTP server, on one address, over
+// HTTPS when a certificate and key are given (and only then on an address
+// other than a loopback one). Every request but the page itself and its
+// assets needs the page's session or an API token; every request of the
+// page that changes something carries its CSRF token. Edits go through the
+// core's commands and are saved as the window saves them.
+
+#include "core.h"
+#include "web_auth.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponse;
+
+struct TWebOptions {
+    QHostAddress Address;
+    quint16 Port = 0;
+    QString CertificateFile, KeyFile; // both, or neither
+    QString Folder;                   // where web-password and web-tokens are
+};
+
+// "127.0.0.1:8640", "[::1]:8640", "localhost:8640" into `Options`; answers
+// what is wrong, or nothing.
+QString ParseListenAddress(const QString &Text, TWebOptions &Options);
+
+class TWebServer : public QObject {
+    Q_OBJECT
+public:
+    TWebServer(TCore &Core, TWebOptions Options, QObject *parent = nullptr);
+    ~TWebServer() override;
+
+    // Starts listening; answers why it could not (a non-loopback address
+    // without a certificate, an address in use, a certificate that cannot
+    // be read), or nothing.
+    QString Start();
+    // Asked before every edit; its answer, when not empty, refuses the edit
+    // with 409 (the file changed on disk, or cannot be read).
+    std::function<QString()> BeforeEdit;
+    // Where it listens, once started ("http://127.0.0.1:8640").
+    QString Url() const;
+    quint16 Port() const;
+
+private:
+    enum class TNeed { Reading, Changing };
+    struct TCaller {
+        QString Session; // the session's id, or empty for a token
+        QString Who;     // for the log: "the page from 10.0.0.5", "token office"
+    };
+    // The caller of `Request` when it may do what `Need` says; otherwise
+    // the refusal (401, 403) in `Refusal`.
+    std::optional<TCaller> Authorise(const QHttpServerRequest &Request, TNeed Need,
+                                     std::unique_ptr<QHttpServerResponse> &Refusal);
+    void Routes();
+
+    QJsonObject Status() const;
+    QJsonArray Timetables() const;
+    QJsonArray Calendar() const;
+
+    TCore &fCore;
+    TWebOptions fOptions;
+    TWebAuth fAuth;
+    std::unique_ptr<QHttpServer> fServer;
+    quint64 fRevision = 1; // the schedule's changes, for 409 (If-Match)
+    bool fTls = false;
+};
