@@ -57,6 +57,8 @@ public:
     // Takes over which outputs `Before` had told gone, so that a schedule
     // read again does not tell them again.
     void TakeOutputsGone(const TSchedule &Before) { fGone = Before.fGone; }
+    // The outputs told gone, by name: the chosen one and events' own.
+    const QStringList &OutputsGone() const { return fGone; }
     // Gives a new or changed event the outputs the schedule found last.
     void PlaceEvent(TEvent &Event) const;
 

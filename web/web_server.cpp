@@ -9,6 +9,7 @@
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QNetworkInterface>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -215,6 +216,8 @@ QJsonObject TWebServer::Status() const
     const TAudioDeviceList &devices = fCore.Devices();
     for (const QString &name : devices.Names)
         outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}});
+    for (const QString &name : s.OutputsGone())
+        outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), false}});
     QJsonArray failures;
     for (const auto &t : s.Timetables)
         for (const auto &e : t->Events)
@@ -222,6 +225,7 @@ QJsonObject TWebServer::Status() const
                 failures.append(QJsonObject{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f}});
     return QJsonObject{
         {QStringLiteral("host"), QSysInfo::machineHostName()},
+        {QStringLiteral("locale"), QLocale().bcp47Name()}, // times and dates as the machine writes them
         {QStringLiteral("now"), now.toString(Qt::ISODate)},
         {QStringLiteral("paused"), s.Paused()},
         {QStringLiteral("today"), day},

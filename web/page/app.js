@@ -10,6 +10,7 @@ let csrf = '';
 let revision = '';
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
+let locale = undefined; // the bell machine's, once the status says it
 
 function el(tag, text, cls) {
   const e = document.createElement(tag);
@@ -28,13 +29,13 @@ function button(text, onClick, cls) {
 function timeText(seconds) {
   if (seconds === null || seconds === undefined) return '—';
   const d = new Date(2000, 0, 1, Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60, seconds % 60);
-  return d.toLocaleTimeString([], { hour: '2-digit', minute: '2-digit', second: '2-digit' });
+  return d.toLocaleTimeString(locale, { hour: '2-digit', minute: '2-digit', second: '2-digit' });
 }
 
 function dateText(iso) {
   if (!iso) return '';
   const [y, m, d] = iso.split('-').map(Number);
-  return new Date(y, m - 1, d).toLocaleDateString([], { day: 'numeric', month: 'short', year: 'numeric' });
+  return new Date(y, m - 1, d).toLocaleDateString(locale, { day: 'numeric', month: 'short', year: 'numeric' });
 }
 
 async function api(method, path, body) {
@@ -98,9 +99,10 @@ async function refresh() {
 }
 
 function renderStatus(s) {
+  locale = s.locale;
   document.title = 'Tavolin – ' + s.host;
   $('host').textContent = '· ' + s.host;
-  $('clock').textContent = new Date(s.now).toLocaleString();
+  $('clock').textContent = new Date(s.now).toLocaleString(locale);
   $('state').textContent = s.paused ? 'Paused' : 'Running';
   $('next').textContent = s.next;
   $('today').textContent = s.today.dayOff !== undefined ? 'Today is a day off: ' + s.today.dayOff
@@ -122,7 +124,7 @@ function renderHistory(entries) {
   body.replaceChildren();
   for (const h of entries) {
     const tr = el('tr');
-    tr.append(el('td', new Date(h.Due).toLocaleString()));
+    tr.append(el('td', new Date(h.Due).toLocaleString(locale)));
     tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : '')));
     const what = h.Outcome + (h.Reason ? ': ' + h.Reason : '');
     tr.append(el('td', what, h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed')));
