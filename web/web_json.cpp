@@ -199,7 +199,7 @@ QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry)
 QJsonObject FromHistoryEntry(const THistoryEntry &Entry)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("Due"), Entry.Due.toString(Qt::ISODateWithMs));
+    o.insert(QStringLiteral("Due"), Entry.Due.toOffsetFromUtc(Entry.Due.offsetFromUtc()).toString(Qt::ISODateWithMs));
     o.insert(QStringLiteral("Name"), Entry.EventName);
     o.insert(QStringLiteral("AudioFile"), Entry.AudioFile);
     o.insert(QStringLiteral("Outcome"), OutcomeText(Entry.Outcome));

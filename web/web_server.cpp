@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QTimeZone>
 #include <QNetworkInterface>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -226,7 +227,8 @@ QJsonObject TWebServer::Status() const
     return QJsonObject{
         {QStringLiteral("host"), QSysInfo::machineHostName()},
         {QStringLiteral("locale"), QLocale().bcp47Name()}, // times and dates as the machine writes them
-        {QStringLiteral("now"), now.toString(Qt::ISODate)},
+        {QStringLiteral("now"), now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate)},
+        {QStringLiteral("timeZone"), QString::fromUtf8(QTimeZone::systemTimeZoneId())},
         {QStringLiteral("paused"), s.Paused()},
         {QStringLiteral("today"), day},
         {QStringLiteral("next"), fCore.NextBellLine()},

@@ -11,6 +11,7 @@ let revision = '';
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
 let locale = undefined; // the bell machine's, once the status says it
+let timeZone = undefined; // and its time zone
 
 function el(tag, text, cls) {
   const e = document.createElement(tag);
@@ -100,9 +101,10 @@ async function refresh() {
 
 function renderStatus(s) {
   locale = s.locale;
+  timeZone = s.timeZone || undefined;
   document.title = 'Tavolin – ' + s.host;
   $('host').textContent = '· ' + s.host;
-  $('clock').textContent = new Date(s.now).toLocaleString(locale);
+  $('clock').textContent = new Date(s.now).toLocaleString(locale, { timeZone });
   $('state').textContent = s.paused ? 'Paused' : 'Running';
   $('next').textContent = s.next;
   $('today').textContent = s.today.dayOff !== undefined ? 'Today is a day off: ' + s.today.dayOff
@@ -124,7 +126,7 @@ function renderHistory(entries) {
   body.replaceChildren();
   for (const h of entries) {
     const tr = el('tr');
-    tr.append(el('td', new Date(h.Due).toLocaleString(locale)));
+    tr.append(el('td', new Date(h.Due).toLocaleString(locale, { timeZone })));
     tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : '')));
     const what = h.Outcome + (h.Reason ? ': ' + h.Reason : '');
     tr.append(el('td', what, h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed')));
