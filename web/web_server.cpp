@@ -21,6 +21,8 @@
 
 #include <sodium.h>
 
+#include <cmath>
+
 using Status = QHttpServerResponse::StatusCode;
 using Method = QHttpServerRequest::Method;
 
@@ -115,7 +117,7 @@ QString ParseListenAddress(const QString &Text, TWebOptions &Options)
 TWebServer::TWebServer(TCore &Core, TWebOptions Options, QObject *parent)
     : QObject(parent), fCore(Core), fOptions(std::move(Options)), fAuth(fOptions.Folder)
 {
-    connect(&fCore, &TCore::Changed, this, [this] { ++fRevision; })());
+    connect(&fCore, &TCore::Changed, this, [this] { ++fRevision; });
 }
 
 TWebServer::~TWebServer() = default;
@@ -261,16 +263,84 @@ QJsonArray TWebServer::Calendar() const
     return out;
 }
 
+QHttpServerResponse TWebServer::Read(const QHttpServerRequest &Request,
+                                     const std::function<QHttpServerResponse()> &Answer)
+{
+    std::unique_ptr<QHttpServerResponse> refusal;
+    if (!Authorise(Request, TNeed::Reading, refusal))
+        return std::move(*refusal);
+    return Answer();
+}
+
+QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool Writes,
+                                       const std::function<QHttpServerResponse(const QJsonObject &)> &Do)
+{
+    std::unique_ptr<QHttpServerResponse> refusal;
+    const std::optional<TCaller> caller = Authorise(Request, TNeed::Changing, refusal);
+    if (!caller)
+        return std::move(*refusal);
+    if (Request.body().size() > WebJson::kMaxBody)
+        return Refuse(QStringLiteral("The body is larger than 64 KB."), Status::PayloadTooLarge);
+    QJsonObject body;
+    if (!Request.body().trimmed().isEmpty()) {
+        QString error;
+        const std::optional<QJsonObject> parsed = WebJson::ParseObject(Request.body(), &error);
+        if (!parsed)
+            return Refuse(error, Status::BadRequest);
+        body = *parsed;
+    }
+    // Only what writes the schedule needs it as the caller read it, and the
+    // file as it was read.
+    if (Writes) {
+        const QByteArray seen = Header(Request, "If-Match");
+        if (!seen.isEmpty() && seen != QByteArray::number(fRevision))
+            return Refuse(QStringLiteral("The schedule changed since it was read; read it again."), Status::Conflict);
+        if (BeforeEdit)
+            if (const QString refused = BeforeEdit(); !refused.isEmpty())
+                return Refuse(refused, Status::Conflict);
+    }
+    QHttpServerResponse r = Do(body);
+    if (r.statusCode() == Status::Ok || r.statusCode() == Status::Created)
+        qCInfo(lcWeb).noquote() << Request.url().path() << "by" << caller->Who;
+    return r;
+}
+
+namespace {
+
+// A command's refusal as 409 (the schedule does not allow it now), or `Done`.
+QHttpServerResponse Answer(const QString &Refused, QHttpServerResponse &&Done)
+{
+    return Refused.isEmpty() ? std::move(Done) : Refuse(Refused, Status::Conflict);
+}
+
+QHttpServerResponse NoTimetable(const QString &Name)
+{
+    return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(Name), Status::NotFound);
+}
+
+QHttpServerResponse NoEvent(int Id)
+{
+    return Refuse(QStringLiteral("There is no event %1.").arg(Id), Status::NotFound);
+}
+
+QHttpServerResponse NoEntry(int Id)
+{
+    return Refuse(QStringLiteral("There is no calendar entry %1.").arg(Id), Status::NotFound);
+}
+
+} // namespace
+
 void TWebServer::Routes()
 {
     QHttpServer &http = *fServer;
+    using Request = const QHttpServerRequest &;
 
     // The page and its assets: the only things served without logging in.
-    http.route(QStringLiteral("/"), Method::Get, [] { return Asset(QStringLiteral("index.html"), "text/html; charset=utf-8"); })());
-    http.route(QStringLiteral("/app.js"), Method::Get, [] { return Asset(QStringLiteral("app.js"), "text/javascript; charset=utf-8"); })());
-    http.route(QStringLiteral("/style.css"), Method::Get, [] { return Asset(QStringLiteral("style.css"), "text/css; charset=utf-8"); })());
+    http.route(QStringLiteral("/"), Method::Get, [] { return Asset(QStringLiteral("index.html"), "text/html; charset=utf-8"); });
+    http.route(QStringLiteral("/app.js"), Method::Get, [] { return Asset(QStringLiteral("app.js"), "text/javascript; charset=utf-8"); });
+    http.route(QStringLiteral("/style.css"), Method::Get, [] { return Asset(QStringLiteral("style.css"), "text/css; charset=utf-8"); });
 
-    http.route(QStringLiteral("/api/login"), Method::Post, [this](const QHttpServerRequest &request) {
+    http.route(QStringLiteral("/api/login"), Method::Post, [this](Request request) {
         const QString address = request.remoteAddress().toString();
         QString error;
         const std::optional<QJsonObject> body = WebJson::ParseObject(request.body(), &error);
@@ -312,198 +382,182 @@ void TWebServer::Routes()
         });
     });
 
-    auto reading = [this](auto handler) {
-        return [this, handler](const QHttpServerRequest &request) {
-            std::unique_ptr<QHttpServerResponse> refusal;
-            if (!Authorise(request, TNeed::Reading, refusal))
-                return std::move(*refusal);
-            return handler(request);
-        };
-    };
-    http.route(QStringLiteral("/api/status"), Method::Get,
-               reading([this](const QHttpServerRequest &) { return Json(Status()); })()));
-    http.route(QStringLiteral("/api/session"), Method::Get, [this](const QHttpServerRequest &request) {
+    http.route(QStringLiteral("/api/session"), Method::Get, [this](Request request) {
         // The page, loaded again, asks whether its cookie still holds, and for its CSRF token.
         const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(request, kCookie));
         if (!session)
             return Refuse(QStringLiteral("Log in first."), Status::Unauthorized);
         return Json(QJsonObject{{QStringLiteral("csrf"), session->Csrf}});
     });
-    http.route(QStringLiteral("/api/history"), Method::Get, reading([this](const QHttpServerRequest &request) {
-                   bool ok = false;
-                   int limit = request.query().queryItemValue(QStringLiteral("limit")).toInt(&ok);
-                   if (!ok)
-                       limit = 50;
-                   if (limit < 1 || limit > 1000)
-                       return Refuse(QStringLiteral("limit must be from 1 to 1000."), Status::BadRequest);
-                   QJsonArray out;
-                   const QList<THistoryEntry> entries = fCore.History().Read();
-                   for (qsizetype i = 0; i < entries.size() && i < limit; ++i)
-                       out.append(WebJson::FromHistoryEntry(entries[i]));
-                   return Json(out);
-               }));
-    http.route(QStringLiteral("/api/timetables"), Method::Get,
-               reading([this](const QHttpServerRequest &) { return Json(Timetables()); })()));
-    http.route(QStringLiteral("/api/calendar"), Method::Get,
-               reading([this](const QHttpServerRequest &) { return Json(Calendar()); })()));
-
-    // Everything that changes something: authorised for changing, the body
-    // read as one JSON object when there is one, and refused with 409 when
-    // the caller saw another revision of the schedule than there is now.
-    auto changing = [this](auto handler, bool Writes = true) {
-        return [this, handler, Writes](const QHttpServerRequest &request, auto... args) {
-            std::unique_ptr<QHttpServerResponse> refusal;
-            const std::optional<TCaller> caller = Authorise(request, TNeed::Changing, refusal);
-            if (!caller)
-                return std::move(*refusal);
-            if (request.body().size() > WebJson::kMaxBody)
-                return Refuse(QStringLiteral("The body is larger than 64 KB."), Status::PayloadTooLarge);
-            const QByteArray seen = Header(request, "If-Match");
-            if (Writes && !seen.isEmpty() && seen != QByteArray::number(fRevision))
-                return Refuse(QStringLiteral("The schedule changed since it was read; read it again."), Status::Conflict);
-            QJsonObject body;
-            if (!request.body().trimmed().isEmpty()) {
-                QString error;
-                const std::optional<QJsonObject> parsed = WebJson::ParseObject(request.body(), &error);
-                if (!parsed)
-                    return Refuse(error, Status::BadRequest);
-                body = *parsed;
-            }
-            if (Writes && BeforeEdit)
-                if (const QString refused = BeforeEdit(); !refused.isEmpty())
-                    return Refuse(refused, Status::Conflict);
-            QHttpServerResponse r = handler(body, args...);
-            if (r.statusCode() == Status::Ok || r.statusCode() == Status::Created)
-                qCInfo(lcWeb).noquote() << request.url().path() << "by" << caller->Who;
-            return r;
-        };
-    };
-    // 400 for what the request got wrong, 404 for what is not there.
-    auto answer = [](const QString &refused, QHttpServerResponse done) {
-        return refused.isEmpty() ? std::move(done) : Refuse(refused, Status::Conflict);
-    };
-
-    http.route(QStringLiteral("/api/pause"), Method::Post, changing([this](const QJsonObject &) {
-                   fCore.SetPaused(true);
-                   return Json(Status());
-               }, false));
-    http.route(QStringLiteral("/api/run"), Method::Post, changing([this](const QJsonObject &) {
-                   fCore.SetPaused(false);
-                   return Json(Status());
-               }, false));
-    http.route(QStringLiteral("/api/stop-all"), Method::Post, changing([this](const QJsonObject &) {
-                   fCore.Schedule().StopAll();
-                   return Json(Status());
-               }, false));
-    http.route(QStringLiteral("/api/logout"), Method::Post, [this](const QHttpServerRequest &request) {
+    http.route(QStringLiteral("/api/logout"), Method::Post, [this](Request request) {
         fAuth.Logout(CookieValue(request, kCookie));
         QHttpServerResponse r = Json(QJsonObject{});
         r.setHeader(QByteArrayLiteral("Set-Cookie"), QByteArray(kCookie) + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
         return r;
     });
 
-    http.route(QStringLiteral("/api/timetables"), Method::Post, changing([this, answer](const QJsonObject &body) {
-                   const QString name = body.value(QStringLiteral("Name")).toString().trimmed();
-                   const QJsonValue copyOf = body.value(QStringLiteral("CopyOf"));
-                   const TTimetable *source = nullptr;
-                   if (copyOf.isString() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
-                       return Refuse(QStringLiteral("There is no timetable \"%1\" to copy.").arg(copyOf.toString()),
-                                     Status::NotFound);
-                   if (const QString problem = fCore.Schedule().Timetables.NameProblem(name); !problem.isEmpty())
-                       return Refuse(problem, Status::BadRequest);
-                   TTimetable *made = nullptr;
-                   const QString refused = fCore.NewTimetable(name, source, &made);
-                   return answer(refused, Json(QJsonObject{{QStringLiteral("Name"), name}}, Status::Created));
-               }));
-    http.route(QStringLiteral("/api/timetables/<arg>/events"), Method::Post,
-               changing([this, answer](const QJsonObject &body, const QString &timetable) {
-                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
-                   if (!t)
-                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
-                   TEvent e;
-                   e.Assign(fCore.Schedule().Defaults);
-                   if (!body.contains(QStringLiteral("TimeSeconds")))
-                       return Refuse(QStringLiteral("A new event needs its TimeSeconds."), Status::BadRequest);
-                   if (const QString wrong = WebJson::ToEvent(body, e); !wrong.isEmpty())
-                       return Refuse(wrong, Status::BadRequest);
-                   int32_t uid = -1;
-                   const QString refused = fCore.AddEvent(*t, e, &uid);
-                   const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
-                   return answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Status::Created));
-               }));
-    http.route(QStringLiteral("/api/events/<arg>"), Method::Put,
-               changing([this, answer](const QJsonObject &body, int id) {
-                   const TEvent *old = fCore.Schedule().Timetables.FindEvent(id);
-                   if (!old)
-                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
-                   TEvent e;
-                   e.Assign(*old);
-                   if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
-                       return Refuse(wrong, Status::BadRequest);
-                   const QString refused = fCore.ChangeEvent(id, e);
-                   const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
-                   return answer(refused, Json(now ? WebJson::FromEvent(*now) : QJsonObject{}));
-               }));
-    http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, changing([this, answer](const QJsonObject &, int id) {
-                   if (!fCore.Schedule().Timetables.FindEvent(id))
-                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
-                   return answer(fCore.DeleteEvent(id), Json(QJsonObject{}));
-               }));
-    http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, changing([this, answer](const QJsonObject &, int id) {
-                   if (!fCore.Schedule().Timetables.FindEvent(id))
-                       return Refuse(QStringLiteral("There is no event %1.").arg(id), Status::NotFound);
-                   return answer(fCore.RingNow(id), Json(QJsonObject{}));
-               }, false));
-    http.route(QStringLiteral("/api/timetables/<arg>/shift"), Method::Post,
-               changing([this, answer](const QJsonObject &body, const QString &timetable) {
-                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
-                   if (!t)
-                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
-                   const QJsonValue minutes = body.value(QStringLiteral("Minutes"));
-                   const double m = minutes.toDouble(0.5);
-                   if (!minutes.isDouble() || m != std::floor(m) || std::abs(m) > 24 * 60)
-                       return Refuse(QStringLiteral("Minutes must be a whole number of minutes."), Status::BadRequest);
-                   return answer(fCore.ShiftTimes(*t, int(m)), Json(Timetables()));
-               }));
-    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put,
-               changing([this, answer](const QJsonObject &body, const QString &timetable) {
-                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
-                   if (!t)
-                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
-                   const QJsonValue name = body.value(QStringLiteral("Name"));
-                   if (!name.isString())
-                       return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
-                   if (const QString problem = fCore.Schedule().Timetables.NameProblem(name.toString().trimmed(), t);
-                       !problem.isEmpty())
-                       return Refuse(problem, Status::BadRequest);
-                   return answer(fCore.RenameTimetable(*t, name.toString().trimmed()),
-                                 Json(Timetables()));
-               }));
-    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Delete,
-               changing([this, answer](const QJsonObject &, const QString &timetable) {
-                   TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
-                   if (!t)
-                       return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(timetable), Status::NotFound);
-                   return answer(fCore.DeleteTimetable(*t), Json(Timetables()));
-               }));
-    http.route(QStringLiteral("/api/calendar"), Method::Post, changing([this, answer](const QJsonObject &body) {
-                   TCalendarEntry entry;
-                   if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
-                       return Refuse(wrong, Status::BadRequest);
-                   return answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Status::Created));
-               }));
-    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put,
-               changing([this, answer](const QJsonObject &body, int id) {
-                   if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
-                       return Refuse(QStringLiteral("There is no calendar entry %1.").arg(id), Status::NotFound);
-                   TCalendarEntry entry;
-                   if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
-                       return Refuse(wrong, Status::BadRequest);
-                   return answer(fCore.ChangeCalendarEntry(size_t(id), entry), Json(Calendar()));
-               }));
-    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, changing([this, answer](const QJsonObject &, int id) {
-                   if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
-                       return Refuse(QStringLiteral("There is no calendar entry %1.").arg(id), Status::NotFound);
-                   return answer(fCore.DeleteCalendarEntry(size_t(id)), Json(Calendar()));
-               }));
+    http.route(QStringLiteral("/api/status"), Method::Get,
+               [this](Request request) { return Read(request, [this] { return Json(Status()); }); });
+    http.route(QStringLiteral("/api/timetables"), Method::Get,
+               [this](Request request) { return Read(request, [this] { return Json(Timetables()); }); });
+    http.route(QStringLiteral("/api/calendar"), Method::Get,
+               [this](Request request) { return Read(request, [this] { return Json(Calendar()); }); });
+    http.route(QStringLiteral("/api/history"), Method::Get, [this](Request request) {
+        return Read(request, [&] {
+            bool ok = false;
+            const QString given = request.query().queryItemValue(QStringLiteral("limit"));
+            const int limit = given.isEmpty() ? 50 : given.toInt(&ok);
+            if (!given.isEmpty() && (!ok || limit < 1 || limit > 1000))
+                return Refuse(QStringLiteral("limit must be a whole number from 1 to 1000."), Status::BadRequest);
+            QJsonArray out;
+            const QList<THistoryEntry> entries = fCore.History().Read();
+            for (qsizetype i = 0; i < entries.size() && i < limit; ++i)
+                out.append(WebJson::FromHistoryEntry(entries[i]));
+            return Json(out);
+        });
+    });
+
+    // What runs or stops, and writes nothing.
+    http.route(QStringLiteral("/api/pause"), Method::Post, [this](Request request) {
+        return Change(request, false, [this](const QJsonObject &) {
+            fCore.SetPaused(true);
+            return Json(Status());
+        });
+    });
+    http.route(QStringLiteral("/api/run"), Method::Post, [this](Request request) {
+        return Change(request, false, [this](const QJsonObject &) {
+            fCore.SetPaused(false);
+            return Json(Status());
+        });
+    });
+    http.route(QStringLiteral("/api/stop-all"), Method::Post, [this](Request request) {
+        return Change(request, false, [this](const QJsonObject &) {
+            fCore.Schedule().StopAll();
+            return Json(Status());
+        });
+    });
+    http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, [this](int id, Request request) {
+        return Change(request, false, [&](const QJsonObject &) {
+            if (!fCore.Schedule().Timetables.FindEvent(id))
+                return NoEvent(id);
+            return Answer(fCore.RingNow(id), Json(QJsonObject{}));
+        });
+    });
+
+    // Timetables and their events.
+    http.route(QStringLiteral("/api/timetables"), Method::Post, [this](Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            const QJsonValue name = body.value(QStringLiteral("Name"));
+            if (!name.isString())
+                return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
+            const QJsonValue copyOf = body.value(QStringLiteral("CopyOf"));
+            const TTimetable *source = nullptr;
+            if (!copyOf.isUndefined() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
+                return NoTimetable(copyOf.toString());
+            const QString trimmed = name.toString().trimmed();
+            if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed); !problem.isEmpty())
+                return Refuse(problem, Status::BadRequest);
+            return Answer(fCore.NewTimetable(trimmed, source), Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Status::Created));
+        });
+    });
+    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put, [this](const QString &timetable, Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            if (!t)
+                return NoTimetable(timetable);
+            const QJsonValue name = body.value(QStringLiteral("Name"));
+            if (!name.isString())
+                return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
+            const QString trimmed = name.toString().trimmed();
+            if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.isEmpty())
+                return Refuse(problem, Status::BadRequest);
+            return Answer(fCore.RenameTimetable(*t, trimmed), Json(Timetables()));
+        });
+    });
+    http.route(QStringLiteral("/api/timetables/<arg>"), Method::Delete, [this](const QString &timetable, Request request) {
+        return Change(request, true, [&](const QJsonObject &) {
+            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            if (!t)
+                return NoTimetable(timetable);
+            return Answer(fCore.DeleteTimetable(*t), Json(Timetables()));
+        });
+    });
+    http.route(QStringLiteral("/api/timetables/<arg>/shift"), Method::Post, [this](const QString &timetable, Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            if (!t)
+                return NoTimetable(timetable);
+            const QJsonValue minutes = body.value(QStringLiteral("Minutes"));
+            const double m = minutes.toDouble(0.5);
+            if (!minutes.isDouble() || m != std::floor(m) || std::abs(m) >= 24 * 60)
+                return Refuse(QStringLiteral("Minutes must be a whole number of minutes, less than a day."),
+                              Status::BadRequest);
+            return Answer(fCore.ShiftTimes(*t, int(m)), Json(Timetables()));
+        });
+    });
+    http.route(QStringLiteral("/api/timetables/<arg>/events"), Method::Post, [this](const QString &timetable, Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            if (!t)
+                return NoTimetable(timetable);
+            if (!body.contains(QStringLiteral("TimeSeconds")))
+                return Refuse(QStringLiteral("A new event needs its TimeSeconds."), Status::BadRequest);
+            TEvent e;
+            e.Assign(fCore.Schedule().Defaults); // as the window's New Event starts
+            if (const QString wrong = WebJson::ToEvent(body, e); !wrong.isEmpty())
+                return Refuse(wrong, Status::BadRequest);
+            int32_t uid = -1;
+            const QString refused = fCore.AddEvent(*t, e, &uid);
+            const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
+            return Answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Status::Created));
+        });
+    });
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Put, [this](int id, Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            const TEvent *old = fCore.Schedule().Timetables.FindEvent(id);
+            if (!old)
+                return NoEvent(id);
+            TEvent e;
+            e.Assign(*old);
+            if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
+                return Refuse(wrong, Status::BadRequest);
+            const QString refused = fCore.ChangeEvent(id, e);
+            const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
+            return Answer(refused, Json(now ? WebJson::FromEvent(*now) : QJsonObject{}));
+        });
+    });
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, [this](int id, Request request) {
+        return Change(request, true, [&](const QJsonObject &) {
+            if (!fCore.Schedule().Timetables.FindEvent(id))
+                return NoEvent(id);
+            return Answer(fCore.DeleteEvent(id), Json(QJsonObject{}));
+        });
+    });
+
+    // The calendar.
+    http.route(QStringLiteral("/api/calendar"), Method::Post, [this](Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            TCalendarEntry entry;
+            if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
+                return Refuse(wrong, Status::BadRequest);
+            return Answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Status::Created));
+        });
+    });
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](int id, Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
+                return NoEntry(id);
+            TCalendarEntry entry;
+            if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
+                return Refuse(wrong, Status::BadRequest);
+            return Answer(fCore.ChangeCalendarEntry(size_t(id), entry), Json(Calendar()));
+        });
+    });
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, [this](int id, Request request) {
+        return Change(request, true, [&](const QJsonObject &) {
+            if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
+                return NoEntry(id);
+            return Answer(fCore.DeleteCalendarEntry(size_t(id)), Json(Calendar()));
+        });
+    });
 }

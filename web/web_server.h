@@ -11,10 +11,14 @@
 #include "web_auth.h"
 
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QHttpServer;
 class QHttpServerRequest;
@@ -59,6 +63,14 @@ private:
     std::optional<TCaller> Authorise(const QHttpServerRequest &Request, TNeed Need,
                                      std::unique_ptr<QHttpServerResponse> &Refusal);
     void Routes();
+    // Answers a reading request of a caller who may read.
+    QHttpServerResponse Read(const QHttpServerRequest &Request, const std::function<QHttpServerResponse()> &Answer);
+    // Does what a changing request asks, for a caller who may change and a
+    // body that is a JSON object (or none); `Writes`: it changes the
+    // schedule, so the revision the caller read (If-Match) and the file
+    // must be as they were.
+    QHttpServerResponse Change(const QHttpServerRequest &Request, bool Writes,
+                               const std::function<QHttpServerResponse(const QJsonObject &)> &Do);
 
     QJsonObject Status() const;
     QJsonArray Timetables() const;
