@@ -4,6 +4,7 @@
 #include "web_log.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <sodium.h>
@@ -200,7 +201,7 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
         return TLogin::NoPassword;
     }
     const QByteArray hash = read.Bytes.trimmed();
-    const bool right = hash.size() < crypto_pwhash_STRBYTES &&
+    const bool right = size_t(hash.size()) < crypto_pwhash_STRBYTES &&
                        crypto_pwhash_str_verify(hash.constData(), Password.constData(), size_t(Password.size())) == 0;
     std::lock_guard lock(fMutex);
     const qint64 t = now();

@@ -23,25 +23,25 @@
 
 #include <cmath>
 
-using Status = QHttpServerResponse::StatusCode;
+using Code = QHttpServerResponse::StatusCode;
 using Method = QHttpServerRequest::Method;
 
 namespace {
 
 constexpr char kCookie[] = "tavolin_session";
 
-QHttpServerResponse Json(const QJsonValue &Value, Status Code = Status::Ok)
+QHttpServerResponse Json(const QJsonValue &Value, Code Status = Code::Ok)
 {
     const QByteArray body = Value.isObject() ? QJsonDocument(Value.toObject()).toJson(QJsonDocument::Compact)
                                              : QJsonDocument(Value.toArray()).toJson(QJsonDocument::Compact);
-    QHttpServerResponse r(QByteArrayLiteral("application/json"), body, Code);
+    QHttpServerResponse r(QByteArrayLiteral("application/json"), body, Status);
     r.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     return r;
 }
 
-QHttpServerResponse Refuse(const QString &Message, Status Code)
+QHttpServerResponse Refuse(const QString &Message, Code Status)
 {
-    QHttpServerResponse r(QByteArrayLiteral("application/json"), WebJson::ErrorBody(Message), Code);
+    QHttpServerResponse r(QByteArrayLiteral("application/json"), WebJson::ErrorBody(Message), Status);
     r.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     return r;
 }
@@ -76,7 +76,7 @@ QHttpServerResponse Asset(const QString &Name, const QByteArray &Mime)
 {
     QFile file(QStringLiteral(":/web/") + Name);
     if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("Not found."), Status::NotFound);
+        return Refuse(QStringLiteral("Not found."), Code::NotFound);
     QHttpServerResponse r(Mime, file.readAll());
     r.setHeader(QByteArrayLiteral("Content-Security-Policy"),
                 QByteArrayLiteral("default-src 'self'; frame-ancestors 'none'; form-action 'self'"));
@@ -187,19 +187,19 @@ std::optional<TWebServer::TCaller> TWebServer::Authorise(const QHttpServerReques
     if (authorization.startsWith("Bearer ")) {
         const QString name = fAuth.TokenName(authorization.mid(7).trimmed());
         if (name.isEmpty()) {
-            Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("The token is not known."), Status::Unauthorized));
+            Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("The token is not known."), Code::Unauthorized));
             return std::nullopt;
         }
         return TCaller{{}, QStringLiteral("token \"%1\"").arg(name)};
     }
     const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(Request, kCookie));
     if (!session) {
-        Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("Log in first."), Status::Unauthorized));
+        Refusal = std::make_unique<QHttpServerResponse>(Refuse(QStringLiteral("Log in first."), Code::Unauthorized));
         return std::nullopt;
     }
     if (Need == TNeed::Changing && !SameSecret(QString::fromLatin1(Header(Request, "X-CSRF-Token")), session->Csrf)) {
         Refusal = std::make_unique<QHttpServerResponse>(
-            Refuse(QStringLiteral("The request lacks the page's CSRF token."), Status::Forbidden));
+            Refuse(QStringLiteral("The request lacks the page's CSRF token."), Code::Forbidden));
         return std::nullopt;
     }
     return TCaller{session->Id, QStringLiteral("the page from %1").arg(Request.remoteAddress().toString())};
@@ -280,13 +280,13 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
     if (!caller)
         return std::move(*refusal);
     if (Request.body().size() > WebJson::kMaxBody)
-        return Refuse(QStringLiteral("The body is larger than 64 KB."), Status::PayloadTooLarge);
+        return Refuse(QStringLiteral("The body is larger than 64 KB."), Code::PayloadTooLarge);
     QJsonObject body;
     if (!Request.body().trimmed().isEmpty()) {
         QString error;
         const std::optional<QJsonObject> parsed = WebJson::ParseObject(Request.body(), &error);
         if (!parsed)
-            return Refuse(error, Status::BadRequest);
+            return Refuse(error, Code::BadRequest);
         body = *parsed;
     }
     // Only what writes the schedule needs it as the caller read it, and the
@@ -294,13 +294,13 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
     if (Writes) {
         const QByteArray seen = Header(Request, "If-Match");
         if (!seen.isEmpty() && seen != QByteArray::number(fRevision))
-            return Refuse(QStringLiteral("The schedule changed since it was read; read it again."), Status::Conflict);
+            return Refuse(QStringLiteral("The schedule changed since it was read; read it again."), Code::Conflict);
         if (BeforeEdit)
             if (const QString refused = BeforeEdit(); !refused.isEmpty())
-                return Refuse(refused, Status::Conflict);
+                return Refuse(refused, Code::Conflict);
     }
     QHttpServerResponse r = Do(body);
-    if (r.statusCode() == Status::Ok || r.statusCode() == Status::Created)
+    if (r.statusCode() == Code::Ok || r.statusCode() == Code::Created)
         qCInfo(lcWeb).noquote() << Request.url().path() << "by" << caller->Who;
     return r;
 }
@@ -310,22 +310,22 @@ namespace {
 // A command's refusal as 409 (the schedule does not allow it now), or `Done`.
 QHttpServerResponse Answer(const QString &Refused, QHttpServerResponse &&Done)
 {
-    return Refused.isEmpty() ? std::move(Done) : Refuse(Refused, Status::Conflict);
+    return Refused.isEmpty() ? std::move(Done) : Refuse(Refused, Code::Conflict);
 }
 
 QHttpServerResponse NoTimetable(const QString &Name)
 {
-    return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(Name), Status::NotFound);
+    return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(Name), Code::NotFound);
 }
 
 QHttpServerResponse NoEvent(int Id)
 {
-    return Refuse(QStringLiteral("There is no event %1.").arg(Id), Status::NotFound);
+    return Refuse(QStringLiteral("There is no event %1.").arg(Id), Code::NotFound);
 }
 
 QHttpServerResponse NoEntry(int Id)
 {
-    return Refuse(QStringLiteral("There is no calendar entry %1.").arg(Id), Status::NotFound);
+    return Refuse(QStringLiteral("There is no calendar entry %1.").arg(Id), Code::NotFound);
 }
 
 } // namespace
@@ -356,21 +356,21 @@ void TWebServer::Routes()
         }();
         return QtConcurrent::run(checks, [this, address, password, error, tls, ok = body.has_value()] {
             if (!ok)
-                return Refuse(error, Status::BadRequest);
+                return Refuse(error, Code::BadRequest);
             TWebAuth::TSession session;
             switch (fAuth.Login(address, password, &session)) {
             case TWebAuth::TLogin::NoPassword:
                 return Refuse(QStringLiteral("No password is set on this machine: run tavolin --set-password there."),
-                              Status::Forbidden);
+                              Code::Forbidden);
             case TWebAuth::TLogin::LockedOut: {
                 QHttpServerResponse r = Refuse(QStringLiteral("Too many failed logins; try again in a minute."),
-                                               Status::TooManyRequests);
+                                               Code::TooManyRequests);
                 r.setHeader(QByteArrayLiteral("Retry-After"),
                             QByteArray::number((fAuth.LockedOut(address).value_or(0) + 999) / 1000));
                 return r;
             }
             case TWebAuth::TLogin::Wrong:
-                return Refuse(QStringLiteral("The password is wrong."), Status::Unauthorized);
+                return Refuse(QStringLiteral("The password is wrong."), Code::Unauthorized);
             case TWebAuth::TLogin::Ok:
                 break;
             }
@@ -386,7 +386,7 @@ void TWebServer::Routes()
         // The page, loaded again, asks whether its cookie still holds, and for its CSRF token.
         const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(request, kCookie));
         if (!session)
-            return Refuse(QStringLiteral("Log in first."), Status::Unauthorized);
+            return Refuse(QStringLiteral("Log in first."), Code::Unauthorized);
         return Json(QJsonObject{{QStringLiteral("csrf"), session->Csrf}});
     });
     http.route(QStringLiteral("/api/logout"), Method::Post, [this](Request request) {
@@ -408,7 +408,7 @@ void TWebServer::Routes()
             const QString given = request.query().queryItemValue(QStringLiteral("limit"));
             const int limit = given.isEmpty() ? 50 : given.toInt(&ok);
             if (!given.isEmpty() && (!ok || limit < 1 || limit > 1000))
-                return Refuse(QStringLiteral("limit must be a whole number from 1 to 1000."), Status::BadRequest);
+                return Refuse(QStringLiteral("limit must be a whole number from 1 to 1000."), Code::BadRequest);
             QJsonArray out;
             const QList<THistoryEntry> entries = fCore.History().Read();
             for (qsizetype i = 0; i < entries.size() && i < limit; ++i)
@@ -449,15 +449,15 @@ void TWebServer::Routes()
         return Change(request, true, [&](const QJsonObject &body) {
             const QJsonValue name = body.value(QStringLiteral("Name"));
             if (!name.isString())
-                return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
+                return Refuse(QStringLiteral("Name must be a text."), Code::BadRequest);
             const QJsonValue copyOf = body.value(QStringLiteral("CopyOf"));
             const TTimetable *source = nullptr;
             if (!copyOf.isUndefined() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
                 return NoTimetable(copyOf.toString());
             const QString trimmed = name.toString().trimmed();
             if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed); !problem.isEmpty())
-                return Refuse(problem, Status::BadRequest);
-            return Answer(fCore.NewTimetable(trimmed, source), Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Status::Created));
+                return Refuse(problem, Code::BadRequest);
+            return Answer(fCore.NewTimetable(trimmed, source), Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Code::Created));
         });
     });
     http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put, [this](const QString &timetable, Request request) {
@@ -467,10 +467,10 @@ void TWebServer::Routes()
                 return NoTimetable(timetable);
             const QJsonValue name = body.value(QStringLiteral("Name"));
             if (!name.isString())
-                return Refuse(QStringLiteral("Name must be a text."), Status::BadRequest);
+                return Refuse(QStringLiteral("Name must be a text."), Code::BadRequest);
             const QString trimmed = name.toString().trimmed();
             if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.isEmpty())
-                return Refuse(problem, Status::BadRequest);
+                return Refuse(problem, Code::BadRequest);
             return Answer(fCore.RenameTimetable(*t, trimmed), Json(Timetables()));
         });
     });
@@ -491,7 +491,7 @@ void TWebServer::Routes()
             const double m = minutes.toDouble(0.5);
             if (!minutes.isDouble() || m != std::floor(m) || std::abs(m) >= 24 * 60)
                 return Refuse(QStringLiteral("Minutes must be a whole number of minutes, less than a day."),
-                              Status::BadRequest);
+                              Code::BadRequest);
             return Answer(fCore.ShiftTimes(*t, int(m)), Json(Timetables()));
         });
     });
@@ -501,15 +501,15 @@ void TWebServer::Routes()
             if (!t)
                 return NoTimetable(timetable);
             if (!body.contains(QStringLiteral("TimeSeconds")))
-                return Refuse(QStringLiteral("A new event needs its TimeSeconds."), Status::BadRequest);
+                return Refuse(QStringLiteral("A new event needs its TimeSeconds."), Code::BadRequest);
             TEvent e;
             e.Assign(fCore.Schedule().Defaults); // as the window's New Event starts
             if (const QString wrong = WebJson::ToEvent(body, e); !wrong.isEmpty())
-                return Refuse(wrong, Status::BadRequest);
+                return Refuse(wrong, Code::BadRequest);
             int32_t uid = -1;
             const QString refused = fCore.AddEvent(*t, e, &uid);
             const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
-            return Answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Status::Created));
+            return Answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Code::Created));
         });
     });
     http.route(QStringLiteral("/api/events/<arg>"), Method::Put, [this](int id, Request request) {
@@ -520,7 +520,7 @@ void TWebServer::Routes()
             TEvent e;
             e.Assign(*old);
             if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
-                return Refuse(wrong, Status::BadRequest);
+                return Refuse(wrong, Code::BadRequest);
             const QString refused = fCore.ChangeEvent(id, e);
             const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
             return Answer(refused, Json(now ? WebJson::FromEvent(*now) : QJsonObject{}));
@@ -539,8 +539,8 @@ void TWebServer::Routes()
         return Change(request, true, [&](const QJsonObject &body) {
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
-                return Refuse(wrong, Status::BadRequest);
-            return Answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Status::Created));
+                return Refuse(wrong, Code::BadRequest);
+            return Answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Code::Created));
         });
     });
     http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](int id, Request request) {
@@ -549,7 +549,7 @@ void TWebServer::Routes()
                 return NoEntry(id);
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
-                return Refuse(wrong, Status::BadRequest);
+                return Refuse(wrong, Code::BadRequest);
             return Answer(fCore.ChangeCalendarEntry(size_t(id), entry), Json(Calendar()));
         });
     });
