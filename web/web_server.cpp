@@ -118,6 +118,9 @@ TWebServer::TWebServer(TCore &Core, TWebOptions Options, QObject *parent)
     : QObject(parent), fCore(Core), fOptions(std::move(Options)), fAuth(fOptions.Folder)
 {
     connect(&fCore, &TCore::Changed, this, [this] { ++fRevision; });
+    // Each request comes whole between two ticks, so events may change while
+    // the schedule runs.
+    fCore.AllowEditsWhileRunning(true);
 }
 
 TWebServer::~TWebServer() = default;

@@ -2,7 +2,7 @@
 // A program of ours started for a test, whose merged output is read as it
 // comes; killed, should the test end first, and tied to the test's life.
 
-#include "fixtures.h"
+#include "sound_server.h"
 
 #include <QProcess>
 #include <QTest>

@@ -187,7 +187,7 @@ TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
         {"PUT", QStringLiteral("/api/events/9999"), R"({"Name": "x"})", 404, "no event"},
         {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-02-30"})", 400, "YYYY-MM-DD"},
         {"POST", QStringLiteral("/api/calendar"), R"({"Type": "SpecialDay", "From": "2027-06-14", "Timetable": "Gone"})", 409, "Gone"},
-        {"POST", QStringLiteral("/api/timetables"), R"({"Name": "exam DAY"})", 400, "exam DAY"},
+        {"POST", QStringLiteral("/api/timetables"), R"({"Name": "exam DAY"})", 400, "already"},
         {"DELETE", QStringLiteral("/api/timetables/Regular"), {}, 409, "Regular"},
     };
     const QByteArray before = saved();

@@ -66,7 +66,8 @@ TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
     const QDateTime due = QDateTime::fromMSecsSinceEpoch((nowMs / 1000 + 25) * 1000);
     QProcess browser;
     browser.setProcessChannelMode(QProcess::MergedChannels);
-    browser.start(QStringLiteral("python3"), {QStringLiteral(TAVOLIN_PAGE_TEST), url.captured(1),
+    // Debian's own Python, which has Debian's selenium.
+    browser.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TAVOLIN_PAGE_TEST), url.captured(1),
                                               QStringLiteral("bells at the door"), tone,
                                               due.time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("Web bell")});
     ASSERT_TRUE(browser.waitForFinished(120000)) << browser.readAll().toStdString();

@@ -114,6 +114,7 @@ function renderStatus(s) {
   $('run').disabled = !s.paused;
   const outputs = $('outputs');
   outputs.replaceChildren();
+  if (!s.outputs.length) outputs.append(el('li', 'No output is connected.', 'none'));
   for (const o of s.outputs) {
     const li = el('li', o.name + (o.connected ? '' : ' (not connected)'), o.connected ? '' : 'gone');
     if (o.name === s.chosenOutput) li.append(el('span', ' · the schedule\'s output'));
@@ -124,6 +125,11 @@ function renderStatus(s) {
 function renderHistory(entries) {
   const body = $('history').tBodies[0];
   body.replaceChildren();
+  if (!entries.length) {
+    const td = el('td', 'No bell has rung yet.', 'none');
+    td.colSpan = 3;
+    body.insertRow().append(td);
+  }
   for (const h of entries) {
     const tr = el('tr');
     tr.append(el('td', new Date(h.Due).toLocaleString(locale, { timeZone })));
@@ -185,6 +191,11 @@ function renderTimetables(tts, status) {
 function renderCalendar(entries, tts) {
   const body = $('calendar').tBodies[0];
   body.replaceChildren();
+  if (!entries.length) {
+    const td = el('td', 'No days off and no special days.', 'none');
+    td.colSpan = 4;
+    body.insertRow().append(td);
+  }
   for (const d of entries) {
     const tr = body.insertRow();
     tr.append(el('td', dateText(d.From) + (d.To && d.To !== d.From ? ' – ' + dateText(d.To) : '')));
@@ -272,6 +283,9 @@ async function start() {
     ev.preventDefault();
     act(async () => { await api('POST', '/api/timetables', { Name: $('newTimetableName').value }); $('newTimetableName').value = ''; });
   });
+  const showTimetable = () => { $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay'; };
+  $('entryType').addEventListener('change', showTimetable);
+  showTimetable();
   $('newEntry').addEventListener('submit', (ev) => {
     ev.preventDefault();
     const body = { Type: $('entryType').value, From: $('entryFrom').value, Name: $('entryName').value };
