@@ -65,10 +65,6 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Führt den Zeitplan ohne Fenster und ohne Bildschirm aus und schreibt nie in seine Datei.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Spielt Audiodateien zu festen Uhrzeiten ab.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Führt den Klingelplan ohne Fenster und ohne Bildschirm aus.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Mit --headless: stellt die Webseite und die API unter &lt;Adresse:Port&gt; bereit, etwa 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>Adresse:Port</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Stellt HTTPS mit dem PEM-Zertifikat aus &lt;Datei&gt; bereit.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>Der private PEM-Schlüssel zu --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Fragt zweimal nach dem Passwort der Webseite und speichert seinen Hash.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Erstellt ein API-Token namens &lt;Name&gt; und gibt es einmal aus.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Listet die API-Tokens auf.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Widerruft das API-Token namens &lt;Name&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen stellt die Webseite eines Klingelplans bereit, der ohne Fenster läuft: --headless hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +699,14 @@ Spielt auf: %2</translation>
     <message>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>Der Zeitplan konnte nicht gespeichert werden: %1 konnte beim Start von Tavolin nicht gelesen werden, und beim Speichern würde die Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>von Hand geläutet</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>Das Ereignis spielt noch; zuerst anhalten.</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>archivo</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Ejecuta la programación sin ventana ni pantalla, y nunca escribe en su archivo.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Reproduce archivos de audio a horas fijas del día.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Ejecuta la programación sin ventana ni pantalla.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Con --headless: sirve la página web y la API en &lt;dirección:puerto&gt;, por ejemplo 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>dirección:puerto</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Sirve HTTPS con el certificado PEM de &lt;archivo&gt;.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>La clave privada PEM de --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Pide dos veces la contraseña de la página web y guarda su hash.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Crea un token de la API llamado &lt;nombre&gt; y lo muestra una sola vez.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Muestra los tokens de la API.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Revoca el token de la API llamado &lt;nombre&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen sirve la página web de una programación que se ejecuta sin ventana: añada --headless.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +699,14 @@ Suena en: %2</translation>
     <message>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>No se pudo guardar la programación: %1 no se pudo leer al iniciar Tavolin, y guardarla lo reemplazaría.</translation>
+    </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>tocado a mano</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>El evento aún suena; deténgalo primero.</translation>
     </message>
 </context>
 <context>

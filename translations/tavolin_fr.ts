@@ -65,10 +65,6 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Exécute le planning sans fenêtre ni affichage graphique, et n&apos;écrit jamais dans son fichier.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Joue des fichiers audio à heures fixes dans la journée.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Exécute le planning sans fenêtre ni écran.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Avec --headless : sert la page web et l&apos;API sur &lt;adresse:port&gt;, par exemple 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>adresse:port</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Sert en HTTPS avec le certificat PEM du fichier &lt;fichier&gt;.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>La clé privée PEM de --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Demande deux fois le mot de passe de la page web et en enregistre l&apos;empreinte.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Crée un jeton d&apos;API nommé &lt;nom&gt; et l&apos;affiche une seule fois.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Liste les jetons de l&apos;API.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Révoque le jeton d&apos;API nommé &lt;nom&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen sert la page web d&apos;un planning qui tourne sans fenêtre : ajoutez --headless.</translation>
     </message>
 </context>
 <context>
@@ -658,6 +700,14 @@ Joue sur : %2</translation>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>Impossible d&apos;enregistrer le planning&#xa0;: %1 n&apos;a pas pu être lu au démarrage de Tavolin, et l&apos;enregistrement le remplacerait.</translation>
     </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>sonné à la main</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>L&apos;événement joue encore ; arrêtez-le d&apos;abord.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>
@@ -973,7 +1023,7 @@ Joue sur : %2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Schedule&apos;s output</source>

@@ -65,10 +65,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Esegue la programmazione senza finestra né schermo, senza mai scrivere nel suo file.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Mostra la guida alle opzioni della riga di comando.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Riproduce file audio in momenti prestabiliti della giornata.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Esegue la programmazione senza finestra né schermo.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Con --headless: serve la pagina web e l&apos;API su &lt;indirizzo:porta&gt;, per esempio 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>indirizzo:porta</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Serve HTTPS con il certificato PEM contenuto in &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>La chiave privata PEM di --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Chiede due volte la password della pagina web e ne salva l&apos;hash.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Crea un token dell&apos;API chiamato &lt;nome&gt; e lo mostra una sola volta.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Elenca i token dell&apos;API.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Revoca il token dell&apos;API chiamato &lt;nome&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen serve la pagina web di una programmazione eseguita senza finestra: aggiungere --headless.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +699,14 @@ Suona su: %2</translation>
     <message>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>Impossibile salvare la programmazione: all&apos;avvio di Tavolin non è stato possibile leggere %1 e il salvataggio lo sostituirebbe.</translation>
+    </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>suonato a mano</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>L&apos;evento è ancora in riproduzione; fermarlo prima.</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>plik</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Uruchamia harmonogram bez okna i bez ekranu; nigdy nie zapisuje jego pliku.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Odtwarza pliki dźwiękowe o ustalonych godzinach.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Uruchamia harmonogram bez okna i bez ekranu.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Z --headless: udostępnia stronę WWW i API pod &lt;adres:port&gt;, na przykład 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>adres:port</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Udostępnia HTTPS z certyfikatem PEM z pliku &lt;plik&gt;.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>Klucz prywatny PEM do --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Pyta dwa razy o hasło strony WWW i zapisuje jego skrót.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Tworzy token API o nazwie &lt;nazwa&gt; i wyświetla go jeden raz.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Wyświetla tokeny API.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Unieważnia token API o nazwie &lt;nazwa&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen udostępnia stronę WWW harmonogramu działającego bez okna: dodaj --headless.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +699,14 @@ Odtwarzane na: %2</translation>
     <message>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>Nie udało się zapisać harmonogramu: przy uruchamianiu programu Tavolin nie udało się odczytać %1, a zapis by go zastąpił.</translation>
+    </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>uruchomione ręcznie</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>Zdarzenie nadal gra; najpierw je zatrzymaj.</translation>
     </message>
 </context>
 <context>

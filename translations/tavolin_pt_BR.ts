@@ -65,10 +65,6 @@
         <translation>arquivo</translation>
     </message>
     <message>
-        <source>Runs the schedule without a window or a display, and never writes its file.</source>
-        <translation>Executa a agenda sem janela nem tela e nunca altera o arquivo dela.</translation>
-    </message>
-    <message>
         <source>Displays help on commandline options.</source>
         <translation>Exibe a ajuda sobre as opções de linha de comando.</translation>
     </message>
@@ -79,6 +75,52 @@
     <message>
         <source>Plays audio files at fixed times of day.</source>
         <translation>Toca arquivos de áudio em horas marcadas ao longo do dia.</translation>
+    </message>
+    <message>
+        <source>Runs the schedule without a window or a display.</source>
+        <translation>Executa a agenda sem janela nem tela.</translation>
+    </message>
+    <message>
+        <source>With --headless: serves the web page and API on &lt;address:port&gt;, such as 127.0.0.1:8640.</source>
+        <translation>Com --headless: serve a página web e a API em &lt;endereço:porta&gt;, por exemplo 127.0.0.1:8640.</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <extracomment>The value of --listen, as --help shows it</extracomment>
+        <translation>endereço:porta</translation>
+    </message>
+    <message>
+        <source>Serves HTTPS with the PEM certificate in &lt;file&gt;.</source>
+        <translation>Serve HTTPS com o certificado PEM do &lt;arquivo&gt;.</translation>
+    </message>
+    <message>
+        <source>The PEM private key of --tls-cert.</source>
+        <translation>A chave privada PEM de --tls-cert.</translation>
+    </message>
+    <message>
+        <source>Asks twice for the web page&apos;s password and stores its hash.</source>
+        <translation>Pede duas vezes a senha da página web e guarda o hash dela.</translation>
+    </message>
+    <message>
+        <source>Makes an API token called &lt;name&gt; and prints it once.</source>
+        <translation>Cria um token da API chamado &lt;nome&gt; e o mostra uma única vez.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --new-token and --revoke-token, as --help shows it</extracomment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>Lists the API tokens.</source>
+        <translation>Lista os tokens da API.</translation>
+    </message>
+    <message>
+        <source>Revokes the API token called &lt;name&gt;.</source>
+        <translation>Revoga o token da API chamado &lt;nome&gt;.</translation>
+    </message>
+    <message>
+        <source>--listen serves the web page of a schedule that runs without a window: add --headless.</source>
+        <translation>--listen serve a página web de uma agenda executada sem janela: adicione --headless.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +699,14 @@ Toca em: %2</translation>
     <message>
         <source>Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.</source>
         <translation>Não foi possível salvar a agenda: %1 não pôde ser lido quando o Tavolin foi iniciado, e salvar agora o substituiria.</translation>
+    </message>
+    <message>
+        <source>rung by hand</source>
+        <translation>tocado manualmente</translation>
+    </message>
+    <message>
+        <source>The event still plays; stop it first.</source>
+        <translation>O evento ainda está tocando; pare-o primeiro.</translation>
     </message>
 </context>
 <context>
