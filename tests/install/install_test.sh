@@ -31,7 +31,9 @@ done
 [ -f "$hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon.svg"
 unit=$prefix/lib/systemd/user/tavolin.service
 [ -f "$unit" ] || fail "lib/systemd/user/tavolin.service is missing"
-[ "$(sed -n 's/^ExecStart=//p' "$unit")" = "$prefix/bin/tavolin --headless" ] \
-    || fail "the unit does not run $prefix/bin/tavolin --headless"
+[ "$(sed -n 's/^ExecStart=//p' "$unit")" = "$prefix/bin/tavolin --headless \$TAVOLIN_OPTIONS" ] \
+    || fail "the unit does not run $prefix/bin/tavolin --headless with the options of service.env"
+grep -qx 'EnvironmentFile=-%h/.config/Kestrane/Tavolin/service.env' "$unit" \
+    || fail "the unit does not read its options from service.env beside settings.xml"
 grep -qx 'WantedBy=default.target' "$unit" || fail "the unit is not wanted by default.target"
 echo "install under a scratch prefix: ok"

@@ -28,11 +28,11 @@ done
 desktop-file-validate "$root/usr/share/applications/tavolin.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.kestrane.tavolin.metainfo.xml" \
     || fail "appstreamcli validate"
-[ "$(sed -n 's/^ExecStart=//p' "$root/usr/lib/systemd/user/tavolin.service")" = "/usr/bin/tavolin --headless" ] \
-    || fail "the unit does not run /usr/bin/tavolin --headless"
+[ "$(sed -n 's/^ExecStart=//p' "$root/usr/lib/systemd/user/tavolin.service")" = "/usr/bin/tavolin --headless \$TAVOLIN_OPTIONS" ] \
+    || fail "the unit does not run /usr/bin/tavolin --headless with the options of service.env"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in qt6-qpa-plugins libqt6core6 libqt6widgets6 libpulse0 libavformat libical3 libpugixml; do
+for lib in qt6-qpa-plugins libqt6core6 libqt6widgets6 libqt6httpserver6 libsodium23 libpulse0 libavformat libical3 libpugixml; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 version=$(dpkg-deb --field "$deb" Version)
