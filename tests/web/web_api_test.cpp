@@ -47,9 +47,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        const QString bell = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
         WriteFile(dir.filePath(QStringLiteral("settings.xml")),
-                  "<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"First bell\" AudioFile=\"/srv/bell.wav\"/>"
-                  "</Events><Timetables><Timetable Name=\"Exam day\"/></Timetables></Schedule>");
+                  "<Schedule><Events><Event TimeSeconds=\"28800\" Name=\"First bell\" AudioFile=\"" + bell.toUtf8() +
+                      "\"/></Events><Timetables><Timetable Name=\"Exam day\"/></Timetables></Schedule>");
         core = std::make_unique<TCore>(dir.filePath(QStringLiteral("settings.xml")), &clock, &opener,
                                        dir.filePath(QStringLiteral("history.log")));
         core->Load();
@@ -159,6 +160,10 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
     EXPECT_EQ(call("GET", QStringLiteral("/")).Status, 200);
     EXPECT_EQ(call("GET", QStringLiteral("/app.js")).Status, 200);
     EXPECT_TRUE(saved().contains("Name=\"Second\"")) << "edits are saved at once";
+    const QList<THistoryEntry> history = core->History().Read();
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.back().EventName, QStringLiteral("Renamed"));
+    EXPECT_EQ(history.back().Reason.toStdString(), "rung by hand") << "the bell rung from the page";
 }
 
 // Bad bodies and values are refused with what is wrong, and nothing changes.
