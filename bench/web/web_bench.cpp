@@ -42,7 +42,8 @@ double ResidentMb()
 
 // One keep-alive connection that asks for the status `count` times and notes
 // how long each answer took, in ms.
-void Client(quint16 port, const std::string &token, int count, std::vector<double> *took, std::atomic<int> *failed)
+void Client(quint16 port, const std::string &token, int count, std::chrono::steady_clock::time_point until,
+            std::vector<double> *took, std::atomic<int> *failed)
 {
     const std::string request = "GET /api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
                                 "\r\nConnection: keep-alive\r\n\r\n";
@@ -63,7 +64,7 @@ void Client(quint16 port, const std::string &token, int count, std::vector<doubl
     }
     std::string buffer;
     char chunk[16384];
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count || std::chrono::steady_clock::now() < until; ++i) {
         const auto start = std::chrono::steady_clock::now();
         if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) {
             ++*failed;
@@ -94,17 +95,19 @@ void Client(quint16 port, const std::string &token, int count, std::vector<doubl
     ::close(fd);
 }
 
-// Runs `requests` spread over the connections while the event loop serves
-// them; answers each answer's time, and how late each half-second timer ran.
+// Runs `requests` spread over the connections, and goes on asking for
+// `seconds`, while the event loop serves them; answers each answer's time,
+// and how late each half-second timer ran.
 std::pair<std::vector<double>, std::vector<int>> Load(quint16 port, const std::string &token, int requests,
-                                                      std::atomic<int> &failed)
+                                                      std::atomic<int> &failed, int seconds = 0)
 {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::vector<std::vector<double>> took(kConnections);
     std::vector<std::thread> clients;
     std::atomic<int> done{0};
     for (int c = 0; c < kConnections; ++c)
         clients.emplace_back([&, c] {
-            Client(port, token, requests / kConnections, &took[size_t(c)], &failed);
+            Client(port, token, requests / kConnections, until, &took[size_t(c)], &failed);
             ++done;
         });
     // A timer set as the ticker sets its own: 2 ms after each half second.
@@ -163,9 +166,12 @@ int main(int argc, char **argv)
     std::atomic<int> failed{0};
     Load(server.Port(), token.toStdString(), 200, failed); // warm up
     const double before = ResidentMb();
-    auto [took, late] = Load(server.Port(), token.toStdString(), 1000, failed);
+    auto took = Load(server.Port(), token.toStdString(), 1000, failed).first;
     Load(server.Port(), token.toStdString(), 9000, failed);
+    const size_t requests = 10000;
     const double after = ResidentMb();
+    // The ticker's timers while requests come without a pause for a while.
+    auto [busy, late] = Load(server.Port(), token.toStdString(), 0, failed, 5);
 
     std::sort(took.begin(), took.end());
     std::sort(late.begin(), late.end());
@@ -176,9 +182,10 @@ int main(int argc, char **argv)
     std::printf("  answered %zu, failed %d\n", took.size(), failed.load());
     std::printf("  p50 %.2f ms, p95 %.2f ms, max %.2f ms            goal: p95 <= 5 ms   %s\n", p50, p95,
                 took.empty() ? -1.0 : took.back(), p95 >= 0 && p95 <= 5.0 && failed == 0 ? "PASS" : "FAIL");
-    std::printf("  half-second timers meanwhile: %zu, latest %d ms     goal: <= 5 ms   %s\n", late.size(), worstLate,
+    std::printf("requests without a pause for 5 s (%zu answered): half-second timers %zu, latest %d ms late   goal: <= 5 ms   %s\n",
+                busy.size(), late.size(), worstLate,
                 worstLate >= 0 && worstLate <= 5 ? "PASS" : "FAIL");
-    std::printf("memory after 10,000 requests: %+.2f MB            goal: within 1 MB   %s\n", after - before,
+    std::printf("memory after %zu requests: %+.2f MB            goal: within 1 MB   %s\n", requests, after - before,
                 std::abs(after - before) <= 1.0 ? "PASS" : "FAIL");
     return 0;
 }
