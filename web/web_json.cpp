@@ -208,9 +208,4 @@ QJsonObject FromHistoryEntry(const THistoryEntry &Entry)
     return o;
 }
 
-QByteArray ErrorBody(const QString &Message)
-{
-    return QJsonDocument(QJsonObject{{QStringLiteral("error"), Message}}).toJson(QJsonDocument::Compact);
-}
-
 } // namespace WebJson

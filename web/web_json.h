@@ -45,7 +45,4 @@ QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry);
 
 QJsonObject FromHistoryEntry(const THistoryEntry &Entry);
 
-// The error every refusal answers with.
-QByteArray ErrorBody(const QString &Message);
-
 } // namespace WebJson

@@ -39,11 +39,10 @@ QHttpServerResponse Json(const QJsonValue &Value, Code Status = Code::Ok)
     return r;
 }
 
+// The error every refusal answers with.
 QHttpServerResponse Refuse(const QString &Message, Code Status)
 {
-    QHttpServerResponse r(QByteArrayLiteral("application/json"), WebJson::ErrorBody(Message), Status);
-    r.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
-    return r;
+    return Json(QJsonObject{{QStringLiteral("error"), Message}}, Status);
 }
 
 // A request header, regardless of case.
@@ -83,11 +82,6 @@ QHttpServerResponse Asset(const QString &Name, const QByteArray &Mime)
     r.setHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
     r.setHeader(QByteArrayLiteral("Referrer-Policy"), QByteArrayLiteral("no-referrer"));
     return r;
-}
-
-bool IsLoopback(const QHostAddress &Address)
-{
-    return Address.isLoopback();
 }
 
 } // namespace
@@ -130,7 +124,7 @@ QString TWebServer::Start()
     const bool certificate = !fOptions.CertificateFile.isEmpty() || !fOptions.KeyFile.isEmpty();
     if (certificate && (fOptions.CertificateFile.isEmpty() || fOptions.KeyFile.isEmpty()))
         return QStringLiteral("HTTPS needs both --tls-cert and --tls-key.");
-    if (!certificate && !IsLoopback(fOptions.Address))
+    if (!certificate && !fOptions.Address.isLoopback())
         return QStringLiteral("Tavolin serves %1 only over HTTPS: give a certificate and its key (--tls-cert, "
                               "--tls-key), or listen on 127.0.0.1.")
             .arg(fOptions.Address.toString());
