@@ -10,7 +10,7 @@ import sys
 import time
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as seen
@@ -50,7 +50,9 @@ def main():
         print('added', flush=True)
 
         # The page reads the history again every five seconds.
-        WebDriverWait(driver, 40).until(lambda d: any(
+        # The page draws its tables afresh as it reads them: a row may go
+        # while it is being read.
+        WebDriverWait(driver, 40, ignored_exceptions=[StaleElementReferenceException]).until(lambda d: any(
             name in row.text and 'Rang' in row.text
             for row in d.find_elements(By.CSS_SELECTOR, '#history tbody tr')))
         print('rang', flush=True)
