@@ -169,6 +169,7 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
         fOutputs->Start({}, known); // what fails is logged there
         fSchedule->SetPaused(false);
     }
+    emit Changed();
 }
 
 void TCore::Hook(TEvent &e)
@@ -186,8 +187,9 @@ void TCore::HookAll()
 QString TCore::Save()
 {
     try {
-        fFile.Save(*fSchedule);
+        const QByteArray written = fFile.Save(*fSchedule);
         fUnsavedEdits = false;
+        emit Saved(written);
         return {};
     } catch (const std::exception &error) {
         qCWarning(lcFile).noquote() << error.what();

@@ -95,8 +95,11 @@ signals:
     // A bell rang, failed or was missed; it is in the history. For a
     // failure or a miss, `Failure` says what happened in words for the user.
     void BellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
-    // The events, timetables or calendar changed.
+    // The events, timetables or calendar changed, or another schedule
+    // took over (Replace).
     void Changed();
+    // The schedule was saved as `Bytes`.
+    void Saved(const QByteArray &Bytes);
     void SaveFailed(const QString &Error);
     // The list of outputs changed.
     void DevicesChanged();

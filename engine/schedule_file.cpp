@@ -656,11 +656,13 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
     return writer.out.replace("\n", "\r\n");
 }
 
-void TScheduleFile::Save(const TSchedule &Schedule)
+QByteArray TScheduleFile::Save(const TSchedule &Schedule)
 {
     const QString &FileName = fFileName;
     if (!fUnreadable.isEmpty() && fUnreadable == FileName && QFileInfo::exists(FileName))
         throw EFileError(Say(Text::WouldReplaceUnread)
                              .arg(FileName));
-    WriteFileAtomically(FileName, ToBytes(Schedule));
+    QByteArray bytes = ToBytes(Schedule);
+    WriteFileAtomically(FileName, bytes);
+    return bytes;
 }

@@ -26,8 +26,8 @@ public:
     // EFileError says so, and Save refuses to replace them from then on.
     void Load(TSchedule &Schedule);
     // Replaces the file with the whole schedule, atomically. Throws
-    // EFileError, leaving the old file as it was.
-    void Save(const TSchedule &Schedule);
+    // EFileError, leaving the old file as it was; answers the bytes written.
+    QByteArray Save(const TSchedule &Schedule);
     // True when the file could not be read for want of permission: the
     // schedule in memory is not the user's, and saving is refused.
     bool Unreadable() const { return !fUnreadable.isEmpty(); }

@@ -29,14 +29,7 @@ THeadless::THeadless(const QString &File, const TWebOptions *Web, QObject *paren
             return {};
         };
         // Its own saves are not read again as changes.
-        connect(
-            &fCore, &TCore::Changed, this,
-            [this] {
-                const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
-                if (read.Error.isEmpty())
-                    fLoaded = read.Bytes;
-            },
-            Qt::QueuedConnection);
+        connect(&fCore, &TCore::Saved, this, [this](const QByteArray &Bytes) { fLoaded = Bytes; });
     }
     fSettle.setSingleShot(true);
     fSettle.setInterval(kSettleMs);

@@ -13,6 +13,12 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +253,83 @@ TEST_F(HeadlessTest, AWindowStartedBesideTheServiceSaysHowToStopIt)
     window.start({QStringLiteral("--config"), file});
     EXPECT_TRUE(window.logged("already running as a service")) << window.log();
     EXPECT_TRUE(window.logged("stop the service first: systemctl --user stop tavolin")) << window.log();
+}
+
+// Edits from the web are saved, and are not read back as another's change;
+// a file changed by someone else is read before any edit, which is refused
+// (nothing of theirs overwritten), and the revision a script held before
+// that is stale from then on.
+TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
+{
+    write("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
+    QProcess newToken;
+    newToken.setProcessEnvironment(environment());
+    newToken.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--new-token"), QStringLiteral("script"),
+                                                 QStringLiteral("--config"), file});
+    ASSERT_TRUE(newToken.waitForFinished(60000));
+    ASSERT_EQ(newToken.exitCode(), 0) << newToken.readAllStandardError().toStdString();
+    const QByteArray token = newToken.readAllStandardOutput().trimmed();
+
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                   QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
+    const QRegularExpressionMatch url =
+        QRegularExpression(QStringLiteral("are at (http://127\\.0\\.0\\.1:[0-9]+)")).match(QString::fromStdString(program.log()));
+    ASSERT_TRUE(url.hasMatch()) << program.log();
+
+    QNetworkAccessManager network;
+    struct Answer {
+        int Status;
+        QJsonObject Json;
+    };
+    auto ask = [&](const QByteArray &method, const QString &path, const QByteArray &body = {},
+                   const QByteArray &revision = {}) {
+        QNetworkRequest request(QUrl(url.captured(1) + path));
+        request.setRawHeader("Authorization", "Bearer " + token);
+        if (!body.isEmpty())
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (!revision.isEmpty())
+            request.setRawHeader("If-Match", revision);
+        QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const Answer a{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                       QJsonDocument::fromJson(reply->readAll()).object()};
+        reply->deleteLater();
+        return a;
+    };
+    auto revision = [&] { return ask("GET", QStringLiteral("/api/status")).Json.value(QStringLiteral("revision")).toString().toLatin1(); };
+
+    // Its own save: in the file, and not read again as a change.
+    ASSERT_EQ(ask("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 200, "Name": "B"})",
+                  revision()).Status, 201);
+    EXPECT_TRUE(testsupport::ReadFile(file).contains("Name=\"B\""));
+    QTest::qWait(1500); // past the wait for a file being written to settle
+    EXPECT_EQ(program.log().find("Running 2 events from"), std::string::npos) << program.log();
+
+    // Another writer, and an edit before the service has seen the change.
+    const QByteArray before = revision();
+    const QByteArray theirs = "<Schedule><Events><Event TimeSeconds=\"300\" Name=\"Theirs\"/></Events></Schedule>";
+    write(theirs);
+    const Answer refused = ask("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 400})", before);
+    EXPECT_EQ(refused.Status, 409); // read first; on a slow machine the watcher may have been quicker
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("was changed on this machine|changed since it was read"))
+                    .match(refused.Json.value(QStringLiteral("error")).toString()).hasMatch())
+        << refused.Json.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_EQ(testsupport::ReadFile(file).toStdString(), theirs.toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(program.log()).count(QStringLiteral("Running 1 event from")) == 2; }, 10000))
+        << program.log();
+    // The revision read before their change no longer passes.
+    EXPECT_EQ(ask("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 400})", before).Status, 409);
+    EXPECT_EQ(testsupport::ReadFile(file).toStdString(), theirs.toStdString());
+
+    ASSERT_EQ(ask("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 400, "Name": "Mine"})",
+                  revision()).Status, 201);
+    const QByteArray both = testsupport::ReadFile(file);
+    EXPECT_TRUE(both.contains("Name=\"Theirs\"") && both.contains("Name=\"Mine\"")) << both.toStdString();
 }
 
 } // namespace
