@@ -304,10 +304,11 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
 
 namespace {
 
-// A command's refusal as 409 (the schedule does not allow it now), or `Done`.
-QHttpServerResponse Answer(const QString &Refused, QHttpServerResponse &&Done)
+// A command's refusal as 409 (the schedule does not allow it now), or what
+// `Done` makes of the schedule as the command left it.
+QHttpServerResponse Answer(const QString &Refused, const std::function<QHttpServerResponse()> &Done)
 {
-    return Refused.isEmpty() ? std::move(Done) : Refuse(Refused, Code::Conflict);
+    return Refused.isEmpty() ? Done() : Refuse(Refused, Code::Conflict);
 }
 
 QHttpServerResponse NoTimetable(const QString &Name)
@@ -437,7 +438,7 @@ void TWebServer::Routes()
         return Change(request, false, [&](const QJsonObject &) {
             if (!fCore.Schedule().Timetables.FindEvent(id))
                 return NoEvent(id);
-            return Answer(fCore.RingNow(id), Json(QJsonObject{}));
+            return Answer(fCore.RingNow(id), [&] { return Json(QJsonObject{}); });
         });
     });
 
@@ -454,7 +455,7 @@ void TWebServer::Routes()
             const QString trimmed = name.toString().trimmed();
             if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed); !problem.isEmpty())
                 return Refuse(problem, Code::BadRequest);
-            return Answer(fCore.NewTimetable(trimmed, source), Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Code::Created));
+            return Answer(fCore.NewTimetable(trimmed, source), [&] { return Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Code::Created); });
         });
     });
     http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put, [this](const QString &timetable, Request request) {
@@ -468,7 +469,7 @@ void TWebServer::Routes()
             const QString trimmed = name.toString().trimmed();
             if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.isEmpty())
                 return Refuse(problem, Code::BadRequest);
-            return Answer(fCore.RenameTimetable(*t, trimmed), Json(Timetables()));
+            return Answer(fCore.RenameTimetable(*t, trimmed), [&] { return Json(Timetables()); });
         });
     });
     http.route(QStringLiteral("/api/timetables/<arg>"), Method::Delete, [this](const QString &timetable, Request request) {
@@ -476,7 +477,7 @@ void TWebServer::Routes()
             TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
             if (!t)
                 return NoTimetable(timetable);
-            return Answer(fCore.DeleteTimetable(*t), Json(Timetables()));
+            return Answer(fCore.DeleteTimetable(*t), [&] { return Json(Timetables()); });
         });
     });
     http.route(QStringLiteral("/api/timetables/<arg>/shift"), Method::Post, [this](const QString &timetable, Request request) {
@@ -489,7 +490,7 @@ void TWebServer::Routes()
             if (!minutes.isDouble() || m != std::floor(m) || std::abs(m) >= 24 * 60)
                 return Refuse(QStringLiteral("Minutes must be a whole number of minutes, less than a day."),
                               Code::BadRequest);
-            return Answer(fCore.ShiftTimes(*t, int(m)), Json(Timetables()));
+            return Answer(fCore.ShiftTimes(*t, int(m)), [&] { return Json(Timetables()); });
         });
     });
     http.route(QStringLiteral("/api/timetables/<arg>/events"), Method::Post, [this](const QString &timetable, Request request) {
@@ -506,7 +507,7 @@ void TWebServer::Routes()
             int32_t uid = -1;
             const QString refused = fCore.AddEvent(*t, e, &uid);
             const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
-            return Answer(refused, Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Code::Created));
+            return Answer(refused, [&] { return Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Code::Created); });
         });
     });
     http.route(QStringLiteral("/api/events/<arg>"), Method::Put, [this](int id, Request request) {
@@ -520,14 +521,14 @@ void TWebServer::Routes()
                 return Refuse(wrong, Code::BadRequest);
             const QString refused = fCore.ChangeEvent(id, e);
             const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
-            return Answer(refused, Json(now ? WebJson::FromEvent(*now) : QJsonObject{}));
+            return Answer(refused, [&] { return Json(now ? WebJson::FromEvent(*now) : QJsonObject{}); });
         });
     });
     http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, [this](int id, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
             if (!fCore.Schedule().Timetables.FindEvent(id))
                 return NoEvent(id);
-            return Answer(fCore.DeleteEvent(id), Json(QJsonObject{}));
+            return Answer(fCore.DeleteEvent(id), [&] { return Json(QJsonObject{}); });
         });
     });
 
@@ -537,7 +538,7 @@ void TWebServer::Routes()
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
-            return Answer(fCore.AddCalendarEntries({entry}), Json(Calendar(), Code::Created));
+            return Answer(fCore.AddCalendarEntries({entry}), [&] { return Json(Calendar(), Code::Created); });
         });
     });
     http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](int id, Request request) {
@@ -547,14 +548,14 @@ void TWebServer::Routes()
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
-            return Answer(fCore.ChangeCalendarEntry(size_t(id), entry), Json(Calendar()));
+            return Answer(fCore.ChangeCalendarEntry(size_t(id), entry), [&] { return Json(Calendar()); });
         });
     });
     http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, [this](int id, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
             if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
                 return NoEntry(id);
-            return Answer(fCore.DeleteCalendarEntry(size_t(id)), Json(Calendar()));
+            return Answer(fCore.DeleteCalendarEntry(size_t(id)), [&] { return Json(Calendar()); });
         });
     });
 }

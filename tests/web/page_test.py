@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The page in a real browser: log in, add an event due at DUE (hh:mm:ss) to
-the timetable Regular, see it listed, see the history say it rang, pause.
+the timetable Regular, see it listed, see the history say it rang, pause;
+add a day off and rename it.
 
     page_test.py URL PASSWORD AUDIO_FILE DUE NAME
 
@@ -13,6 +14,7 @@ from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions as seen
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -60,6 +62,24 @@ def main():
         driver.find_element(By.ID, 'pause').click()
         wait.until(seen.text_to_be_present_in_element((By.ID, 'state'), 'Paused'))
         print('paused', flush=True)
+
+        set_value = 'arguments[0].value = arguments[1]'
+        driver.execute_script(set_value, driver.find_element(By.ID, 'entryFrom'), '2031-01-10')
+        # Enter in a field sends its form, as a click on its button would; the
+        # page may move under a click while it redraws.
+        driver.find_element(By.ID, 'entryName').send_keys('Inspection', Keys.RETURN)
+        calendar = (By.CSS_SELECTOR, '#calendar tbody')
+        wait.until(seen.text_to_be_present_in_element(calendar, 'Inspection'))
+        wait.until(seen.element_to_be_clickable(
+            (By.XPATH, "//table[@id='calendar']//tr[td[.='Inspection']]//button[.='Edit']"))).click()
+        field = driver.find_element(By.ID, 'entryName')
+        field.clear()
+        field.send_keys('Inspection day', Keys.RETURN)
+        wait.until(seen.text_to_be_present_in_element(calendar, 'Inspection day'))
+        if len(driver.find_elements(By.CSS_SELECTOR, '#calendar tbody tr')) != 1:
+            print('the entry was added again instead of changed', flush=True)
+            raise SystemExit(1)
+        print('calendar entry changed', flush=True)
     except TimeoutException as e:
         print('timed out; the page shows:\n' + driver.find_element(By.TAG_NAME, 'body').text, flush=True)
         raise SystemExit(1) from e

@@ -121,6 +121,7 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
         QByteArray Body;
         bool Changes;
         int Status; // with the rights
+        QByteArray Shows = {}; // in the answer: the schedule as the change left it
     };
     const QString event = QStringLiteral("/api/events/%1").arg(first);
     const std::vector<Route> routes{
@@ -134,8 +135,8 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
         {"POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 30600, "Name": "Second"})", true, 201},
         {"PUT", event, R"({"Name": "Renamed"})", true, 200},
         {"POST", event + QStringLiteral("/ring"), {}, true, 200},
-        {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-06-17", "Name": "Staff day"})", true, 201},
-        {"PUT", QStringLiteral("/api/calendar/0"), R"({"Type": "DayOff", "From": "2027-06-18"})", true, 200},
+        {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-06-17", "Name": "Staff day"})", true, 201, "Staff day"},
+        {"PUT", QStringLiteral("/api/calendar/0"), R"({"Type": "DayOff", "From": "2027-06-18"})", true, 200, "2027-06-18"},
         {"DELETE", QStringLiteral("/api/calendar/0"), {}, true, 200},
         {"POST", QStringLiteral("/api/timetables"), R"({"Name": "Late start"})", true, 201},
         {"POST", QStringLiteral("/api/timetables/Late%20start/shift"), R"({"Minutes": 30})", true, 200},
@@ -156,6 +157,9 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
         EXPECT_EQ(saved(), before) << "a refusal changes nothing";
         const TAnswer done = call(r.Method, r.Path, r.Body, r.Changes && (&r - routes.data()) % 2 ? page : bearer());
         EXPECT_EQ(done.Status, r.Status) << done.error().toStdString();
+        const QByteArray answer = (done.Json.isArray() ? QJsonDocument(done.Json.toArray())
+                                                       : QJsonDocument(done.Json.toObject())).toJson();
+        EXPECT_TRUE(answer.contains(r.Shows)) << answer.toStdString();
     }
     EXPECT_EQ(call("GET", QStringLiteral("/")).Status, 200);
     EXPECT_EQ(call("GET", QStringLiteral("/app.js")).Status, 200);

@@ -74,6 +74,7 @@ TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
     const std::string said = browser.readAll().toStdString();
     ASSERT_EQ(browser.exitCode(), 0) << said << "\nthe program's log:\n" << program.log();
     EXPECT_NE(said.find("paused"), std::string::npos) << said;
+    EXPECT_NE(said.find("calendar entry changed"), std::string::npos) << said;
     EXPECT_TRUE(program.logged("Rang Web bell")) << program.log();
 
     // Heard on its second, on the sound server.

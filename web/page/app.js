@@ -10,6 +10,7 @@ let csrf = '';
 let revision = '';
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
+let editingEntry = null; // the calendar entry the form below the calendar changes, or null to add
 let locale = undefined; // the bell machine's, once the status says it
 let timeZone = undefined; // and its time zone
 
@@ -203,7 +204,8 @@ function renderCalendar(entries, tts) {
     const what = d.Type === 'DayOff' ? 'No bells' : 'Rings ' + d.Timetable;
     tr.append(el('td', what + (d.Problem ? ' — ' + d.Problem : ''), d.Problem ? 'failed' : ''));
     const actions = el('td');
-    actions.append(button('Delete', () => act(() => api('DELETE', '/api/calendar/' + d.id)), 'danger'));
+    actions.append(button('Edit', () => editEntry(d)),
+                   button('Delete', () => act(() => api('DELETE', '/api/calendar/' + d.id)), 'danger'));
     tr.append(actions);
   }
   for (const select of [$('todayTimetable'), $('entryTimetable')]) {
@@ -211,6 +213,20 @@ function renderCalendar(entries, tts) {
     select.replaceChildren(...tts.map((t) => { const o = el('option', t.Name); o.value = t.Name; return o; }));
     if (chosen) select.value = chosen;
   }
+}
+
+// The form below the calendar adds an entry, or changes `d` when given.
+function editEntry(d) {
+  editingEntry = d;
+  $('entryType').value = d ? d.Type : 'DayOff';
+  $('entryFrom').value = d ? d.From : '';
+  $('entryTo').value = d && d.To !== d.From ? d.To : '';
+  $('entryName').value = d ? d.Name : '';
+  if (d && d.Timetable) $('entryTimetable').value = d.Timetable;
+  $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay';
+  $('entrySubmit').textContent = d ? 'Save' : 'Add';
+  $('entryCancel').hidden = !d;
+  if (d) $('entryFrom').focus();
 }
 
 function today() {
@@ -291,8 +307,14 @@ async function start() {
     const body = { Type: $('entryType').value, From: $('entryFrom').value, Name: $('entryName').value };
     if ($('entryTo').value) body.To = $('entryTo').value;
     if (body.Type === 'SpecialDay') body.Timetable = $('entryTimetable').value;
-    act(() => api('POST', '/api/calendar', body));
+    const entry = editingEntry;
+    act(async () => {
+      if (entry) await api('PUT', '/api/calendar/' + entry.id, body);
+      else await api('POST', '/api/calendar', body);
+      editEntry(null);
+    });
   });
+  $('entryCancel').addEventListener('click', () => editEntry(null));
   $('eventForm').addEventListener('submit', (ev) => {
     if (ev.submitter && ev.submitter.value === 'cancel') { $('eventDialog').close(); ev.preventDefault(); return; }
     saveEvent(ev);
