@@ -14,8 +14,11 @@
 #include <QNetworkInterface>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QSysInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,6 +32,50 @@ using Method = QHttpServerRequest::Method;
 namespace {
 
 constexpr char kCookie[] = "tavolin_session";
+
+// The most a request may send: its body's limit and room for its headers.
+constexpr qint64 kMaxRequest = WebJson::kMaxBody + 16 * 1024;
+
+// Qt's HTTP server keeps a request's whole body before any route can look at
+// it. A client that sends more than a request may hold is cut off as the
+// bytes come, so that what it sends costs no memory; it is told why when it
+// still reads. Connected before the HTTP server reads the socket, so that
+// each piece is counted before it is taken.
+void LimitRequests(QTcpSocket *Socket)
+{
+    auto received = std::make_shared<qint64>(0);
+    QObject::connect(Socket, &QIODevice::readyRead, Socket, [Socket, received] {
+        *received += Socket->bytesAvailable();
+        if (*received <= kMaxRequest)
+            return;
+        qCWarning(lcWeb).noquote() << "A request from" << Socket->peerAddress().toString() << "sent more than"
+                                   << kMaxRequest / 1024 << "KB; its connection is closed.";
+        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("error"),
+                                                           QStringLiteral("The body is larger than 64 KB.")}})
+                                    .toJson(QJsonDocument::Compact);
+        Socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        Socket->flush();
+        Socket->abort();
+    });
+    // An answer written: the next request counts from nothing.
+    QObject::connect(Socket, &QIODevice::bytesWritten, Socket, [received] { *received = 0; });
+}
+
+// A plain listener whose connections are limited from their first byte.
+class TLimitedTcpServer : public QTcpServer {
+protected:
+    void incomingConnection(qintptr Descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(Descriptor)) {
+            delete socket;
+            return;
+        }
+        LimitRequests(socket);
+        addPendingConnection(socket);
+    }
+};
 
 QHttpServerResponse Json(const QJsonValue &Value, Code Status = Code::Ok)
 {
@@ -131,6 +178,7 @@ QString TWebServer::Start()
     if (!TWebAuth::Ready())
         return QStringLiteral("libsodium could not start.");
     fServer = std::make_unique<QHttpServer>();
+    std::unique_ptr<QTcpServer> listener;
     if (certificate) {
         QFile certFile(fOptions.CertificateFile), keyFile(fOptions.KeyFile);
         if (!certFile.open(QIODevice::ReadOnly))
@@ -148,15 +196,25 @@ QString TWebServer::Start()
             return QStringLiteral("%1 holds no PEM certificate.").arg(fOptions.CertificateFile);
         if (key.isNull())
             return QStringLiteral("%1 holds no PEM private key (RSA or EC) without a passphrase.").arg(fOptions.KeyFile);
-        fServer->sslSetup(cert, key);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(cert);
+        tls.setPrivateKey(key);
+        auto ssl = std::make_unique<QSslServer>();
+        ssl->setSslConfiguration(tls);
+        // Before any request is read: the handshake comes first.
+        connect(ssl.get(), &QSslServer::startedEncryptionHandshake, this, [](QSslSocket *socket) { LimitRequests(socket); });
+        listener = std::move(ssl);
         fTls = true;
+    } else {
+        listener = std::make_unique<TLimitedTcpServer>();
     }
     Routes();
-    if (fServer->listen(fOptions.Address, fOptions.Port) == 0)
+    if (!listener->listen(fOptions.Address, fOptions.Port))
         return QStringLiteral("Cannot listen on %1 port %2: %3")
             .arg(fOptions.Address.toString())
             .arg(fOptions.Port)
-            .arg(fServer->servers().isEmpty() ? QString() : fServer->servers().front()->errorString());
+            .arg(listener->errorString());
+    fServer->bind(listener.release()); // the HTTP server owns it from now on
     if (!fAuth.HasPassword())
         qCWarning(lcWeb).noquote() << "No web password is set: only API tokens can be used. Set one with "
                                       "tavolin --set-password.";

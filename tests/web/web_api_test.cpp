@@ -8,6 +8,8 @@
 #include "web_auth.h"
 #include "web_server.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -224,6 +227,36 @@ TEST_F(WebApiTest, AChangeMadeOnAnOldRevisionIsRefused)
     const TAnswer stale = call("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 120})", withRevision);
     EXPECT_EQ(stale.Status, 409) << stale.error().toStdString();
     EXPECT_FALSE(saved().contains("TimeSeconds=\"120\""));
+}
+
+// A client sending more than a request may hold is cut off as it sends, not
+// once it is done (Qt's server would keep the whole body), and nothing it
+// asked for is done; the next request is answered.
+TEST_F(WebApiTest, AnEndlessBodyIsCutOffAsItComes)
+{
+    testsupport::LogCapture log;
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), server->Port());
+    ASSERT_TRUE(client.waitForConnected(5000));
+    client.write("POST /api/pause HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token.toLatin1() +
+                 "\r\nContent-Type: application/json\r\nContent-Length: 1073741824\r\n\r\n");
+    const QByteArray chunk(64 * 1024, ' ');
+    constexpr qint64 kGiveUp = 64 * 1024 * 1024;
+    qint64 sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (client.state() == QAbstractSocket::ConnectedState && sent < kGiveUp && clock.elapsed() < 60000) {
+        if (client.bytesToWrite() < 4 * chunk.size()) {
+            client.write(chunk);
+            sent += chunk.size();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_NE(client.state(), QAbstractSocket::ConnectedState) << "still taking bytes after " << sent;
+    EXPECT_LT(sent, 8 * 1024 * 1024);
+    EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("sent more than")).size(), 1);
+    EXPECT_FALSE(core->Schedule().Paused());
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200);
 }
 
 // Ten wrong passwords from one address within a minute lock it out, the
