@@ -9,7 +9,7 @@ TSAN := build/tsan
 # On for what CI builds (`make test`): a new warning fails it.
 WERROR ?= OFF
 
-.PHONY: run check test fuzz tsan bench build package translations clean deps deps-test
+.PHONY: run check test test-build fuzz tsan bench build package translations clean deps deps-test
 
 run: deps build
 	./$(RELEASE)/ui/tavolin
@@ -25,18 +25,27 @@ package:
 	cd $(RELEASE) && cpack
 	sh tests/install/package_check.sh $$(ls -t $(RELEASE)/package/tavolin_*.deb | head -n 1)
 
-# The everyday tests: the main test build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, every ctest test. The audio tests start their
-# own private sound server and leave the user's alone. One test:
-# `ctest --test-dir build/test -R <name>`.
-check: deps-test
+# The test build: Debug with AddressSanitizer and UndefinedBehaviorSanitizer,
+# warnings as errors.
+test-build: deps-test
 	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_WERROR=ON
 	cmake --build $(TESTING) -j $(JOBS)
-	ctest --test-dir $(TESTING) --output-on-failure -j $(JOBS)
 
-# What CI runs: the everyday tests, the fuzzers, the threaded tests under
-# ThreadSanitizer and the package, every build with warnings as errors.
-test: check
+# The everyday tests, in minutes: every test that needs no second sound
+# server, no browser, no long soak and no quiet machine for a timing bound;
+# the audio tests run on a private PulseAudio server. They start their own
+# sound server and leave the user's alone. One test:
+# `ctest --test-dir build/test -R <name>`.
+EVERYDAY_SKIPS := ^(pipewire|browser|soak|timing)$$
+check: test-build
+	ctest --test-dir $(TESTING) --output-on-failure -j $(JOBS) -LE '$(EVERYDAY_SKIPS)'
+
+# What CI runs: every ctest test (the audio tests on PulseAudio and on
+# PipeWire, the page in Chromium, the soak, the timing bounds), the fuzzers,
+# the threaded tests under ThreadSanitizer and the package, every build with
+# warnings as errors.
+test: test-build
+	ctest --test-dir $(TESTING) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory package WERROR=ON

@@ -20,6 +20,7 @@
 #include "pipewire_output.h"
 #include "pulse_output.h"
 #include "texts.h"
+#include "timings.h"
 
 #include <QString>
 
@@ -43,13 +44,11 @@ using namespace std::chrono_literals;
 
 constexpr int kChannels = 2;
 constexpr int kRingSeconds = 1;
-constexpr auto kQuietCheck = 1s;
-constexpr auto kCloseWhenQuietFor = 4s;
 constexpr auto kServerWait = 5s; // for the server to answer, when a caller waits
-// An output that fails this often within the window, its sink listed all
-// along, is given up until a new sound asks for it.
+// An output that fails this often within Timings' failure window, its sink
+// listed all along, is given up until a new sound asks for it. How often the
+// outputs are looked at and how long a quiet one stays open: Timings too.
 constexpr int kFailuresBeforeGivingUp = 3;
-constexpr auto kFailureWindow = 30s;
 
 struct Device {
     std::string name;
@@ -61,7 +60,7 @@ struct Device {
     int rate = 0;
     std::unique_ptr<MixOutput> output;
     SteadyClock::time_point quietSince{}; // zero while something needs the output
-    int failures = 0;                     // within kFailureWindow of the first of them
+    int failures = 0;                     // within the failure window of the first of them
     SteadyClock::time_point firstFailure{};
     MixOutput::Streams streams;
 };
@@ -558,7 +557,7 @@ void RealBackend::openWantedOutputs()
         return;
     pa_mainloop_api *api = pa_threaded_mainloop_get_api(mainloop_);
     timeval when{};
-    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(kQuietCheck).count()));
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(Timings::current().quietCheck).count()));
     quietTimer_ = api->time_new(
         api, &when,
         [](pa_mainloop_api *, pa_time_event *, const timeval *, void *self) {
@@ -566,8 +565,7 @@ void RealBackend::openWantedOutputs()
         },
         this);
 }
-
-// Once a second while any output is open.
+// Every quiet check (Timings) while any output is open.
 void RealBackend::closeQuietOutputs()
 {
     const auto now = SteadyClock::now();
@@ -579,7 +577,7 @@ void RealBackend::closeQuietOutputs()
             const std::string error = d->output->error();
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
                                          << "failed:" << QString::fromStdString(error);
-            if (now - d->firstFailure > kFailureWindow) {
+            if (now - d->firstFailure > Timings::current().failureWindow) {
                 d->firstFailure = now;
                 d->failures = 0;
             }
@@ -606,7 +604,7 @@ void RealBackend::closeQuietOutputs()
             d->quietSince = {};
         } else if (d->quietSince == SteadyClock::time_point{}) {
             d->quietSince = now;
-        } else if (now - d->quietSince >= kCloseWhenQuietFor) {
+        } else if (now - d->quietSince >= Timings::current().closeWhenQuietFor) {
             d->output.reset();
             d->wanted = false;
             continue;
@@ -620,7 +618,7 @@ void RealBackend::closeQuietOutputs()
         return;
     }
     timeval when{};
-    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(kQuietCheck).count()));
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(std::chrono::microseconds(Timings::current().quietCheck).count()));
     api->time_restart(quietTimer_, &when);
 }
 

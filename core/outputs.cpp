@@ -167,9 +167,10 @@ void TAudioOutputs::Resolve()
 }
 
 // Looked at again every few seconds; while no sound server answers, less and
-// less often, up to once a minute.
+// less often, up to once a minute (Timings).
 void TAudioOutputs::Rearm()
 {
-    fWaitMs = fDevices.Names.isEmpty() ? std::min(fWaitMs * 2, kLongestWaitMs) : kWaitMs;
+    const Timings &t = Timings::current();
+    fWaitMs = fDevices.Names.isEmpty() ? std::min(fWaitMs * 2, t.outputsLongestLookMs) : t.outputsLookMs;
     fTimer.start(fWaitMs);
 }

@@ -2,6 +2,7 @@
 // The audio outputs while the program runs.
 
 #include "audio_devices.h"
+#include "timings.h"
 
 #include <QTimer>
 
@@ -25,9 +26,6 @@ struct TOutputLook {
 // chosen one is gone. UI thread only.
 class TAudioOutputs {
 public:
-    static constexpr int kWaitMs = 3000;
-    static constexpr int kLongestWaitMs = 60000;
-
     explicit TAudioOutputs(TSchedule &Schedule);
     ~TAudioOutputs();
     TAudioOutputs(const TAudioOutputs &) = delete;
@@ -72,7 +70,7 @@ private:
     QStringList fFailures; // the last look's, so each is logged once
     QString fProblem;
     QTimer fTimer;
-    int fWaitMs = kWaitMs / 2;
+    int fWaitMs = Timings::current().outputsLookMs / 2;
     bool fLooking = false; // a look runs on its thread
     bool fAnswered = false; // a look has come back
     TShowMessage fShowFirst; // until the first look has come back

@@ -3,6 +3,7 @@
 #include "audio_library.h"
 #include "log.h"
 #include "texts.h"
+#include "timings.h"
 
 #include <QTimeZone>
 
@@ -144,7 +145,7 @@ void TTicker::TickerTimer()
     // date and the one before it.
     const TTimetable *todays = On(today);
     const TTimetable *tomorrows =
-        second + kPrepareAheadSeconds >= kSecondsPerDay ? On(today.addDays(1)) : nullptr;
+        second + PrepareAheadSeconds() >= kSecondsPerDay ? On(today.addDays(1)) : nullptr;
     const TTimetable *skippeds = skipped ? On(skippedDay) : nullptr;
     const TTimetable *daysBefore = skipped ? On(skippedDay.addDays(-1)) : nullptr;
     auto rings = [&](const TTimetable &t, QDate day) {
@@ -198,7 +199,7 @@ void TTicker::TickerTimer()
             // Seconds until the event's next second, today or just after midnight.
             const uint32_t ahead = e.TimeSeconds >= second ? e.TimeSeconds - second
                                                             : e.TimeSeconds + kSecondsPerDay - second;
-            if (ahead > 0 && ahead <= uint32_t(kPrepareAheadSeconds)) {
+            if (ahead > 0 && ahead <= uint32_t(PrepareAheadSeconds())) {
                 const QDate day = second + ahead >= kSecondsPerDay ? today.addDays(1) : today;
                 const QDateTime due = MomentOf(day, e.TimeSeconds, now);
                 if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && rings(t, day)) {
@@ -470,4 +471,9 @@ void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome,
     }
     if (OnBellOutcome)
         OnBellOutcome(e, t, Outcome, Due, Reason);
+}
+
+int TTicker::PrepareAheadSeconds()
+{
+    return Timings::current().prepareAheadSeconds;
 }

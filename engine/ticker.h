@@ -59,8 +59,8 @@ public:
     void TickerTimer();
 
     // How far ahead of its second an event's stream is opened and armed: long
-    // enough for a quiet output to wake and for a slow disk.
-    static constexpr int kPrepareAheadSeconds = 6;
+    // enough for a quiet output to wake and for a slow disk (6 s; Timings).
+    static int PrepareAheadSeconds();
     // Seconds that the ticks skip (the clock set forward, the UI thread held
     // up) ring late when there are at most this many; after a longer gap
     // their bells are missed, not rung hours late.

@@ -3,15 +3,16 @@
 #include "calendar_ics.h"
 #include "core.h"
 #include "error_guard.h"
+#include "file_chooser.h"
 #include "log.h"
 #include "shown_text.h"
+#include "timings.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -389,7 +390,7 @@ void TfmCalendar::DeleteEntry()
 
 void TfmCalendar::ImportCalendar()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import days off from a calendar"), QString(),
+    const QString path = ChooseFileToOpen(this, tr("Import days off from a calendar"), QString(),
                                                       tr("iCalendar files (*.ics);;All files (*)"));
     if (path.isEmpty())
         return;
@@ -400,7 +401,7 @@ void TfmCalendar::ImportCalendar()
     progress.setObjectName(QStringLiteral("ImportProgress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    progress.setMinimumDuration(Timings::current().importProgressMs);
     QEventLoop wait;
     QTimer poll;
     std::optional<TIcsImport> answer;

@@ -2,12 +2,12 @@
 
 #include "audio_stream.h"
 #include "event.h"
+#include "file_chooser.h"
 #include "media_kinds.h"
 #include "shown_text.h"
 #include "time_of_day.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -250,7 +250,7 @@ void TEventFields::BrowseForFile()
     QString start = edAudioFile->text();
     while (start.endsWith(u'\\') || start.endsWith(u'/'))
         start.chop(1);
-    const QString chosen = QFileDialog::getOpenFileName(
+    const QString chosen = ChooseFileToOpen(
         this, tr("Choose audio file for this event"), start,
         tr("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4);;"
                        "All playable files (*.wav *.mp3 *.wma *.flac *.mp4 *.ogg *.aiff);;"

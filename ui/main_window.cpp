@@ -14,6 +14,7 @@
 #include "settings_location.h"
 #include "shown_text.h"
 #include "timetable_dialogs.h"
+#include "timings.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,7 +104,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     // The next bell's countdown, just after each second turns.
     fNextTimer.setTimerType(Qt::PreciseTimer);
     connect(&fNextTimer, &QTimer::timeout, this, &TfmMain::ShowNextBell);
-    fNextTimer.start(1000);
+    fNextTimer.start(Timings::current().nextBellRefreshMs);
 
     TrayIcon = new QSystemTrayIcon(TavolinAppIcon(), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));

@@ -116,14 +116,13 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
     outputs.Refresh(); // off this thread: the list comes once the server answered
     ASSERT_TRUE(QTest::qWaitFor([&] { return !outputs.Devices().Names.isEmpty(); }, 10000))
         << "found once the server answers";
-    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 30) // its second must not wrap past midnight
-        QTest::qWait(40000);
+    testsupport::AwayFromMidnight(30);
     testsupport::MonitorRecorder recorder;
     ASSERT_TRUE(recorder.start(server.sinkA(), &error)) << error.toStdString();
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
     const QDateTime now = QDateTime::currentDateTime();
-    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::kPrepareAheadSeconds + 2;
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::PrepareAheadSeconds() + 2;
     const qint64 dueMs = QDateTime(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000)).toMSecsSinceEpoch();
     auto e = std::make_unique<TEvent>();
     e->TimeSeconds = uint32_t(second);
@@ -209,16 +208,15 @@ TEST_F(EventPlaybackTest, AHungSoundServerHoldsUpNoStart)
 
 TEST_F(EventPlaybackTest, ADueEventIsHeardOnItsSecond)
 {
+    testsupport::AwayFromMidnight(30);
     QDateTime now = QDateTime::currentDateTime();
-    if (now.time().secsTo(QTime(23, 59, 59)) < 30) // its second must not wrap past midnight
-        QTest::qWait(40000);
     testsupport::MonitorRecorder recorder;
     QString error;
     ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
     now = QDateTime::currentDateTime();
-    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::kPrepareAheadSeconds + 2;
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::PrepareAheadSeconds() + 2;
     const QDateTime due(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000));
     TSchedule schedule; // the system's clock, the program's opener
     auto e = std::make_unique<TEvent>();

@@ -122,8 +122,7 @@ double levelAt(const MonitorRecorder &recorder, const std::vector<int16_t> &samp
 // third on A at half the volume, at half the level.
 TEST_F(ZonesTest, EachBellRingsWhereAndAsLoudAsItIsSet)
 {
-    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 40) // its seconds must not wrap past midnight
-        QTest::qWait(50000);
+    testsupport::AwayFromMidnight(40);
     const QString a = server().descriptionA(), b = server().descriptionB();
     TSchedule schedule; // the system's clock, the program's opener
     TAudioOutputs outputs(schedule);
@@ -133,7 +132,7 @@ TEST_F(ZonesTest, EachBellRingsWhereAndAsLoudAsItIsSet)
     ASSERT_NO_FATAL_FAILURE(record(onB, server().sinkB()));
 
     const QDateTime now = QDateTime::currentDateTime();
-    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::kPrepareAheadSeconds + 2;
+    const int second = now.time().msecsSinceStartOfDay() / 1000 + TTicker::PrepareAheadSeconds() + 2;
     const qint64 dueMs = QDateTime(now.date(), QTime::fromMSecsSinceStartOfDay(second * 1000)).toMSecsSinceEpoch();
     TEvent &together = add(schedule, second, {a, b});
     std::vector<std::pair<TCueStatus, qint64>> togetherChanges;

@@ -10,7 +10,13 @@
 # The label "timing" marks a test that reads the real clock against a bound;
 # it runs alone (RUN_SERIAL), so that no other test competes for the CPU.
 # The label "threaded" marks the tests whose threads ThreadSanitizer checks
-# (`make tsan`); the target threaded_tests builds just those.
+# (`make tsan`); the target threaded_tests builds just those. "soak" marks a
+# long run of the schedule, "browser" a test that drives Chromium.
+# `make check` leaves out "pipewire", "browser", "soak" and "timing"; `make
+# test` runs them all.
+# The tests labelled "audio", on the real clock, and every program they
+# start, run with the program's waits shortened (TAVOLIN_TIMINGS=short,
+# audio/timings.h); the others step an injected clock.
 add_custom_target(threaded_tests)
 
 function(tavolin_add_test)
@@ -33,6 +39,11 @@ function(tavolin_add_test)
         set(main tavolin_test_main)
     endif()
 
+    set(timings "")
+    if("audio" IN_LIST arg_LABELS)
+        set(timings "TAVOLIN_TIMINGS=short;")
+    endif()
+
     add_executable(${arg_NAME} ${arg_SOURCES})
     target_link_libraries(${arg_NAME} PRIVATE ${main} tavolin_test_support tavolin_options ${arg_LIBS})
     add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
@@ -41,7 +52,7 @@ function(tavolin_add_test)
     endif()
     set_tests_properties(${arg_NAME} PROPERTIES
         LABELS "${arg_LABELS}"
-        ENVIRONMENT "${platform}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+        ENVIRONMENT "${platform}${timings}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         TIMEOUT 300)
     if("timing" IN_LIST arg_LABELS)
         set_tests_properties(${arg_NAME} PROPERTIES RUN_SERIAL TRUE)
@@ -52,7 +63,7 @@ function(tavolin_add_test)
         add_test(NAME ${arg_NAME}_on_pipewire COMMAND ${arg_NAME})
         set_tests_properties(${arg_NAME}_on_pipewire PROPERTIES
             LABELS "pipewire"
-            ENVIRONMENT "${platform}TAVOLIN_TEST_SOUND_SERVER=pipewire;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            ENVIRONMENT "${platform}TAVOLIN_TEST_SOUND_SERVER=pipewire;TAVOLIN_TIMINGS=short;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             TIMEOUT 300)
     endif()
 endfunction()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,17 @@ void WriteFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | mode) || f.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString() << ": " << f.errorString().toStdString();
+}
+
+int AwayFromMidnight(int seconds)
+{
+    const QTime now = QTime::currentTime();
+    const int left = now.msecsTo(QTime(23, 59, 59, 999)) + 1;
+    if (left >= seconds * 1000)
+        return 0;
+    const int wait = left + 200;
+    QThread::msleep(ulong(wait));
+    return wait;
 }
 
 namespace {

@@ -30,6 +30,12 @@ QByteArray ReadFile(const QString &path);
 // a file that cannot be written fails the test.
 void WriteFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::Truncate);
 
+// For a test that places bells on the real clock up to `seconds` ahead:
+// when fewer than that remain of today, waits until the day has turned, so
+// that no bell's second wraps past midnight into tomorrow's. Answers how
+// long it waited.
+int AwayFromMidnight(int seconds);
+
 // A home of its own in a temporary folder: while it lives XDG_CONFIG_HOME
 // and XDG_DATA_HOME point to its "config" and "data", so that the program
 // keeps its settings, history and autostart entry there.

@@ -1,5 +1,6 @@
 // The event dialog on its own, offscreen, with the recording audio double.
 
+#include "chosen_files.h"
 #include "event_properties.h"
 #include "fixtures.h"
 #include "modal.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,17 +325,13 @@ TEST_F(EventPropertiesTest, TypingIntoTheClickedPartOfTheTimeReplacesIt)
 // then every playable kind, then everything.
 TEST_F(EventPropertiesTest, TheBrowseDialogOffersEveryPlayableKindAndAllFiles)
 {
-    QStringList filters;
+    ChosenFiles chosen({});
     run([&] {
-        WhenModal browse([&](QWidget *m) {
-            auto *files = qobject_cast<QFileDialog *>(m);
-            ASSERT_NE(files, nullptr);
-            filters = files->nameFilters();
-            files->reject();
-        });
         QTest::mouseClick(control<QToolButton>("btBrowse"), Qt::LeftButton);
         dialog.reject();
     });
+    ASSERT_EQ(chosen.filters().size(), 1) << "asked once";
+    const QStringList filters = chosen.filters()[0].split(QStringLiteral(";;"));
     ASSERT_EQ(filters.size(), 3) << filters.join(u'|').toStdString();
     EXPECT_EQ(filters[0], QStringLiteral("Audio Files (*.wav *.mp3 *.wma *.flac *.mp4)"));
     for (const char *kind : {"*.ogg", "*.aiff", "*.wav", "*.flac"})

@@ -84,8 +84,7 @@ QDateTime SecondAhead(int seconds)
 // the program at once.
 TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
 {
-    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 60) // no bell may wrap past midnight
-        QTest::qWait(70000);
+    testsupport::AwayFromMidnight(60);
     QString error;
     const std::pair<const char *, double> tones[] = {{"a.wav", 440}, {"b.wav", 660}, {"c.wav", 880}};
     QStringList audio;
@@ -97,7 +96,7 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
-    const int ahead = TTicker::kPrepareAheadSeconds + 3;
+    const int ahead = TTicker::PrepareAheadSeconds() + 3;
     const QDateTime dueA = SecondAhead(ahead);
     write("<Schedule><Events>" + EventXml("A", dueA, audio[0]) + "</Events></Schedule>");
     Program program(environment());
@@ -180,12 +179,11 @@ TEST_F(HeadlessTest, APipeInPlaceOfItsFileHangsNothing)
 // from then on, and the history names it.
 TEST_F(HeadlessTest, ARewrittenCalendarMovesTodayToAnotherTimetable)
 {
-    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 60) // no bell may wrap past midnight
-        QTest::qWait(70000);
+    testsupport::AwayFromMidnight(60);
     QString error;
     const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("tone.wav"), 440, 0.3, 48000, 1, {}, &error);
     ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
-    const QDateTime due = SecondAhead(TTicker::kPrepareAheadSeconds + 8);
+    const QDateTime due = SecondAhead(TTicker::PrepareAheadSeconds() + 8);
     const QByteArray today = due.date().toString(Qt::ISODate).toUtf8();
     const QByteArray events = "<Events>" + EventXml("Regular bell", due, tone) + "</Events>"
                               "<Timetables><Timetable Name=\"Exam day\">" + EventXml("Exam bell", due, tone) +

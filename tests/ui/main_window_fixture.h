@@ -2,12 +2,14 @@
 // The main window tests' fixture: a temporary home, the recording audio
 // double, and the window's controls found as a user finds them.
 
+#include "chosen_files.h"
 #include "fixtures.h"
 #include "main_window.h"
 #include "modal.h"
 #include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
+#include "timings.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -16,7 +18,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QTreeWidget>
 #include <QDateEdit>
 #include <QFile>

@@ -410,15 +410,10 @@ TEST_F(MainWindowTest, DaysOffAreImportedFromACalendarFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QStringList said;
     QStringList names;
+    ChosenFiles chosen({damaged, ics});
     WhenModal inside([&](QWidget *m) {
-        for (const QString &path : {damaged, ics}) {
+        for (int i = 0; i < 2; ++i) {
             MessageBoxSequence ok({QMessageBox::Ok});
-            WhenModal choose([&](QWidget *d) {
-                auto *files = qobject_cast<QFileDialog *>(d);
-                ASSERT_NE(files, nullptr);
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
-            });
             m->findChild<QPushButton *>(QStringLiteral("btImport"))->click();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !ok.texts().isEmpty(); }, 3000));
             said << ok.texts();
@@ -461,22 +456,21 @@ TEST_F(MainWindowTest, ASlowCalendarFileNeitherFreezesTheWindowNorAddsWhenStoppe
     bool progressShown = false;
     int entries = -1;
     MessageBoxAnswer none(QMessageBox::Ok);
+    ChosenFiles chosen({ics});
+    Timings timings = Timings::current();
+    timings.importProgressMs = 0; // at once, however fast this machine reads
+    Timings::set(timings);
+    const auto restore = qScopeGuard([] { Timings::set(Timings()); });
     WhenModal inside([&](QWidget *m) {
-        WhenModal choose([&](QWidget *d) {
-            auto *files = qobject_cast<QFileDialog *>(d);
-            ASSERT_NE(files, nullptr);
-            files->selectFile(ics);
-            static_cast<QDialog *>(files)->accept();
-            // The window's own loop runs while the file is read: the
-            // progress shows, and its Stop ends the import.
-            QTimer::singleShot(0, [&] {
-                progressShown = QTest::qWaitFor([&] {
-                    auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"));
-                    return p && p->isVisible();
-                }, 5000);
-                if (auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")))
-                    p->cancel();
-            });
+        // The window's own loop runs while the file is read: the progress
+        // shows, and its Stop ends the import.
+        QTimer::singleShot(0, [&] {
+            progressShown = QTest::qWaitFor([&] {
+                auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"));
+                return p && p->isVisible();
+            }, 5000);
+            if (auto *p = m->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")))
+                p->cancel();
         });
         m->findChild<QPushButton *>(QStringLiteral("btImport"))->click();
         entries = m->findChild<QTreeWidget *>(QStringLiteral("CalendarList"))->topLevelItemCount();

@@ -23,8 +23,7 @@ auto *const soundEnvironment = testsupport::UseSoundServer();
 
 TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
 {
-    if (QTime::currentTime().secsTo(QTime(23, 59, 59)) < 90) // the bell may not wrap past midnight
-        QTest::qWait(100000);
+    testsupport::AwayFromMidnight(90);
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString file = home.filePath(QStringLiteral("settings.xml"));
