@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "sound_server.h"
+#include "timings.h"
 #include "tone.h"
 
 #include <QDateTime>
@@ -142,7 +143,8 @@ protected:
         QString error;
         ASSERT_TRUE(onA.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
         ASSERT_TRUE(onB.start(soundEnvironment->server()->sinkB(), &error)) << error.toStdString();
-        std::this_thread::sleep_for(3s); // past the idle sink's long blocks
+        ASSERT_TRUE(onA.waitUntilLive(&error)) << error.toStdString();
+        ASSERT_TRUE(onB.waitUntilLive(&error)) << error.toStdString();
     }
 
     // Plays `file` to its end on device B while both sinks are recorded;
@@ -544,7 +546,8 @@ TEST_F(AudioLayerTest, AQuietOutputClosesAndTheNextStreamOpensItAgain)
 {
     const uint32_t held = open(path("tone1000.wav"), deviceB);
     ASSERT_NE(held, 0u);
-    std::this_thread::sleep_for(6s);
+    const Timings &t = Timings::current();
+    std::this_thread::sleep_for(2 * t.closeWhenQuietFor + 2 * t.quietCheck); // past the close of a quiet one
     EXPECT_GE(serverPlaybackStreams(), 1) << "a stream waiting to start keeps its output open";
     ASSERT_TRUE(BASS_StreamFree(held));
 
@@ -656,7 +659,7 @@ TEST_F(AudioLayerTest, AnArmedStreamOutlivesItsOutputGoingAndComingBack)
     ASSERT_NE(h, 0u) << AudioLastError();
     std::atomic<int> ended{0};
     BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
-    const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 8000;
+    const qint64 dueMs = QDateTime::currentMSecsSinceEpoch() + 6000;
     ASSERT_TRUE(AudioChannelPlayAt(h, dueMs * 1000));
 
     ASSERT_NO_FATAL_FAILURE(unloadSinkB());

@@ -34,9 +34,6 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(BASS_Init(1, 44100, 0, nullptr, nullptr)) << AudioLastError();
-        // An idle null sink renders ahead in blocks of up to 2 s; the open
-        // device's silence takes it past them before anything is timed.
-        QThread::msleep(3000);
         media = new QTemporaryDir;
         QString error;
         const std::pair<const char *, QStringList> files[] = {

@@ -128,15 +128,27 @@ bool MonitorRecorder::waitUntilLive(QString *error, int timeoutMs)
         *error = u"recorder not started"_s;
         return false;
     }
+    // Live once the file has grown in each of a few looks in a row, by no
+    // more than a block that real time accounts for: in the idle sink's
+    // long blocks it grows by seconds at once, then not at all.
+    constexpr int kLookMs = 40;
+    constexpr qint64 kMostPerLook = qint64(kRate) * 2 / 5; // 200 ms of samples, in bytes
+    constexpr int kLooksInARow = 4;
     const QDeadlineTimer deadline(timeoutMs);
-    while (QFileInfo(m_file).size() == 0) {
-        if (m_process->waitForFinished(10)) {
+    qint64 size = 0;
+    int inARow = 0;
+    while (inARow < kLooksInARow) {
+        if (m_process->waitForFinished(kLookMs)) {
             *error = u"parec ended (exit code %1): %2"_s.arg(m_process->exitCode())
                          .arg(QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed());
             return false;
         }
+        const qint64 now = QFileInfo(m_file).size();
+        inARow = size > 0 && now > size && now - size <= kMostPerLook ? inARow + 1 : 0;
+        size = now;
         if (deadline.hasExpired()) {
-            *error = u"no sound data from the monitor within %1 ms"_s.arg(timeoutMs);
+            *error = size ? u"the monitor gave no steady stream of samples within %1 ms"_s.arg(timeoutMs)
+                          : u"no sound data from the monitor within %1 ms"_s.arg(timeoutMs);
             return false;
         }
     }

@@ -36,8 +36,10 @@ public:
     // Records "<sink>.monitor". Refuses to run without a server address, so it
     // never listens to the user's own sound server.
     bool start(const QString &sink, QString *error);
-    // Blocks until the first samples arrive (up to ~2 s after an idle period).
-    // Start all recorders first, then wait for each: they become live together.
+    // Blocks until the samples arrive as they are played: an idle null sink
+    // renders ahead in blocks of up to 2 s, and a recording taken before it
+    // came past them holds its sounds late. Start all recorders first, then
+    // wait for each: they become live together.
     bool waitUntilLive(QString *error, int timeoutMs = 5000);
     // Ends recording and returns everything recorded.
     std::vector<int16_t> stop();

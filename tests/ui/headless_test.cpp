@@ -96,7 +96,7 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
     ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
 
-    const int ahead = TTicker::PrepareAheadSeconds() + 3;
+    const int ahead = TTicker::PrepareAheadSeconds() + 2;
     const QDateTime dueA = SecondAhead(ahead);
     write("<Schedule><Events>" + EventXml("A", dueA, audio[0]) + "</Events></Schedule>");
     Program program(environment());
@@ -183,7 +183,7 @@ TEST_F(HeadlessTest, ARewrittenCalendarMovesTodayToAnotherTimetable)
     QString error;
     const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("tone.wav"), 440, 0.3, 48000, 1, {}, &error);
     ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
-    const QDateTime due = SecondAhead(TTicker::PrepareAheadSeconds() + 8);
+    const QDateTime due = SecondAhead(TTicker::PrepareAheadSeconds() + 4);
     const QByteArray today = due.date().toString(Qt::ISODate).toUtf8();
     const QByteArray events = "<Events>" + EventXml("Regular bell", due, tone) + "</Events>"
                               "<Timetables><Timetable Name=\"Exam day\">" + EventXml("Exam bell", due, tone) +
@@ -229,7 +229,8 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
     Program window(withDisplay);
     window.start({QStringLiteral("--config"), file});
     EXPECT_TRUE(window.logged("already running without a window (tavolin --headless)")) << window.log();
-    EXPECT_FALSE(window.logged("systemctl")) << "started by hand, it is no service";
+    // Said in one line, which a service's would end with how to stop it.
+    EXPECT_EQ(window.log().find("systemctl"), std::string::npos) << "started by hand, it is no service";
     EXPECT_TRUE(service.logged("The window was asked for")) << service.log();
     EXPECT_EQ(service.process().state(), QProcess::Running);
 }
