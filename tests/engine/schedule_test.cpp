@@ -18,11 +18,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 #include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +203,40 @@ TEST_F(ScheduleTest, PuttingTheScheduleAwayWaitsForNoOpening)
     ASSERT_TRUE(QTest::qWaitFor([&] { return audio.lastHandle() != 0; }, 5000)) << "the opening never ended";
     const std::string freed = "BASS_StreamFree(" + std::to_string(audio.lastHandle()) + ")";
     EXPECT_TRUE(QTest::qWaitFor([&] { return called(freed); }, 5000)) << "the stream that came back is still open";
+}
+
+// The program's end never waits for an opening: one on a dead share cannot
+// be interrupted, and would keep a stopped service or a closed window's
+// process there for as long as the share hangs.
+TEST_F(ScheduleTest, TheProgramEndsWithoutWaitingForAnOpening)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGALRM, [](int) {
+                constexpr char kSaid[] = "still there after 10 s: exit() waited for the opening\n";
+                [[maybe_unused]] const auto n = ::write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+                ::_exit(4);
+            });
+            ::alarm(10);
+            static std::atomic<bool> entered{false};
+            audio.beforeCreate = [] {
+                entered = true;
+                for (;;) // a share that never answers
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+            };
+            StreamOpener::pool().open(file(QStringLiteral("bell.wav")), TPlayTarget(), [](uint32_t, const QString &) {});
+            QElapsedTimer waited;
+            waited.start();
+            while (!entered && waited.elapsed() < 5000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!entered) {
+                std::fputs("the opening never started\n", stderr);
+                std::exit(3);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Opens only when the test says so, as a slow disk or share would.
