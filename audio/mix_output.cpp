@@ -15,18 +15,6 @@ constexpr int64_t kOverdueUs = 1'000'000;
 
 } // namespace
 
-// Holds an output's queue while it lives.
-class MixOutput::QueueHold {
-public:
-    explicit QueueHold(MixOutput &out) : out_(out) { out_.holdQueue(true); }
-    ~QueueHold() { out_.holdQueue(false); }
-    QueueHold(const QueueHold &) = delete;
-    QueueHold &operator=(const QueueHold &) = delete;
-
-private:
-    MixOutput &out_;
-};
-
 MixOutput::MixOutput(int rate, Streams &streams)
     : rate_(rate), streams_(streams), shadow_(size_t(rate) * kShadowSeconds * kChannels)
 {
@@ -46,7 +34,6 @@ void MixOutput::placeWaiting()
 
 void MixOutput::placeDue(int64_t until)
 {
-    const QueueHold hold(*this);
     for (const auto &stream : streams_) {
         RealStream &s = *stream;
         switch (s.wanted()) {
@@ -108,7 +95,6 @@ void MixOutput::takeBack(RealStream &s)
 {
     if (s.history.empty() || health() != Health::Ready)
         return;
-    const QueueHold hold(*this);
     const size_t size = s.history.size();
     const int64_t from = std::max({earliestFrame(), s.startFrame, written_ - int64_t(size / kChannels) + 1});
     if (from >= written_)

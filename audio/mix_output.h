@@ -54,14 +54,13 @@ protected:
     virtual int64_t earliestFrame() const = 0;
     // When `frame` is heard, on the steady clock.
     virtual SteadyClock::time_point heardAt(int64_t frame) const = 0;
-    // Writes `frames` frames of `samples` again over the queued ones from `from` on.
+    // Writes `frames` frames of `samples` again over the queued ones from
+    // `from` on; those the device has taken meanwhile stay as they were (a
+    // sound placed into them loses its first samples, one taken back out
+    // sounds a little longer).
     virtual void rewrite(const float *samples, int64_t from, size_t frames) = 0;
     // A sound is due within a second: the timing should be fresh.
     virtual void askForFreshTiming() {}
-    // Keeps (true) what is queued from being taken by the device, and lets go
-    // (false): between choosing where a sound starts and writing it there,
-    // nothing of that place may be played.
-    virtual void holdQueue(bool) {}
 
     // Places the sounds due before frame `until`.
     void placeDue(int64_t until);
@@ -75,7 +74,6 @@ protected:
     int64_t written_ = 0; // frames of the timeline written since the output opened
 
 private:
-    class QueueHold;
     void place(RealStream &s, int64_t frame);
     void ended(RealStream &s, int64_t endFrame);
     // Drops the sounds that have given out their last sample.

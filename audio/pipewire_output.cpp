@@ -17,6 +17,7 @@
 
 namespace {
 
+static_assert(OutputRing::kChannels == MixOutput::kChannels);
 constexpr size_t kFrameBytes = MixOutput::kChannels * sizeof(float);
 // How far the ring is kept ahead of the device, and how often it is topped
 // up: a busy machine may keep the mixing side from the CPU for most of this
@@ -100,7 +101,7 @@ PipeWireLoop::~PipeWireLoop()
 PipeWireOutput::PipeWireOutput(PipeWireLoop &pipewire, pa_threaded_mainloop *mainloop, const std::string &sink,
                                const std::string &name, int rate, Streams &streams)
     : MixOutput(rate, streams), pipewire_(pipewire), mainloop_(mainloop), name_(name),
-      hooks_(std::make_unique<Hooks>()), ring_(size_t(rate) * kRingMs / 1000 * kChannels, 0.0f),
+      hooks_(std::make_unique<Hooks>()), ring_(size_t(rate) * kRingMs / 1000),
       state_(int(PW_STREAM_STATE_CONNECTING))
 {
     pw_thread_loop_lock(pipewire_.loop());
@@ -182,14 +183,14 @@ MixOutput::Health PipeWireOutput::health() const
 
 std::string PipeWireOutput::error() const
 {
-    std::lock_guard lock(ringMutex_);
+    std::lock_guard lock(errorMutex_);
     return error_;
 }
 
 void PipeWireOutput::stateChanged(int state, const char *error)
 {
     if (error && *error) {
-        std::lock_guard lock(ringMutex_);
+        std::lock_guard lock(errorMutex_);
         error_ = error;
     }
     state_.store(state);
@@ -198,7 +199,7 @@ void PipeWireOutput::stateChanged(int state, const char *error)
 void PipeWireOutput::coreFailed(const char *error)
 {
     {
-        std::lock_guard lock(ringMutex_);
+        std::lock_guard lock(errorMutex_);
         error_ = error;
     }
     failed_.store(true);
@@ -227,26 +228,9 @@ void PipeWireOutput::process()
         const double delayUs = double(t.delay) * 1e6 * t.rate.num / t.rate.denom;
         heardUs = (t.now + realMinusMono) / 1000 + std::llround(delayUs + double(n) * 1e6 / rate_);
     }
-    auto *out = static_cast<float *>(data.data);
-    {
-        std::lock_guard lock(ringMutex_);
-        if (heardUs >= 0) {
-            timingFrame_ = readFrame_;
-            timingUs_ = heardUs;
-            timed_ = true;
-        }
-        const int64_t ready = std::clamp<int64_t>(ringEnd_ - readFrame_, 0, n);
-        const size_t ringFrames = ring_.size() / kChannels;
-        for (int64_t i = 0; i < ready; ++i) {
-            const size_t at = size_t(readFrame_ + i) % ringFrames * kChannels;
-            out[i * kChannels] = ring_[at];
-            out[i * kChannels + 1] = ring_[at + 1];
-        }
-        std::fill(out + ready * kChannels, out + size_t(n) * kChannels, 0.0f);
-        if (ready < int64_t(n) && ringEnd_ > 0)
-            underruns_.fetch_add(1);
-        readFrame_ += n;
-    }
+    // Never waits: while the mixing side holds the ring this quantum is
+    // silence, which fill() logs.
+    ring_.take(static_cast<float *>(data.data), n, heardUs);
     data.chunk->offset = 0;
     data.chunk->stride = int32_t(kFrameBytes);
     data.chunk->size = n * uint32_t(kFrameBytes);
@@ -264,11 +248,7 @@ void PipeWireOutput::onTimer(pa_mainloop_api *, pa_time_event *, const timeval *
 
 void PipeWireOutput::fill()
 {
-    int64_t read;
-    {
-        std::lock_guard lock(ringMutex_);
-        read = readFrame_;
-    }
+    const int64_t read = ring_.readFrame();
     // The device went on without us (the machine was too busy): the timeline
     // catches up, and what fell in the gap is not heard.
     while (written_ < read) {
@@ -283,76 +263,60 @@ void PipeWireOutput::fill()
         block_.resize(n * kChannels);
         const int64_t from = written_;
         render(block_.data(), n);
-        std::lock_guard lock(ringMutex_);
-        const size_t ringFrames = ring_.size() / kChannels;
-        for (size_t i = 0; i < n; ++i) {
-            const size_t at = size_t(from + int64_t(i)) % ringFrames * kChannels;
-            ring_[at] = block_[i * kChannels];
-            ring_[at + 1] = block_[i * kChannels + 1];
-        }
-        ringEnd_ = written_;
+        ring_.write(block_.data(), from, n);
     }
     logUnderruns();
 }
 
-// Said in the log, at most every ten seconds.
+// Said in the log, at most every ten seconds: the graph's thread never logs.
 void PipeWireOutput::logUnderruns()
 {
-    const int underruns = underruns_.load();
-    if (underruns == underrunsLogged_)
+    const int underruns = ring_.underruns();
+    const int misses = ring_.misses();
+    if (underruns == underrunsLogged_ && misses == missesLogged_)
         return;
     const auto now = SteadyClock::now();
-    if (underrunsLogged_ > 0 && now - lastUnderrunLog_ < std::chrono::seconds(10))
+    if ((underrunsLogged_ > 0 || missesLogged_ > 0) && now - lastUnderrunLog_ < std::chrono::seconds(10))
         return;
-    qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(name_) << "ran out of sound"
-                                 << underruns - underrunsLogged_ << "time(s); the machine was too busy to feed it";
+    if (underruns != underrunsLogged_)
+        qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(name_) << "ran out of sound"
+                                     << underruns - underrunsLogged_ << "time(s); the machine was too busy to feed it";
+    if (misses != missesLogged_)
+        qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(name_) << "played silence"
+                                     << misses - missesLogged_
+                                     << "time(s) rather than wait for a sound being written into it";
     underrunsLogged_ = underruns;
+    missesLogged_ = misses;
     lastUnderrunLog_ = now;
 }
 
 std::optional<int64_t> PipeWireOutput::frameAt(int64_t wallUs) const
 {
-    std::lock_guard lock(ringMutex_);
-    if (!timed_)
+    const auto timing = ring_.timing();
+    if (!timing)
         return std::nullopt;
-    return timingFrame_ + std::llround(double(wallUs - timingUs_) * rate_ / 1e6);
+    return timing->frame + std::llround(double(wallUs - timing->us) * rate_ / 1e6);
 }
 
 int64_t PipeWireOutput::earliestFrame() const
 {
-    std::lock_guard lock(ringMutex_);
-    return std::max(readFrame_, oldestKept());
+    return std::max(ring_.readFrame(), oldestKept());
 }
 
 MixOutput::SteadyClock::time_point PipeWireOutput::heardAt(int64_t frame) const
 {
     const int64_t nowUs = RealtimeUs();
-    int64_t wallUs;
-    {
-        std::lock_guard lock(ringMutex_);
-        wallUs = timed_ ? timingUs_ + (frame - timingFrame_) * 1'000'000 / rate_
-                        : nowUs + (frame - readFrame_) * 1'000'000 / rate_;
-    }
+    const auto timing = ring_.timing();
+    const int64_t wallUs = timing ? timing->us + (frame - timing->frame) * 1'000'000 / rate_
+                                  : nowUs + (frame - ring_.readFrame()) * 1'000'000 / rate_;
     return SteadyClock::now() + std::chrono::microseconds(std::max<int64_t>(wallUs - nowUs, 0));
-}
-
-void PipeWireOutput::holdQueue(bool hold)
-{
-    if (hold)
-        ringMutex_.lock();
-    else
-        ringMutex_.unlock();
 }
 
 void PipeWireOutput::rewrite(const float *samples, int64_t from, size_t frames)
 {
-    std::lock_guard lock(ringMutex_);
-    // What the graph has taken already is past changing.
-    const int64_t skip = std::clamp<int64_t>(readFrame_ - from, 0, int64_t(frames));
-    const size_t ringFrames = ring_.size() / kChannels;
-    for (size_t i = size_t(skip); i < frames; ++i) {
-        const size_t at = size_t(from + int64_t(i)) % ringFrames * kChannels;
-        ring_[at] = samples[i * kChannels];
-        ring_[at + 1] = samples[i * kChannels + 1];
-    }
+    // Held only while copying: a cycle of the graph that comes meanwhile
+    // plays silence rather than wait, or half-written frames.
+    ring_.hold();
+    ring_.rewrite(samples, from, frames);
+    ring_.release();
 }

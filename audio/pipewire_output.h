@@ -5,15 +5,17 @@
 // native stream says, in each cycle of the graph, when the samples it is
 // handed will be heard.
 //
-// Two sides meet in a ring of samples. The mixing side runs on the backend's
-// libpulse main loop, under its lock, like every output: a timer keeps the
-// ring some 100 ms ahead of the device, and places sounds by the timing the
-// other side noted last. The graph's side runs on PipeWire's real-time
-// thread: each cycle it takes the next quantum out of the ring and notes when
-// that quantum will be heard. Only the ring's own mutex is shared, so neither
-// side ever waits for the other's lock.
+// Two sides meet in a ring of samples (OutputRing). The mixing side runs on
+// the backend's libpulse main loop, under its lock, like every output: a
+// timer keeps the ring some 150 ms ahead of the device, and places sounds by
+// the timing the other side noted last. The graph's side runs on PipeWire's
+// real-time thread: each cycle it takes the next quantum out of the ring and
+// notes when that quantum will be heard. It never waits for the mixing side:
+// a cycle that comes while a sound is being written into queued frames plays
+// silence (a miss, logged by the mixing side's timer like an underrun).
 
 #include "mix_output.h"
+#include "output_ring.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -57,7 +59,8 @@ public:
 
     Health health() const override;
     std::string error() const override;
-    int underruns() const override { return underruns_.load(); }
+    // Cycles that ran out of sound, or came while the ring was held.
+    int underruns() const override { return ring_.underruns() + ring_.misses(); }
 
     // The graph's side, on PipeWire's threads.
     void process();
@@ -72,7 +75,6 @@ private:
     int64_t earliestFrame() const override;
     SteadyClock::time_point heardAt(int64_t frame) const override;
     void rewrite(const float *samples, int64_t from, size_t frames) override;
-    void holdQueue(bool hold) override;
 
     // The mixing side, on the libpulse loop's timer.
     void fill();
@@ -89,23 +91,13 @@ private:
     std::unique_ptr<Hooks> hooks_;
     std::vector<float> block_; // rendered, on its way into the ring
 
-    // The ring, under ringMutex_ (recursive: held around a placing, and
-    // taken again inside it): frames [readFrame_, ringEnd_) wait to be
-    // taken; frame f sits at (f % frames) * channels.
-    mutable std::recursive_mutex ringMutex_;
-    std::vector<float> ring_;
-    int64_t readFrame_ = 0;
-    int64_t ringEnd_ = 0;
-    // The last cycle's timing: frame timingFrame_ is heard at timingUs_
-    // (CLOCK_REALTIME); valid once timed_.
-    bool timed_ = false;
-    int64_t timingFrame_ = 0;
-    int64_t timingUs_ = 0;
+    OutputRing ring_;
+    mutable std::mutex errorMutex_; // guards error_
     std::string error_;
 
     std::atomic<int> state_;
     std::atomic<bool> failed_{false};
-    std::atomic<int> underruns_{0};
     int underrunsLogged_ = 0;
+    int missesLogged_ = 0;
     SteadyClock::time_point lastUnderrunLog_{};
 };

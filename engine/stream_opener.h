@@ -23,7 +23,9 @@ public:
     // Called on the UI thread.
     virtual void open(const QString &file, const TPlayTarget &target, Done done) = 0;
     // Waits (up to `ms`) for openings still under way, whose results are then
-    // dropped unless the event loop runs.
+    // dropped unless the event loop runs. The program itself never waits for
+    // them (an opening on a dead share does not end); tests drain the pool
+    // with it before the audio double they opened on goes.
     virtual void waitForOpenings(int ms) = 0;
 
     // The program's: a pool of threads; results come back through the UI

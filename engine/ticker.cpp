@@ -17,7 +17,6 @@ constexpr int kTickMs = 500;
 // Ticks land this long after a whole or half second, so that a timer that
 // fires a hair early still reads the new second.
 constexpr int kTickLateMs = 2;
-constexpr int kOpeningWaitMs = 5000;
 
 bool DueOn(const TEvent &e, int weekday)
 {
@@ -75,11 +74,10 @@ TTicker::TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const
     Arm();
 }
 
-TTicker::~TTicker()
-{
-    // What is still being opened is freed on arrival, or by the process's end.
-    fOpener.waitForOpenings(kOpeningWaitMs);
-}
+// Openings still under way are not waited for: one on a share that hangs
+// would hold up the UI thread, and every reload of the schedule comes here.
+// What they bring back finds no event and is freed (TEvent::Prepare).
+TTicker::~TTicker() = default;
 
 void TTicker::SetEnabled(bool Enabled)
 {

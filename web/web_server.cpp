@@ -19,7 +19,6 @@
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <sodium.h>
@@ -158,13 +157,20 @@ QString ParseListenAddress(const QString &Text, TWebOptions &Options)
 TWebServer::TWebServer(TCore &Core, TWebOptions Options, QObject *parent)
     : QObject(parent), fCore(Core), fOptions(std::move(Options)), fAuth(fOptions.Folder)
 {
+    fChecks.setMaxThreadCount(1);
     connect(&fCore, &TCore::Changed, this, [this] { ++fRevision; });
     // Each request comes whole between two ticks, so events may change while
     // the schedule runs.
     fCore.AllowEditsWhileRunning(true);
 }
 
-TWebServer::~TWebServer() = default;
+TWebServer::~TWebServer()
+{
+    // A login being checked uses fAuth: it ends first. Stopping (a reload, a
+    // signal) so waits for one check at most, never for a queue of them.
+    fStopping = true;
+    fChecks.waitForDone();
+}
 
 QString TWebServer::Start()
 {
@@ -405,14 +411,11 @@ void TWebServer::Routes()
         // Checking a password takes a while and 64 MB on purpose: never on
         // this thread, and one at a time, so that a flood of logins costs
         // the bells nothing.
-        static QThreadPool *const checks = [] {
-            auto *pool = new QThreadPool;
-            pool->setMaxThreadCount(1);
-            return pool;
-        }();
-        return QtConcurrent::run(checks, [this, address, password, error, tls, ok = body.has_value()] {
+        return QtConcurrent::run(&fChecks, [this, address, password, error, tls, ok = body.has_value()] {
             if (!ok)
                 return Refuse(error, Code::BadRequest);
+            if (fStopping)
+                return Refuse(QStringLiteral("The service is stopping."), Code::ServiceUnavailable);
             TWebAuth::TSession session;
             switch (fAuth.Login(address, password, &session)) {
             case TWebAuth::TLogin::NoPassword:

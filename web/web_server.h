@@ -15,7 +15,9 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +81,11 @@ private:
     TCore &fCore;
     TWebOptions fOptions;
     TWebAuth fAuth;
+    // Password checks: one at a time, off the UI thread, on fAuth. The
+    // destructor waits for the one under way; those behind it see
+    // fStopping and end without a check.
+    QThreadPool fChecks;
+    std::atomic<bool> fStopping{false};
     std::unique_ptr<QHttpServer> fServer;
     quint64 fRevision = 1; // the schedule's changes, for 409 (If-Match)
     bool fTls = false;

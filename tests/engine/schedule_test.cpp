@@ -8,7 +8,9 @@
 #include "schedule_file.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -16,8 +18,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <tuple>
 #include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +154,89 @@ TEST_F(ScheduleTest, ASlowOpeningHoldsUpNoTick)
     EXPECT_TRUE(called("AudioChannelPlayAt(" + std::to_string(e->Stream()) + ", " + micros(at(kMonday, 8, 0, 0)) + ")"))
         << "armed for its second, which has passed: it starts at once";
     EXPECT_EQ(e->Status(), csPlaying);
+}
+
+// The service puts its schedule away at every reload, and the window at
+// every file it opens: that never waits for a file still opening, as one on
+// a share that hangs would be. What the opening brings back later finds no
+// event and is freed.
+TEST_F(ScheduleTest, PuttingTheScheduleAwayWaitsForNoOpening)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto letGo = [gate] {
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->open = true;
+        }
+        gate->changed.notify_all();
+    };
+    audio.beforeCreate = [gate] {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
+    };
+    // However the test ends, the opening is let go and over before the double goes.
+    const auto drain = qScopeGuard([&] {
+        letGo();
+        StreamOpener::pool().waitForOpenings(10000);
+    });
+    auto schedule = std::make_unique<TSchedule>(&clock); // the program's own opener
+    add(schedule->Regular().Events, 8 * 3600);
+    schedule->Ticker.TickerTimer(); // 07:59:59.7: opens ahead, and hangs
+    {
+        std::unique_lock lock(gate->mutex);
+        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&] { return gate->entered; }))
+            << "the opening never started";
+    }
+    QElapsedTimer took;
+    took.start();
+    schedule.reset();
+    EXPECT_LT(took.elapsed(), 1000) << "put away after " << took.elapsed() << " ms: it waited for the opening";
+    letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.lastHandle() != 0; }, 5000)) << "the opening never ended";
+    const std::string freed = "BASS_StreamFree(" + std::to_string(audio.lastHandle()) + ")";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return called(freed); }, 5000)) << "the stream that came back is still open";
+}
+
+// The program's end never waits for an opening: one on a dead share cannot
+// be interrupted, and would keep a stopped service or a closed window's
+// process there for as long as the share hangs.
+TEST_F(ScheduleTest, TheProgramEndsWithoutWaitingForAnOpening)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGALRM, [](int) {
+                constexpr char kSaid[] = "still there after 10 s: exit() waited for the opening\n";
+                [[maybe_unused]] const auto n = ::write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+                ::_exit(4);
+            });
+            ::alarm(10);
+            static std::atomic<bool> entered{false};
+            audio.beforeCreate = [] {
+                entered = true;
+                for (;;) // a share that never answers
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+            };
+            StreamOpener::pool().open(file(QStringLiteral("bell.wav")), TPlayTarget(), [](uint32_t, const QString &) {});
+            QElapsedTimer waited;
+            waited.start();
+            while (!entered && waited.elapsed() < 5000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!entered) {
+                std::fputs("the opening never started\n", stderr);
+                std::exit(3);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Opens only when the test says so, as a slow disk or share would.

@@ -9,6 +9,7 @@
 #include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
+#include "stream_opener.h"
 #include "timings.h"
 #include "translations.h"
 
@@ -60,7 +61,12 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         InstallTranslations(*QCoreApplication::instance());
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        // The window's bells open on the pool, which nothing waits for: none may outlive the double.
+        StreamOpener::pool().waitForOpenings(5000);
+    }
 
     void writeSettings(const QByteArray &xml)
     {

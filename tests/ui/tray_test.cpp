@@ -6,6 +6,7 @@
 #include "named.h"
 #include "recording_backend.h"
 #include "schedule_grid.h"
+#include "stream_opener.h"
 #include "x_display.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@ protected:
     }
     void TearDown() override
     {
+        // The window's bells open on the pool, which nothing waits for: none may outlive the double.
+        StreamOpener::pool().waitForOpenings(5000);
         if (!testsupport::XDisplayEnvironment::display()->isTrayHostRunning())
             testsupport::StartTrayHost();
     }

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 using testsupport::ReadFile;
@@ -270,6 +274,43 @@ TEST_F(WebApiTest, TenFailedLoginsLockTheAddressOut)
     EXPECT_EQ(locked.Status, 429);
     EXPECT_GT(locked.header("Retry-After").toInt(), 0);
     EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("locked out")).size(), 1);
+}
+
+// The service stops (a reload, a signal) while logins are being checked:
+// the check under way ends on what it needs, those waiting behind it are
+// never made, and a server started afresh checks its own logins at once.
+TEST_F(WebApiTest, StoppingDuringLoginsWaitsOnlyForTheCheckUnderWay)
+{
+    testsupport::LogCapture log;
+    constexpr int kLogins = 6; // as many as the client sends at once
+    QNetworkRequest request(QUrl(base + QStringLiteral("/api/login")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    std::vector<std::unique_ptr<QNetworkReply>> replies;
+    QEventLoop firstAnswer;
+    for (int i = 0; i < kLogins; ++i) {
+        replies.emplace_back(network.post(request, QByteArrayLiteral(R"({"password": "wrong"})")));
+        QObject::connect(replies.back().get(), &QNetworkReply::finished, &firstAnswer, &QEventLoop::quit);
+    }
+    QTimer::singleShot(20000, &firstAnswer, &QEventLoop::quit);
+    firstAnswer.exec();
+    const auto answered = std::count_if(replies.begin(), replies.end(), [](const auto &r) { return r->isFinished(); });
+    ASSERT_GE(answered, 1) << "no login answered within 20 s";
+    ASSERT_LT(answered, kLogins) << "every login answered before the server could stop";
+    server.reset(); // the next check has begun
+    for (const auto &r : replies)
+        r->abort();
+
+    TWebOptions options;
+    options.Address = QHostAddress(QHostAddress::LocalHost);
+    options.Folder = dir.path();
+    server = std::make_unique<TWebServer>(*core, options);
+    ASSERT_EQ(server->Start(), QString());
+    base = server->Url();
+    session(); // answered, with its cookie
+
+    const qsizetype checked = log.lines("tavolin.web").filter(QStringLiteral("A wrong password")).size();
+    EXPECT_GE(checked, answered);
+    EXPECT_LT(checked, kLogins) << "the logins waiting behind the one under way were checked as the server stopped";
 }
 
 // Only loopback without a certificate; with one made here, HTTPS, and the
