@@ -75,8 +75,10 @@ TEST(SoundServer, MonitorsTellTheSinksApart)
     QElapsedTimer liveB;
     ASSERT_TRUE(recorderA.waitUntilLive(&error)) << error.toStdString();
     liveA.start();
+    const size_t beforeA = recorderA.countSoFar();
     ASSERT_TRUE(recorderB.waitUntilLive(&error)) << error.toStdString();
     liveB.start();
+    const size_t beforeB = recorderB.countSoFar();
     QTest::qWait(500);
 
     const QDateTime launched = QDateTime::currentDateTime();
@@ -96,7 +98,8 @@ TEST(SoundServer, MonitorsTellTheSinksApart)
     EXPECT_TRUE(recorderB.error().isEmpty()) << recorderB.error().toStdString();
     // Nothing lost while this thread was blocked, nothing added; the
     // recorders stop a little after the clocks, later on a busy machine.
-    for (const auto &[samples, seconds] : {std::pair(a.size(), secondsA), std::pair(b.size(), secondsB)}) {
+    for (const auto &[samples, seconds] :
+         {std::pair(a.size() - beforeA, secondsA), std::pair(b.size() - beforeB, secondsB)}) {
         EXPECT_GT(double(samples) / MonitorRecorder::kRate, seconds - 0.1);
         EXPECT_LT(double(samples) / MonitorRecorder::kRate, seconds + 0.5);
     }
