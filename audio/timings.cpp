@@ -10,12 +10,13 @@
 namespace {
 // A timings set is never changed once in force: set() puts a new one in its
 // place and keeps the old, which a reader on another thread may still hold
-// (tests set a handful at most).
+// (tests set a handful at most). Never destroyed: the audio layer's threads
+// read them until the process is gone, after static objects are.
 std::list<Timings> &kept()
 {
-    static std::list<Timings> all{qgetenv("TAVOLIN_TIMINGS") == QByteArrayLiteral("short") ? Timings::shortened()
-                                                                                          : Timings()};
-    return all;
+    static std::list<Timings> *const all = new std::list<Timings>{
+        qgetenv("TAVOLIN_TIMINGS") == QByteArrayLiteral("short") ? Timings::shortened() : Timings()};
+    return *all;
 }
 
 std::atomic<const Timings *> &inForce()
@@ -48,6 +49,7 @@ Timings Timings::shortened()
     t.prepareAheadSeconds = 2;
     t.outputsLookMs = 300;
     t.outputsLongestLookMs = 1200;
+    t.listenRetryMs = 300;
     t.nextBellRefreshMs = 100;
     return t;
 }

@@ -25,6 +25,9 @@ struct Timings {
     // listed again, and the longest gap while it lists none.
     int outputsLookMs = 3000;
     int outputsLongestLookMs = 60000;
+    // Web page: how often the service tries again to listen on an address
+    // it could not (a port another program holds).
+    int listenRetryMs = 5000;
     // Window: the next-bell line's countdown, and how long an import reads
     // before its progress window shows.
     int nextBellRefreshMs = 1000;

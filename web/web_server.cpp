@@ -1,6 +1,7 @@
 #include "web_server.h"
 
 #include "web_json.h"
+#include "timings.h"
 #include "web_log.h"
 
 #include <QFile>
@@ -184,7 +185,6 @@ QString TWebServer::Start()
     if (!TWebAuth::Ready())
         return QStringLiteral("libsodium could not start.");
     fServer = std::make_unique<QHttpServer>();
-    std::unique_ptr<QTcpServer> listener;
     if (certificate) {
         QFile certFile(fOptions.CertificateFile), keyFile(fOptions.KeyFile);
         if (!certFile.open(QIODevice::ReadOnly))
@@ -202,30 +202,52 @@ QString TWebServer::Start()
             return QStringLiteral("%1 holds no PEM certificate.").arg(fOptions.CertificateFile);
         if (key.isNull())
             return QStringLiteral("%1 holds no PEM private key (RSA or EC) without a passphrase.").arg(fOptions.KeyFile);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(cert);
-        tls.setPrivateKey(key);
-        auto ssl = std::make_unique<QSslServer>();
-        ssl->setSslConfiguration(tls);
-        // Before any request is read: the handshake comes first.
-        connect(ssl.get(), &QSslServer::startedEncryptionHandshake, this, [](QSslSocket *socket) { LimitRequests(socket); });
-        listener = std::move(ssl);
+        fTlsConfiguration = QSslConfiguration::defaultConfiguration();
+        fTlsConfiguration.setLocalCertificate(cert);
+        fTlsConfiguration.setPrivateKey(key);
         fTls = true;
-    } else {
-        listener = std::make_unique<TLimitedTcpServer>();
     }
     Routes();
-    if (!listener->listen(fOptions.Address, fOptions.Port))
-        return QStringLiteral("Cannot listen on %1 port %2: %3")
-            .arg(fOptions.Address.toString())
-            .arg(fOptions.Port)
-            .arg(listener->errorString());
-    fServer->bind(listener.release()); // the HTTP server owns it from now on
     if (!fAuth.HasPassword())
         qCWarning(lcWeb).noquote() << "No web password is set: only API tokens can be used. Set one with "
                                       "tavolin --set-password.";
-    qCInfo(lcWeb).noquote() << "The web page and API are at" << Url();
+    fListenAgain.setSingleShot(true);
+    connect(&fListenAgain, &QTimer::timeout, this, &TWebServer::Listen);
+    Listen();
     return {};
+}
+
+void TWebServer::Listen()
+{
+    std::unique_ptr<QTcpServer> listener;
+    if (fTls) {
+        auto ssl = std::make_unique<QSslServer>();
+        ssl->setSslConfiguration(fTlsConfiguration);
+        // Before any request is read: the handshake comes first.
+        connect(ssl.get(), &QSslServer::startedEncryptionHandshake, this, [](QSslSocket *socket) { LimitRequests(socket); });
+        listener = std::move(ssl);
+    } else {
+        listener = std::make_unique<TLimitedTcpServer>();
+    }
+    if (!listener->listen(fOptions.Address, fOptions.Port)) {
+        // Another program on the port (perhaps for the moment), an address
+        // not up yet: the bells ring whatever the web page does.
+        const QString why = listener->errorString();
+        const int againMs = Timings::current().listenRetryMs;
+        if (why != fListenError)
+            qCWarning(lcWeb).noquote() << QStringLiteral("Cannot listen on %1 port %2: %3 - the schedule runs on, and "
+                                                         "the web page tries again every %4 s")
+                                              .arg(fOptions.Address.toString())
+                                              .arg(fOptions.Port)
+                                              .arg(why)
+                                              .arg(againMs / 1000.0);
+        fListenError = why;
+        fListenAgain.start(againMs);
+        return;
+    }
+    fListenError.clear();
+    fServer->bind(listener.release()); // the HTTP server owns it from now on
+    qCInfo(lcWeb).noquote() << "The web page and API are at" << Url();
 }
 
 quint16 TWebServer::Port() const
@@ -380,14 +402,24 @@ QHttpServerResponse NoTimetable(const QString &Name)
     return Refuse(QStringLiteral("There is no timetable \"%1\".").arg(Name), Code::NotFound);
 }
 
-QHttpServerResponse NoEvent(int Id)
+QHttpServerResponse NoEvent(const QString &Id)
 {
     return Refuse(QStringLiteral("There is no event %1.").arg(Id), Code::NotFound);
 }
 
-QHttpServerResponse NoEntry(int Id)
+QHttpServerResponse NoEntry(const QString &Id)
 {
     return Refuse(QStringLiteral("There is no calendar entry %1.").arg(Id), Code::NotFound);
+}
+
+// The id a path names, as written; none for a text that is no number in
+// range (Qt's own conversion of a path's number wraps at 2^32, and
+// 4294967299 would name entry 3).
+std::optional<int> IdIn(const QString &Text)
+{
+    bool ok = false;
+    const int id = Text.toInt(&ok);
+    return ok ? std::optional<int>(id) : std::nullopt;
 }
 
 } // namespace
@@ -495,11 +527,12 @@ void TWebServer::Routes()
             return Json(Status());
         });
     });
-    http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, [this](int id, Request request) {
+    http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, [this](const QString &idText, Request request) {
         return Change(request, false, [&](const QJsonObject &) {
-            if (!fCore.Schedule().Timetables.FindEvent(id))
-                return NoEvent(id);
-            return Answer(fCore.RingNow(id), [&] { return Json(QJsonObject{}); });
+            const std::optional<int> id = IdIn(idText);
+            if (!id || !fCore.Schedule().Timetables.FindEvent(*id))
+                return NoEvent(idText);
+            return Answer(fCore.RingNow(*id), [&] { return Json(QJsonObject{}); });
         });
     });
 
@@ -571,11 +604,13 @@ void TWebServer::Routes()
             return Answer(refused, [&] { return Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Code::Created); });
         });
     });
-    http.route(QStringLiteral("/api/events/<arg>"), Method::Put, [this](int id, Request request) {
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Put, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
-            const TEvent *old = fCore.Schedule().Timetables.FindEvent(id);
+            const std::optional<int> given = IdIn(idText);
+            const TEvent *old = given ? fCore.Schedule().Timetables.FindEvent(*given) : nullptr;
             if (!old)
-                return NoEvent(id);
+                return NoEvent(idText);
+            const int id = *given;
             TEvent e;
             e.Assign(*old);
             if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
@@ -585,11 +620,12 @@ void TWebServer::Routes()
             return Answer(refused, [&] { return Json(now ? WebJson::FromEvent(*now) : QJsonObject{}); });
         });
     });
-    http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, [this](int id, Request request) {
+    http.route(QStringLiteral("/api/events/<arg>"), Method::Delete, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
-            if (!fCore.Schedule().Timetables.FindEvent(id))
-                return NoEvent(id);
-            return Answer(fCore.DeleteEvent(id), [&] { return Json(QJsonObject{}); });
+            const std::optional<int> id = IdIn(idText);
+            if (!id || !fCore.Schedule().Timetables.FindEvent(*id))
+                return NoEvent(idText);
+            return Answer(fCore.DeleteEvent(*id), [&] { return Json(QJsonObject{}); });
         });
     });
 
@@ -602,21 +638,23 @@ void TWebServer::Routes()
             return Answer(fCore.AddCalendarEntries({entry}), [&] { return Json(Calendar(), Code::Created); });
         });
     });
-    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](int id, Request request) {
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
-            if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
-                return NoEntry(id);
+            const std::optional<int> id = IdIn(idText);
+            if (!id || *id < 0 || size_t(*id) >= fCore.Schedule().Calendar.Items.size())
+                return NoEntry(idText);
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
-            return Answer(fCore.ChangeCalendarEntry(size_t(id), entry), [&] { return Json(Calendar()); });
+            return Answer(fCore.ChangeCalendarEntry(size_t(*id), entry), [&] { return Json(Calendar()); });
         });
     });
-    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, [this](int id, Request request) {
+    http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
-            if (id < 0 || size_t(id) >= fCore.Schedule().Calendar.Items.size())
-                return NoEntry(id);
-            return Answer(fCore.DeleteCalendarEntry(size_t(id)), [&] { return Json(Calendar()); });
+            const std::optional<int> id = IdIn(idText);
+            if (!id || *id < 0 || size_t(*id) >= fCore.Schedule().Calendar.Items.size())
+                return NoEntry(idText);
+            return Answer(fCore.DeleteCalendarEntry(size_t(*id)), [&] { return Json(Calendar()); });
         });
     });
 }

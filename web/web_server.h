@@ -14,8 +14,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -43,14 +45,16 @@ public:
     TWebServer(TCore &Core, TWebOptions Options, QObject *parent = nullptr);
     ~TWebServer() override;
 
-    // Starts listening; answers why it could not (a non-loopback address
-    // without a certificate, an address in use, a certificate that cannot
-    // be read), or nothing.
+    // Starts serving; answers why it cannot (a non-loopback address without
+    // a certificate, a certificate that cannot be read), or nothing. An
+    // address it cannot listen on yet (its port taken by another program,
+    // the address not up) is no reason: that is logged, the schedule goes on,
+    // and it tries again every few seconds (Timings) until it listens.
     QString Start();
     // Asked before every edit; its answer, when not empty, refuses the edit
     // with 409 (the file changed on disk, or cannot be read).
     std::function<QString()> BeforeEdit;
-    // Where it listens, once started ("http://127.0.0.1:8640").
+    // Where it listens, once it does ("http://127.0.0.1:8640").
     QString Url() const;
     quint16 Port() const;
 
@@ -65,6 +69,9 @@ private:
     std::optional<TCaller> Authorise(const QHttpServerRequest &Request, TNeed Need,
                                      std::unique_ptr<QHttpServerResponse> &Refusal);
     void Routes();
+    // One try at listening; a failure is logged (once while it stays the
+    // same) and tried again later.
+    void Listen();
     // Answers a reading request of a caller who may read.
     QHttpServerResponse Read(const QHttpServerRequest &Request, const std::function<QHttpServerResponse()> &Answer);
     // Does what a changing request asks, for a caller who may change and a
@@ -89,4 +96,7 @@ private:
     std::unique_ptr<QHttpServer> fServer;
     quint64 fRevision = 1; // the schedule's changes, for 409 (If-Match)
     bool fTls = false;
+    QSslConfiguration fTlsConfiguration;
+    QTimer fListenAgain;
+    QString fListenError; // why the last try failed; empty once listening
 };

@@ -36,6 +36,24 @@ public:
         }, timeoutMs);
     }
     std::string log() { return (m_log += m_process.readAll()).toStdString(); }
+    // Where each of its threads is now, for a test that waited for it in
+    // vain: gdb's backtraces, or why there are none.
+    std::string stacks()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return "(it has ended)";
+        QProcess gdb;
+        gdb.setProcessChannelMode(QProcess::MergedChannels);
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(m_process.processId()),
+                                          QStringLiteral("-batch"), QStringLiteral("-ex"),
+                                          QStringLiteral("thread apply all bt 30")});
+        if (!gdb.waitForFinished(60000)) {
+            gdb.kill();
+            gdb.waitForFinished(5000);
+            return "(gdb gave no answer within 60 s)";
+        }
+        return gdb.readAll().toStdString();
+    }
     QProcess &process() { return m_process; }
 
 private:

@@ -20,6 +20,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,7 +133,8 @@ TEST_F(HeadlessTest, RingsWithNoDisplayFollowsItsFileAndEndsOnSigterm)
     QElapsedTimer stopping;
     stopping.start();
     program.process().terminate();
-    ASSERT_TRUE(program.process().waitForFinished(5000));
+    ASSERT_TRUE(program.process().waitForFinished(5000))
+        << "SIGTERM did not end it within 5 s. Its threads:\n" << program.stacks() << "\nIts log:\n" << program.log();
     EXPECT_LT(stopping.elapsed(), 1000) << "SIGTERM ends it within a second";
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.process().exitCode(), 0);
@@ -329,6 +331,43 @@ TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
                   revision()).Status, 201);
     const QByteArray both = testsupport::ReadFile(file);
     EXPECT_TRUE(both.contains("Name=\"Theirs\"") && both.contains("Name=\"Mine\"")) << both.toStdString();
+}
+
+// Another program on the web port (any local user can take it, say in the
+// seconds after a crash) keeps no bell from ringing: the service rings on,
+// says why the page is away, and serves it once the port is free.
+TEST_F(HeadlessTest, AWebPortTakenStopsNoBellAndThePageComesOnceItIsFree)
+{
+    testsupport::AwayFromMidnight(30);
+    QString error;
+    const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("tone.wav"), 440, 0.3, 48000, 1, {}, &error);
+    ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
+    write("<Schedule><Events>" + EventXml("A", SecondAhead(TTicker::PrepareAheadSeconds() + 2), tone) +
+          "</Events></Schedule>");
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress(QHostAddress::LocalHost), 0)) << other.errorString().toStdString();
+    const QByteArray address = "127.0.0.1:" + QByteArray::number(other.serverPort());
+
+    Program program(environment());
+    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QString::fromLatin1(address),
+                   QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Cannot listen on 127.0.0.1 port " + QByteArray::number(other.serverPort())))
+        << program.log();
+    ASSERT_TRUE(program.logged("Running 1 event from")) << "the schedule runs all the same: " << program.log();
+    ASSERT_TRUE(program.logged("Rang A", 20000)) << program.log();
+
+    other.close();
+    ASSERT_TRUE(program.logged("The web page and API are at http://" + address, 10000)) << program.log();
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(QStringLiteral("http://") + QString::fromLatin1(address) +
+                                                            QStringLiteral("/api/status"))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401) << "the page answers";
+    reply->deleteLater();
+    EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 
 } // namespace

@@ -457,10 +457,11 @@ TEST_F(MainWindowTest, ASlowCalendarFileNeitherFreezesTheWindowNorAddsWhenStoppe
     int entries = -1;
     MessageBoxAnswer none(QMessageBox::Ok);
     ChosenFiles chosen({ics});
-    Timings timings = Timings::current();
+    const Timings before = Timings::current();
+    Timings timings = before;
     timings.importProgressMs = 0; // at once, however fast this machine reads
     Timings::set(timings);
-    const auto restore = qScopeGuard([] { Timings::set(Timings()); });
+    const auto restore = qScopeGuard([&] { Timings::set(before); });
     WhenModal inside([&](QWidget *m) {
         // The window's own loop runs while the file is read: the progress
         // shows, and its Stop ends the import.

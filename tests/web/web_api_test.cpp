@@ -63,6 +63,12 @@ protected:
         core->Load();
         ASSERT_TRUE(TWebAuth::SetPassword(dir.path(), kPassword).isEmpty());
         ASSERT_TRUE(TWebAuth::NewToken(dir.path(), QStringLiteral("script"), &token).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(startServer());
+    }
+
+    // A server afresh on loopback, on the fixture's core and folder.
+    void startServer()
+    {
         TWebOptions options;
         options.Address = QHostAddress(QHostAddress::LocalHost);
         options.Folder = dir.path();
@@ -180,6 +186,7 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
 // Bad bodies and values are refused with what is wrong, and nothing changes.
 TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
 {
+    const qint64 first = core->Schedule().Regular().Events.Items(0)->UID();
     struct Case {
         const char *Method;
         QString Path;
@@ -201,6 +208,13 @@ TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
         {"POST", QStringLiteral("/api/timetables/Regular/events"),
          "{\"Name\": \"" + QByteArray(70 * 1024, 'x') + "\"}", 413, "64 KB"},
         {"PUT", QStringLiteral("/api/events/9999"), R"({"Name": "x"})", 404, "no event"},
+        // Ids past 2^31 name nothing, not the entry or event they wrap to.
+        {"DELETE", QStringLiteral("/api/calendar/%1").arg(4294967296LL), {}, 404, "no calendar entry 4294967296"},
+        {"PUT", QStringLiteral("/api/calendar/%1").arg(4294967296LL), R"({"Type": "DayOff", "From": "2027-06-18"})", 404,
+         "no calendar entry"},
+        {"DELETE", QStringLiteral("/api/events/%1").arg(4294967296LL + first), {}, 404, "no event"},
+        {"PUT", QStringLiteral("/api/events/%1").arg(4294967296LL + first), R"({"Name": "x"})", 404, "no event"},
+        {"POST", QStringLiteral("/api/events/%1/ring").arg(4294967296LL + first), {}, 404, "no event"},
         {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-02-30"})", 400, "YYYY-MM-DD"},
         {"POST", QStringLiteral("/api/calendar"), R"({"Type": "SpecialDay", "From": "2027-06-14", "Timetable": "Gone"})", 409, "Gone"},
         {"POST", QStringLiteral("/api/timetables"), R"({"Name": "exam DAY"})", 400, "already"},
@@ -300,12 +314,7 @@ TEST_F(WebApiTest, StoppingDuringLoginsWaitsOnlyForTheCheckUnderWay)
     for (const auto &r : replies)
         r->abort();
 
-    TWebOptions options;
-    options.Address = QHostAddress(QHostAddress::LocalHost);
-    options.Folder = dir.path();
-    server = std::make_unique<TWebServer>(*core, options);
-    ASSERT_EQ(server->Start(), QString());
-    base = server->Url();
+    ASSERT_NO_FATAL_FAILURE(startServer());
     session(); // answered, with its cookie
 
     const qsizetype checked = log.lines("tavolin.web").filter(QStringLiteral("A wrong password")).size();
