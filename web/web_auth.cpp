@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -45,10 +47,43 @@ struct TTokenLine {
     QString Created;
 };
 
+// Why a file that says who may enter is not believed: it is not the own of
+// the user the service runs as, or others may write it (a --config folder
+// others can write, a token planted there). Nothing when it is believed.
+QString Untrusted(const QString &File)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(File).constData(), &st) != 0)
+        return {}; // missing or unreadable: said where it is read
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another user (uid %2), not to the user the service runs as (uid %3)")
+            .arg(File)
+            .arg(st.st_uid)
+            .arg(::geteuid());
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("users other than its owner may write %1 (mode %2); make it the owner's only with "
+                              "chmod 600")
+            .arg(File)
+            .arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
+    return {};
+}
+
+// The file's bytes, when it is there and believed.
+TFileRead ReadTrusted(const QString &File)
+{
+    TFileRead read = ReadRegularFile(File, kFileLimit);
+    if (read.Error.isEmpty())
+        if (const QString why = Untrusted(File); !why.isEmpty()) {
+            read.Bytes.clear();
+            read.Error = why;
+        }
+    return read;
+}
+
 // One token a line: name, hash and when it was made, split by tabs.
 std::optional<QList<TTokenLine>> ReadTokens(const QString &File, QString *Error)
 {
-    const TFileRead read = ReadRegularFile(File, kFileLimit);
+    const TFileRead read = ReadTrusted(File);
     if (read.Missing)
         return QList<TTokenLine>{};
     if (!read.Error.isEmpty()) {
@@ -194,7 +229,7 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
 {
     if (LockedOut(Address))
         return TLogin::LockedOut;
-    const TFileRead read = ReadRegularFile(PasswordFile(fFolder), kFileLimit);
+    const TFileRead read = ReadTrusted(PasswordFile(fFolder));
     if (!read.Error.isEmpty() || !Ready()) {
         if (!read.Missing)
             qCWarning(lcWeb).noquote() << "The web password could not be read:" << read.Error;
@@ -256,7 +291,15 @@ QString TWebAuth::TokenName(const QByteArray &Token) const
 {
     if (!Token.startsWith(kTokenPrefix) || !Ready())
         return {};
-    const std::optional<QList<TTokenLine>> tokens = ReadTokens(TokenFile(fFolder), nullptr);
+    QString error;
+    const std::optional<QList<TTokenLine>> tokens = ReadTokens(TokenFile(fFolder), &error);
+    {
+        // Said once while it stays so: every request with a token asks.
+        std::lock_guard lock(fMutex);
+        if (error != fTokenProblem && !error.isEmpty())
+            qCWarning(lcWeb).noquote() << "The API tokens are not used:" << error;
+        fTokenProblem = error;
+    }
     if (!tokens)
         return {};
     const QByteArray hash = TokenHash(Token);

@@ -77,6 +77,7 @@ private:
     QString fFolder;
     std::function<qint64()> fNow;
     mutable std::mutex fMutex;
+    mutable QString fTokenProblem; // why the tokens were last not used, under fMutex
     QHash<QString, TSession> fSessions;
     QHash<QString, TFailures> fFailures; // by address
 };

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -288,6 +290,35 @@ TEST_F(WebApiTest, TenFailedLoginsLockTheAddressOut)
     EXPECT_EQ(locked.Status, 429);
     EXPECT_GT(locked.header("Retry-After").toInt(), 0);
     EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("locked out")).size(), 1);
+}
+
+// The files that say who may enter count only while they are the own of the
+// user the service runs as and no one else may write them (a --config folder
+// others can write, a token file planted there), and the log says why not.
+TEST_F(WebApiTest, PasswordAndTokensOthersCouldPlantAreNotBelieved)
+{
+    testsupport::LogCapture log;
+    const QString tokens = TWebAuth::TokenFile(dir.path()), password = TWebAuth::PasswordFile(dir.path());
+    const QByteArray login = R"({"password": ")" + kPassword + R"("})";
+    ASSERT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200);
+    for (const QString &file : {tokens, password})
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOther));
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 401);
+    EXPECT_EQ(call("POST", QStringLiteral("/api/login"), login).Status, 403);
+    const QStringList said = log.lines("tavolin.web");
+    EXPECT_EQ(said.filter(QStringLiteral("users other than its owner may write ") + tokens).size(), 1)
+        << "said once, however often asked: " << said.join(u'\n').toStdString();
+    EXPECT_EQ(said.filter(QStringLiteral("users other than its owner may write ") + password).size(), 1)
+        << said.join(u'\n').toStdString();
+
+    for (const QString &file : {tokens, password})
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200) << "its own again";
+    if (::geteuid() == 0) { // only root can give a file away
+        ASSERT_EQ(::chown(QFile::encodeName(tokens).constData(), 65534, 65534), 0);
+        EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 401);
+        EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("belongs to another user (uid 65534)")).size(), 1);
+    }
 }
 
 // The service stops (a reload, a signal) while logins are being checked:
