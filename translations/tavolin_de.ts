@@ -98,6 +98,10 @@
         <translation>Der private PEM-Schlüssel zu --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Mit --listen: beantwortet auch Anfragen, die den Dienst &lt;Name&gt; nennen (sein Name im DNS der Schule); darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Fragt zweimal nach dem Passwort der Webseite und speichert seinen Hash.</translation>
     </message>

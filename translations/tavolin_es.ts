@@ -98,6 +98,10 @@
         <translation>La clave privada PEM de --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Con --listen: responde también a las peticiones que llaman al servicio &lt;nombre&gt; (su nombre en el DNS de la escuela); puede darse más de una vez.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Pide dos veces la contraseña de la página web y guarda su hash.</translation>
     </message>

@@ -98,6 +98,10 @@
         <translation>La clé privée PEM de --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Avec --listen : répond aussi aux requêtes qui nomment le service &lt;nom&gt; (son nom dans le DNS de l’école) ; peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Demande deux fois le mot de passe de la page web et en enregistre l&apos;empreinte.</translation>
     </message>

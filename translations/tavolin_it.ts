@@ -98,6 +98,10 @@
         <translation>La chiave privata PEM di --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Con --listen: risponde anche alle richieste che chiamano il servizio &lt;nome&gt; (il suo nome nel DNS della scuola); si può indicare più volte.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Chiede due volte la password della pagina web e ne salva l&apos;hash.</translation>
     </message>

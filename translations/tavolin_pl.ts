@@ -98,6 +98,10 @@
         <translation>Klucz prywatny PEM do --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Z --listen: odpowiada także na żądania, które nazywają usługę &lt;nazwa&gt; (jej nazwa w DNS szkoły); można podać kilka razy.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Pyta dwa razy o hasło strony WWW i zapisuje jego skrót.</translation>
     </message>

@@ -98,6 +98,10 @@
         <translation>A chave privada PEM de --tls-cert.</translation>
     </message>
     <message>
+        <source>With --listen: also answers requests that name the service &lt;name&gt; (its name in the school&apos;s DNS); may be given more than once.</source>
+        <translation>Com --listen: responde também às requisições que chamam o serviço &lt;nome&gt; (seu nome no DNS da escola); pode ser dado mais de uma vez.</translation>
+    </message>
+    <message>
         <source>Asks twice for the web page&apos;s password and stores its hash.</source>
         <translation>Pede duas vezes a senha da página web e guarda o hash dela.</translation>
     </message>

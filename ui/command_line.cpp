@@ -18,6 +18,10 @@ TCommandLine::TCommandLine()
               tr("address:port")),
       fTlsCert(QStringLiteral("tls-cert"), tr("Serves HTTPS with the PEM certificate in <file>."), tr("file")),
       fTlsKey(QStringLiteral("tls-key"), tr("The PEM private key of --tls-cert."), tr("file")),
+      fListenHost(QStringLiteral("listen-host"),
+                  tr("With --listen: also answers requests that name the service <name> (its name in the school's "
+                     "DNS); may be given more than once."),
+                  tr("name")),
       fSetPassword(QStringLiteral("set-password"), tr("Asks twice for the web page's password and stores its hash.")),
       fNewToken(QStringLiteral("new-token"), tr("Makes an API token called <name> and prints it once."),
                 //: The value of --new-token and --revoke-token, as --help shows it
@@ -33,7 +37,7 @@ TCommandLine::TCommandLine()
     fParser.addOption(fConfig);
     fParser.addOption(fHeadless);
     for (const QCommandLineOption *o :
-         {&fListen, &fTlsCert, &fTlsKey, &fSetPassword, &fNewToken, &fListTokens, &fRevokeToken})
+         {&fListen, &fTlsCert, &fTlsKey, &fListenHost, &fSetPassword, &fNewToken, &fListTokens, &fRevokeToken})
         fParser.addOption(*o);
 }
 
@@ -45,6 +49,7 @@ bool TCommandLine::Read(const QStringList &Arguments)
     fOptions.Listen = fParser.value(fListen);
     fOptions.TlsCert = fParser.value(fTlsCert);
     fOptions.TlsKey = fParser.value(fTlsKey);
+    fOptions.ListenHosts = fParser.values(fListenHost);
     fOptions.SetPassword = fParser.isSet(fSetPassword);
     fOptions.NewToken = fParser.value(fNewToken);
     fOptions.ListTokens = fParser.isSet(fListTokens);

@@ -16,6 +16,7 @@ struct TOptions {
     // --listen <address:port>: the web page and API (with --headless), over
     // HTTPS with --tls-cert and --tls-key.
     QString Listen, TlsCert, TlsKey;
+    QStringList ListenHosts;
     // Looking after who may use them: each does its work and ends.
     bool SetPassword = false;
     QString NewToken, RevokeToken;
@@ -40,7 +41,7 @@ public:
 
 private:
     QCommandLineParser fParser;
-    QCommandLineOption fConfig, fHeadless, fListen, fTlsCert, fTlsKey, fSetPassword, fNewToken, fListTokens,
+    QCommandLineOption fConfig, fHeadless, fListen, fTlsCert, fTlsKey, fListenHost, fSetPassword, fNewToken, fListTokens,
         fRevokeToken, fHelp, fVersion;
     TOptions fOptions;
     QString fMistake; // what the parser cannot see is wrong

@@ -52,6 +52,7 @@ int RunHeadless(int argc, char *argv[], const TOptions &Options)
         }
         web->CertificateFile = Options.TlsCert;
         web->KeyFile = Options.TlsKey;
+        web->Hosts = Options.ListenHosts;
         web->Folder = QFileInfo(file).absolutePath();
     }
     THeadless schedule(file, web ? &*web : nullptr);

@@ -215,14 +215,37 @@ bool TWebAuth::HasPassword() const
     return QFileInfo::exists(PasswordFile(fFolder));
 }
 
+void TWebAuth::ForgetOldFailures(qint64 Now)
+{
+    fAllFailures.removeIf([&](qint64 at) { return Now - at > kFailureWindowMs; });
+    for (auto it = fFailures.begin(); it != fFailures.end();) {
+        it->At.removeIf([&](qint64 at) { return Now - at > kFailureWindowMs; });
+        it = it->At.isEmpty() && it->LockedUntil <= Now ? fFailures.erase(it) : std::next(it);
+    }
+}
+
+int TWebAuth::RecentFailures()
+{
+    std::lock_guard lock(fMutex);
+    ForgetOldFailures(now());
+    return int(fAllFailures.size());
+}
+
 std::optional<qint64> TWebAuth::LockedOut(const QString &Address)
 {
     std::lock_guard lock(fMutex);
-    const auto it = fFailures.constFind(Address);
     const qint64 t = now();
-    if (it == fFailures.cend() || it->LockedUntil <= t)
+    ForgetOldFailures(t);
+    const auto it = fFailures.constFind(Address);
+    if (it == fFailures.cend())
         return std::nullopt;
-    return it->LockedUntil - t;
+    if (it->LockedUntil > t)
+        return it->LockedUntil - t;
+    // Guessing from many addresses: those that failed wait until their
+    // failures pass; one that never failed (the office) is let through.
+    if (fAllFailures.size() >= kFailuresEverywhere && !it->At.isEmpty())
+        return it->At.front() + kFailureWindowMs - t;
+    return std::nullopt;
 }
 
 TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Password, TSession *Session)
@@ -241,8 +264,13 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
     std::lock_guard lock(fMutex);
     const qint64 t = now();
     if (!right) {
+        ForgetOldFailures(t);
+        fAllFailures << t;
+        if (fAllFailures.size() == kFailuresEverywhere)
+            qCWarning(lcWeb).noquote() << QStringLiteral("%1 failed logins within a minute from several addresses; "
+                                                         "until they pass, only addresses without failures may try.")
+                                              .arg(kFailuresEverywhere);
         TFailures &f = fFailures[Address];
-        f.At.removeIf([&](qint64 at) { return t - at > kFailureWindowMs; });
         f.At << t;
         if (f.At.size() >= kFailuresBeforeLockOut) {
             f.At.clear();
@@ -257,9 +285,11 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
         return TLogin::Wrong;
     }
     fFailures.remove(Address);
-    // Sessions idle too long go as new ones come.
-    fSessions.removeIf([&](const QHash<QString, TSession>::iterator it) { return t - it->LastUsedMs > kSessionIdleMs; });
-    TSession s{RandomText(32), RandomText(32), t};
+    // Sessions idle or old too long go as new ones come.
+    fSessions.removeIf([&](const QHash<QString, TSession>::iterator it) {
+        return t - it->LastUsedMs > kSessionIdleMs || t - it->CreatedMs > kSessionLifetimeMs;
+    });
+    TSession s{RandomText(32), RandomText(32), t, t, hash};
     fSessions.insert(s.Id, s);
     *Session = s;
     qCInfo(lcWeb).noquote() << "Logged in from" << Address;
@@ -268,12 +298,22 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
 
 std::optional<TWebAuth::TSession> TWebAuth::UseSession(const QString &Id)
 {
+    if (Id.isEmpty())
+        return std::nullopt;
+    // A password changed or gone ends every session begun with the old one.
+    const TFileRead read = ReadTrusted(PasswordFile(fFolder));
+    const QByteArray password = read.Error.isEmpty() ? read.Bytes.trimmed() : QByteArray();
     std::lock_guard lock(fMutex);
+    const qsizetype before = fSessions.size();
+    fSessions.removeIf([&](const QHash<QString, TSession>::iterator it) { return it->PasswordHash != password; });
+    if (fSessions.size() < before)
+        qCInfo(lcWeb).noquote() << "The web password changed:" << before - fSessions.size()
+                                << "sessions end, and the page asks for the new one.";
     const auto it = fSessions.find(Id);
     if (it == fSessions.end())
         return std::nullopt;
     const qint64 t = now();
-    if (t - it->LastUsedMs > kSessionIdleMs) {
+    if (t - it->LastUsedMs > kSessionIdleMs || t - it->CreatedMs > kSessionLifetimeMs) {
         fSessions.erase(it);
         return std::nullopt;
     }

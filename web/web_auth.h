@@ -2,9 +2,11 @@
 // Who may use the web page and the API. One password, whose Argon2id hash
 // (libsodium's crypto_pwhash_str) is kept in web-password beside
 // settings.xml; API tokens, of which only a hash is kept, in web-tokens;
-// the page's sessions, in memory, each with its CSRF token and ended after
-// eight idle hours; and the lock-out of an address that failed to log in
-// ten times within a minute, for a minute. Both files are the user's alone
+// the page's sessions, in memory, each with its CSRF token, ended after
+// eight idle hours, after seven days whatever their use, and as soon as the
+// password changes; and the lock-out of an address that failed to log in
+// ten times within a minute, for a minute, and of every address that failed
+// at all while there are many failures from everywhere. Both files are the user's alone
 // (0600). Thread-safe: a password is checked off the UI thread.
 
 #include <QByteArray>
@@ -24,6 +26,10 @@ public:
     static constexpr qint64 kFailureWindowMs = 60 * 1000;
     static constexpr qint64 kLockOutMs = 60 * 1000;
     static constexpr qint64 kSessionIdleMs = 8 * 3600 * 1000;
+    static constexpr qint64 kSessionLifetimeMs = 7LL * 24 * 3600 * 1000;
+    // Failures within the window from all addresses together beyond which
+    // an address that failed at all may not try again until it passes.
+    static constexpr int kFailuresEverywhere = 30;
 
     // The files in `Folder` (settings.xml's); `Now` gives the time in ms
     // (the system's clock when empty).
@@ -54,14 +60,19 @@ public:
         QString Id;   // the cookie's value
         QString Csrf; // what every request that changes something carries
         qint64 LastUsedMs = 0;
+        qint64 CreatedMs = 0;
+        QByteArray PasswordHash; // the password it logged in with, as stored
     };
     // Checks `Password` for a login from `Address` (slow on purpose: not on
     // the UI thread). On Ok, `Session` is the new session.
     TLogin Login(const QString &Address, const QByteArray &Password, TSession *Session);
     // Whether `Address` may not try now; how long it still may not, in ms.
     std::optional<qint64> LockedOut(const QString &Address);
+    // Failed logins from all addresses within the window.
+    int RecentFailures();
     // The session with this cookie value, kept alive; nullopt when there is
-    // none or it has been idle too long.
+    // none, it has been idle or lived too long, or the password changed
+    // since it began.
     std::optional<TSession> UseSession(const QString &Id);
     void Logout(const QString &Id);
     // The name of the stored token that `Token` is; empty when none.
@@ -69,6 +80,8 @@ public:
 
 private:
     qint64 now() const;
+    // Under fMutex: forgets failures older than the window.
+    void ForgetOldFailures(qint64 Now);
     struct TFailures {
         QList<qint64> At;      // failed logins within the window
         qint64 LockedUntil = 0;
@@ -80,4 +93,5 @@ private:
     mutable QString fTokenProblem; // why the tokens were last not used, under fMutex
     QHash<QString, TSession> fSessions;
     QHash<QString, TFailures> fFailures; // by address
+    QList<qint64> fAllFailures;          // from every address, within the window
 };

@@ -2,9 +2,11 @@
 
 #include "web_json.h"
 #include "timings.h"
+#include "web_listener.h"
 #include "web_log.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -14,8 +16,9 @@
 #include <QTimeZone>
 #include <QNetworkInterface>
 #include <QSslCertificate>
+#include <QPointer>
+#include <QSslCipher>
 #include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QTcpServer>
@@ -32,50 +35,6 @@ using Method = QHttpServerRequest::Method;
 namespace {
 
 constexpr char kCookie[] = "tavolin_session";
-
-// The most a request may send: its body's limit and room for its headers.
-constexpr qint64 kMaxRequest = WebJson::kMaxBody + 16 * 1024;
-
-// Qt's HTTP server keeps a request's whole body before any route can look at
-// it. A client that sends more than a request may hold is cut off as the
-// bytes come, so that what it sends costs no memory; it is told why when it
-// still reads. Connected before the HTTP server reads the socket, so that
-// each piece is counted before it is taken.
-void LimitRequests(QTcpSocket *Socket)
-{
-    auto received = std::make_shared<qint64>(0);
-    QObject::connect(Socket, &QIODevice::readyRead, Socket, [Socket, received] {
-        *received += Socket->bytesAvailable();
-        if (*received <= kMaxRequest)
-            return;
-        qCWarning(lcWeb).noquote() << "A request from" << Socket->peerAddress().toString() << "sent more than"
-                                   << kMaxRequest / 1024 << "KB; its connection is closed.";
-        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("error"),
-                                                           QStringLiteral("The body is larger than 64 KB.")}})
-                                    .toJson(QJsonDocument::Compact);
-        Socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        Socket->flush();
-        Socket->abort();
-    });
-    // An answer written: the next request counts from nothing.
-    QObject::connect(Socket, &QIODevice::bytesWritten, Socket, [received] { *received = 0; });
-}
-
-// A plain listener whose connections are limited from their first byte.
-class TLimitedTcpServer : public QTcpServer {
-protected:
-    void incomingConnection(qintptr Descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(Descriptor)) {
-            delete socket;
-            return;
-        }
-        LimitRequests(socket);
-        addPendingConnection(socket);
-    }
-};
 
 QHttpServerResponse Json(const QJsonValue &Value, Code Status = Code::Ok)
 {
@@ -109,6 +68,30 @@ QString CookieValue(const QHttpServerRequest &Request, const QByteArray &Name)
             return QString::fromLatin1(kv.mid(Name.size() + 1));
     }
     return {};
+}
+
+// The host a request names, without its port, in lower case ("127.0.0.1",
+// "::1", "bells.school.lan"); empty when it names none.
+QString HostOf(const QHttpServerRequest &Request)
+{
+    QString host = QString::fromLatin1(Header(Request, "Host")).trimmed().toLower();
+    if (host.startsWith(u'[')) {
+        const qsizetype end = host.indexOf(u']');
+        return end < 0 ? QString() : host.mid(1, end - 1);
+    }
+    if (host.count(u':') == 1)
+        host.truncate(host.indexOf(u':'));
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    return host;
+}
+
+QHttpServerResponse WrongHost(const QHttpServerRequest &Request)
+{
+    return Refuse(QStringLiteral("This service does not answer as %1: use its address, or give the name with "
+                                 "--listen-host.")
+                      .arg(HostOf(Request)),
+                  Code::MisdirectedRequest);
 }
 
 bool SameSecret(const QString &A, const QString &B)
@@ -205,8 +188,31 @@ QString TWebServer::Start()
         fTlsConfiguration = QSslConfiguration::defaultConfiguration();
         fTlsConfiguration.setLocalCertificate(cert);
         fTlsConfiguration.setPrivateKey(key);
+        fTlsConfiguration.setProtocol(QSsl::TlsV1_2OrLater);
+        // Only key exchanges with forward secrecy: a key read later opens
+        // no recorded session.
+        QList<QSslCipher> ciphers;
+        for (const QSslCipher &cipher : fTlsConfiguration.ciphers())
+            if (cipher.protocol() == QSsl::TlsV1_3 || cipher.name().startsWith(u"ECDHE-"))
+                ciphers.append(cipher);
+        fTlsConfiguration.setCiphers(ciphers);
         fTls = true;
     }
+    fLimits = TWebListener::LimitsForThisProcess();
+    // The names it answers as: its address, this machine's, and those given.
+    fHosts = {QStringLiteral("localhost")};
+    const bool anyAddress = fOptions.Address == QHostAddress(QHostAddress::AnyIPv4) ||
+                            fOptions.Address == QHostAddress(QHostAddress::AnyIPv6) ||
+                            fOptions.Address == QHostAddress(QHostAddress::Any);
+    for (const QHostAddress &a : anyAddress ? QNetworkInterface::allAddresses() : QList{fOptions.Address})
+        fHosts << a.toString().toLower();
+    if (const QString machine = QSysInfo::machineHostName().toLower(); !machine.isEmpty()) {
+        fHosts << machine;
+        if (const QString domain = QHostInfo::localDomainName().toLower(); !domain.isEmpty())
+            fHosts << machine + u'.' + domain;
+    }
+    for (const QString &name : fOptions.Hosts)
+        fHosts << name.trimmed().toLower();
     Routes();
     if (!fAuth.HasPassword())
         qCWarning(lcWeb).noquote() << "No web password is set: only API tokens can be used. Set one with "
@@ -219,16 +225,8 @@ QString TWebServer::Start()
 
 void TWebServer::Listen()
 {
-    std::unique_ptr<QTcpServer> listener;
-    if (fTls) {
-        auto ssl = std::make_unique<QSslServer>();
-        ssl->setSslConfiguration(fTlsConfiguration);
-        // Before any request is read: the handshake comes first.
-        connect(ssl.get(), &QSslServer::startedEncryptionHandshake, this, [](QSslSocket *socket) { LimitRequests(socket); });
-        listener = std::move(ssl);
-    } else {
-        listener = std::make_unique<TLimitedTcpServer>();
-    }
+    auto listener = std::make_unique<TWebListener>(
+        fTls ? std::optional<QSslConfiguration>(fTlsConfiguration) : std::nullopt, fLimits);
     if (!listener->listen(fOptions.Address, fOptions.Port)) {
         // Another program on the port (perhaps for the moment), an address
         // not up yet: the bells ring whatever the web page does.
@@ -263,9 +261,20 @@ QString TWebServer::Url() const
     return (fTls ? QStringLiteral("https://") : QStringLiteral("http://")) + host + u':' + QString::number(Port());
 }
 
+bool TWebServer::AnswersAs(const QHttpServerRequest &Request) const
+{
+    // A page from another name that resolves to this machine (DNS
+    // rebinding) names that name: it gets nothing here.
+    return Header(Request, "Host").isEmpty() || fHosts.contains(HostOf(Request));
+}
+
 std::optional<TWebServer::TCaller> TWebServer::Authorise(const QHttpServerRequest &Request, TNeed Need,
                                                          std::unique_ptr<QHttpServerResponse> &Refusal)
 {
+    if (!AnswersAs(Request)) {
+        Refusal = std::make_unique<QHttpServerResponse>(WrongHost(Request));
+        return std::nullopt;
+    }
     const QByteArray authorization = Header(Request, "Authorization");
     if (authorization.startsWith("Bearer ")) {
         const QString name = fAuth.TokenName(authorization.mid(7).trimmed());
@@ -424,28 +433,78 @@ std::optional<int> IdIn(const QString &Text)
 
 } // namespace
 
+QHttpServerResponse TWebServer::LockedOut(const QString &Address)
+{
+    QHttpServerResponse r = Refuse(QStringLiteral("Too many failed logins; try again in a minute."), Code::TooManyRequests);
+    r.setHeader(QByteArrayLiteral("Retry-After"), QByteArray::number((fAuth.LockedOut(Address).value_or(0) + 999) / 1000));
+    return r;
+}
+
+QByteArray TWebServer::OriginOf(const QHttpServerRequest &Request) const
+{
+    return (fTls ? "https://" : "http://") + Header(Request, "Host");
+}
+
+void TWebServer::Harden(QHttpServerResponse &Response) const
+{
+    // Over HTTPS, browsers are to come back over HTTPS only.
+    if (fTls)
+        Response.setHeader(QByteArrayLiteral("Strict-Transport-Security"), QByteArrayLiteral("max-age=31536000"));
+}
+
 void TWebServer::Routes()
 {
     QHttpServer &http = *fServer;
     using Request = const QHttpServerRequest &;
+    http.afterRequest([this](QHttpServerResponse &&r) {
+        Harden(r);
+        return std::move(r);
+    });
 
     // The page and its assets: the only things served without logging in.
-    http.route(QStringLiteral("/"), Method::Get, [] { return Asset(QStringLiteral("index.html"), "text/html; charset=utf-8"); });
-    http.route(QStringLiteral("/app.js"), Method::Get, [] { return Asset(QStringLiteral("app.js"), "text/javascript; charset=utf-8"); });
-    http.route(QStringLiteral("/style.css"), Method::Get, [] { return Asset(QStringLiteral("style.css"), "text/css; charset=utf-8"); });
+    http.route(QStringLiteral("/"), Method::Get, [this](Request request) {
+        return AnswersAs(request) ? Asset(QStringLiteral("index.html"), "text/html; charset=utf-8") : WrongHost(request);
+    });
+    http.route(QStringLiteral("/app.js"), Method::Get, [this](Request request) {
+        return AnswersAs(request) ? Asset(QStringLiteral("app.js"), "text/javascript; charset=utf-8") : WrongHost(request);
+    });
+    http.route(QStringLiteral("/style.css"), Method::Get, [this](Request request) {
+        return AnswersAs(request) ? Asset(QStringLiteral("style.css"), "text/css; charset=utf-8") : WrongHost(request);
+    });
 
-    http.route(QStringLiteral("/api/login"), Method::Post, [this](Request request) {
+    http.route(QStringLiteral("/api/login"), Method::Post, [this](Request request, QHttpServerResponder &&responder) {
         const QString address = request.remoteAddress().toString();
+        const auto answerNow = [this, &responder](QHttpServerResponse r) {
+            Harden(r);
+            r.write(std::move(responder));
+        };
+        if (!AnswersAs(request))
+            return answerNow(WrongHost(request));
+        // Only the page itself, or a script: a form or a no-cors post from
+        // another site the office opens may not spend the office's tries.
+        if (!Header(request, "Content-Type").toLower().startsWith("application/json"))
+            return answerNow(Refuse(QStringLiteral("A login sends JSON: {\"password\": \"...\"}."),
+                                    Code::UnsupportedMediaType));
+        if (const QByteArray origin = Header(request, "Origin"); !origin.isEmpty() && origin != OriginOf(request))
+            return answerNow(Refuse(QStringLiteral("Log in from the page itself."), Code::Forbidden));
+        // Refused at once, so that a flood of guesses never queues before
+        // the office's login.
+        if (fAuth.LockedOut(address))
+            return answerNow(LockedOut(address));
         QString error;
         const std::optional<QJsonObject> body = WebJson::ParseObject(request.body(), &error);
-        const QByteArray password = body ? body->value(QStringLiteral("password")).toString().toUtf8() : QByteArray();
+        if (!body)
+            return answerNow(Refuse(error, Code::BadRequest));
+        const QByteArray password = body->value(QStringLiteral("password")).toString().toUtf8();
         const bool tls = fTls;
         // Checking a password takes a while and 64 MB on purpose: never on
         // this thread, and one at a time, so that a flood of logins costs
-        // the bells nothing.
-        return QtConcurrent::run(&fChecks, [this, address, password, error, tls, ok = body.has_value()] {
-            if (!ok)
-                return Refuse(error, Code::BadRequest);
+        // the bells nothing. The answer comes back to this thread, for a
+        // connection its client may have closed meanwhile (and Qt deleted):
+        // then it is dropped.
+        auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
+        const QPointer<QTcpSocket> socket = answer->socket();
+        QtConcurrent::run(&fChecks, [this, address, password, tls] {
             if (fStopping)
                 return Refuse(QStringLiteral("The service is stopping."), Code::ServiceUnavailable);
             TWebAuth::TSession session;
@@ -453,13 +512,8 @@ void TWebServer::Routes()
             case TWebAuth::TLogin::NoPassword:
                 return Refuse(QStringLiteral("No password is set on this machine: run tavolin --set-password there."),
                               Code::Forbidden);
-            case TWebAuth::TLogin::LockedOut: {
-                QHttpServerResponse r = Refuse(QStringLiteral("Too many failed logins; try again in a minute."),
-                                               Code::TooManyRequests);
-                r.setHeader(QByteArrayLiteral("Retry-After"),
-                            QByteArray::number((fAuth.LockedOut(address).value_or(0) + 999) / 1000));
-                return r;
-            }
+            case TWebAuth::TLogin::LockedOut:
+                return LockedOut(address);
             case TWebAuth::TLogin::Wrong:
                 return Refuse(QStringLiteral("The password is wrong."), Code::Unauthorized);
             case TWebAuth::TLogin::Ok:
@@ -470,18 +524,37 @@ void TWebServer::Routes()
                         QByteArray(kCookie) + '=' + session.Id.toLatin1() + "; Path=/; HttpOnly; SameSite=Strict" +
                             (tls ? "; Secure" : ""));
             return r;
+        }).then(this, [this, answer, socket](QHttpServerResponse &&r) {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+                qCDebug(lcWeb) << "A login's client left before its answer.";
+                return;
+            }
+            Harden(r);
+            // Many failures from everywhere: a wrong guess is answered slower.
+            if (r.statusCode() == Code::Unauthorized && fAuth.RecentFailures() >= TWebAuth::kFailuresEverywhere / 2) {
+                auto later = std::make_shared<QHttpServerResponse>(std::move(r));
+                QTimer::singleShot(1000, this, [answer, socket, later] {
+                    if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                        later->write(std::move(*answer));
+                });
+                return;
+            }
+            r.write(std::move(*answer));
         });
     });
 
     http.route(QStringLiteral("/api/session"), Method::Get, [this](Request request) {
-        // The page, loaded again, asks whether its cookie still holds, and for its CSRF token.
-        const std::optional<TWebAuth::TSession> session = fAuth.UseSession(CookieValue(request, kCookie));
-        if (!session)
-            return Refuse(QStringLiteral("Log in first."), Code::Unauthorized);
-        return Json(QJsonObject{{QStringLiteral("csrf"), session->Csrf}});
+        // The page, loaded again, asks whether its cookie still holds. Its
+        // CSRF token is given only by the login: a server on another port of
+        // this host receives the cookie too.
+        return Read(request, [] { return Json(QJsonObject{}); });
     });
     http.route(QStringLiteral("/api/logout"), Method::Post, [this](Request request) {
-        fAuth.Logout(CookieValue(request, kCookie));
+        std::unique_ptr<QHttpServerResponse> refusal;
+        const std::optional<TCaller> caller = Authorise(request, TNeed::Changing, refusal);
+        if (!caller)
+            return std::move(*refusal);
+        fAuth.Logout(caller->Session);
         QHttpServerResponse r = Json(QJsonObject{});
         r.setHeader(QByteArrayLiteral("Set-Cookie"), QByteArray(kCookie) + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
         return r;

@@ -9,6 +9,7 @@
 
 #include "core.h"
 #include "web_auth.h"
+#include "web_listener.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -33,6 +35,7 @@ struct TWebOptions {
     quint16 Port = 0;
     QString CertificateFile, KeyFile; // both, or neither
     QString Folder;                   // where web-password and web-tokens are
+    QStringList Hosts;                // names it answers as besides its address and the machine's (--listen-host)
 };
 
 // "127.0.0.1:8640", "[::1]:8640", "localhost:8640" into `Options`; answers
@@ -69,6 +72,13 @@ private:
     std::optional<TCaller> Authorise(const QHttpServerRequest &Request, TNeed Need,
                                      std::unique_ptr<QHttpServerResponse> &Refusal);
     void Routes();
+    // Whether a request names a host this service answers as (or none).
+    bool AnswersAs(const QHttpServerRequest &Request) const;
+    // "https://bells.school.lan:8640": where a request to this service comes from when sent by its page.
+    QByteArray OriginOf(const QHttpServerRequest &Request) const;
+    QHttpServerResponse LockedOut(const QString &Address);
+    // What every answer carries besides its own headers.
+    void Harden(QHttpServerResponse &Response) const;
     // One try at listening; a failure is logged (once while it stays the
     // same) and tried again later.
     void Listen();
@@ -97,6 +107,8 @@ private:
     quint64 fRevision = 1; // the schedule's changes, for 409 (If-Match)
     bool fTls = false;
     QSslConfiguration fTlsConfiguration;
+    TWebListener::TLimits fLimits;
+    QStringList fHosts; // the hosts a request may name (lower case, no port)
     QTimer fListenAgain;
     QString fListenError; // why the last try failed; empty once listening
 };

@@ -21,12 +21,18 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -368,6 +374,92 @@ TEST_F(HeadlessTest, AWebPortTakenStopsNoBellAndThePageComesOnceItIsFree)
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401) << "the page answers";
     reply->deleteLater();
     EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+// 2,000 idle connections against a service that may open 1,024 files and no
+// more (systemd's soft limit, here its hard one too): the bell due meanwhile
+// rings on its second, the service lives, and the page answers a login once
+// the connections are gone.
+TEST_F(HeadlessTest, AFloodOfConnectionsStopsNoBellAndThePageAnswersAfter)
+{
+    constexpr int kConnections = 2000;
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_max < kConnections + 200)
+        GTEST_SKIP() << "this test may open only " << files.rlim_max << " files";
+    files.rlim_cur = files.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    testsupport::AwayFromMidnight(60);
+
+    QString error;
+    const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("tone.wav"), 440, 1.0, 48000, 1, {}, &error);
+    ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
+    const QProcessEnvironment env = environment();
+    QProcess setPassword;
+    setPassword.setProcessEnvironment(env);
+    setPassword.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--set-password"), QStringLiteral("--config"), file});
+    setPassword.write("bells at the door\nbells at the door\n");
+    setPassword.closeWriteChannel();
+    ASSERT_TRUE(setPassword.waitForFinished(60000));
+    ASSERT_EQ(setPassword.exitCode(), 0) << setPassword.readAllStandardError().toStdString();
+
+    testsupport::MonitorRecorder recorder;
+    ASSERT_TRUE(recorder.start(soundEnvironment->server()->sinkA(), &error)) << error.toStdString();
+    ASSERT_TRUE(recorder.waitUntilLive(&error)) << error.toStdString();
+    const QDateTime due = SecondAhead(TTicker::PrepareAheadSeconds() + 12);
+    write("<Schedule><Events>" + EventXml("A", due, tone) + "</Events></Schedule>");
+
+    Program program(env);
+    program.process().setChildProcessModifier([] {
+        const rlimit only{1024, 1024};
+        setrlimit(RLIMIT_NOFILE, &only);
+    });
+    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                   QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
+    ASSERT_TRUE(program.logged("The web page and API are at")) << program.log();
+    const QRegularExpressionMatch port =
+        QRegularExpression(QStringLiteral("are at http://127\\.0\\.0\\.1:([0-9]+)")).match(QString::fromStdString(program.log()));
+    ASSERT_TRUE(port.hasMatch()) << program.log();
+
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < kConnections; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress(QHostAddress::LocalHost), port.captured(1).toUShort());
+        if (i % 50 == 49)
+            QTest::qWait(10);
+    }
+    ASSERT_TRUE(program.logged("Rang A", 40000)) << program.log();
+    ASSERT_EQ(program.process().state(), QProcess::Running) << program.log();
+    const auto open = std::count_if(idle.begin(), idle.end(),
+                                    [](const auto &s) { return s->state() == QAbstractSocket::ConnectedState; });
+    idle.clear();
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/login").arg(port.captured(1))));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QElapsedTimer answered;
+    answered.start();
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArrayLiteral(R"({"password": "bells at the door"})")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000))
+        << "no answer to a login within 30 s; " << open << " of the connections were open. Its threads:\n"
+        << program.stacks() << "\nIts log:\n" << program.log();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << program.log();
+    std::cout << "login answered " << answered.elapsed() << " ms after the connections closed\n";
+    EXPECT_EQ(program.process().state(), QProcess::Running) << program.log();
+    EXPECT_FALSE(program.log().find("Too many open files") != std::string::npos) << program.log();
+    EXPECT_TRUE(program.logged("closed to make room", 0)) << program.log();
+
+    QTest::qWait(1300);
+    const auto samples = recorder.stop();
+    const qint64 at = (due.toMSecsSinceEpoch() - recorder.timeOfSample(0).toMSecsSinceEpoch()) *
+                      testsupport::MonitorRecorder::kRate / 1000;
+    ASSERT_GT(at, 7200);
+    ASSERT_LT(size_t(at + testsupport::MonitorRecorder::kRate), samples.size());
+    EXPECT_GT(testsupport::ToneLevel(std::span(samples).subspan(size_t(at) + 2400, 24000), 440), 0.05)
+        << "heard after its second";
+    EXPECT_LT(testsupport::RmsLevel(std::span(samples).subspan(size_t(at) - 7200, 4800)), 0.01) << "not early";
+    EXPECT_EQ(program.log().find("Rang late"), std::string::npos) << program.log();
 }
 
 } // namespace

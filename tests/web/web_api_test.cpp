@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "recording_backend.h"
 #include "web_auth.h"
+#include "web_listener.h"
 #include "web_server.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -113,6 +115,46 @@ protected:
                 {"X-CSRF-Token", a.Json.toObject().value(QStringLiteral("csrf")).toString().toLatin1()}};
     }
     QByteArray saved() const { return ReadFile(dir.filePath(QStringLiteral("settings.xml"))); }
+
+    // A server afresh over HTTPS on loopback, with a certificate made here.
+    void startHttps()
+    {
+        const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+        ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0)
+            << openssl.readAllStandardError().toStdString();
+        TWebOptions tls;
+        tls.Address = QHostAddress(QHostAddress::LocalHost);
+        tls.Folder = dir.path();
+        tls.CertificateFile = cert;
+        tls.KeyFile = key;
+        server = std::make_unique<TWebServer>(*core, tls);
+        ASSERT_EQ(server->Start(), QString());
+        base = server->Url();
+        ASSERT_TRUE(base.startsWith(QStringLiteral("https://")));
+        QObject::connect(&network, &QNetworkAccessManager::sslErrors,
+                         [](QNetworkReply *reply, const QList<QSslError> &) {
+                             reply->ignoreSslErrors(); // the certificate made above
+                         });
+    }
+
+    // A connection to the server from `from` (any loopback address), as a
+    // client that does not go through Qt's HTTP client.
+    std::unique_ptr<QTcpSocket> connectFrom(const QHostAddress &from)
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        EXPECT_TRUE(socket->bind(from)) << socket->errorString().toStdString();
+        socket->connectToHost(QHostAddress(QHostAddress::LocalHost), server->Port());
+        // The server accepts on this thread: its loop runs while waiting.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000))
+            << socket->errorString().toStdString();
+        return socket;
+    }
 
     RecordingAudioBackend audio;
     QTemporaryDir dir;
@@ -353,8 +395,9 @@ TEST_F(WebApiTest, StoppingDuringLoginsWaitsOnlyForTheCheckUnderWay)
     EXPECT_LT(checked, kLogins) << "the logins waiting behind the one under way were checked as the server stopped";
 }
 
-// Only loopback without a certificate; with one made here, HTTPS, and the
-// session cookie is Secure.
+// Only loopback without a certificate; with one made here, HTTPS with
+// forward secrecy only, the session cookie is Secure and browsers are told
+// to come back over HTTPS.
 TEST_F(WebApiTest, OtherAddressesNeedACertificateAndGetHttps)
 {
     TWebOptions open;
@@ -362,28 +405,201 @@ TEST_F(WebApiTest, OtherAddressesNeedACertificateAndGetHttps)
     open.Folder = dir.path();
     EXPECT_TRUE(TWebServer(*core, open).Start().contains(QStringLiteral("only over HTTPS")));
 
-    const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
-    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
-    TWebOptions tls;
-    tls.Address = QHostAddress(QHostAddress::LocalHost);
-    tls.Folder = dir.path();
-    tls.CertificateFile = cert;
-    tls.KeyFile = key;
-    server = std::make_unique<TWebServer>(*core, tls);
-    ASSERT_EQ(server->Start(), QString());
-    base = server->Url();
-    ASSERT_TRUE(base.startsWith(QStringLiteral("https://")));
-    QObject::connect(&network, &QNetworkAccessManager::sslErrors, [](QNetworkReply *reply, const QList<QSslError> &) {
-        reply->ignoreSslErrors(); // the certificate made above
-    });
+    ASSERT_NO_FATAL_FAILURE(startHttps());
     const TAnswer login = call("POST", QStringLiteral("/api/login"), R"({"password": ")" + kPassword + R"("})");
     EXPECT_EQ(login.Status, 200);
     EXPECT_TRUE(login.header("Set-Cookie").contains("Secure"));
+    EXPECT_TRUE(login.header("Strict-Transport-Security").startsWith("max-age=")) << "on the login's answer";
+    EXPECT_TRUE(call("GET", QStringLiteral("/api/status")).header("Strict-Transport-Security").startsWith("max-age="));
+
+    // A client offering only RSA key exchange gets no session.
+    for (const auto &[cipher, agrees] : {std::pair{"AES128-SHA", false}, std::pair{"ECDHE-RSA-AES128-GCM-SHA256", true}}) {
+        QProcess client;
+        client.start(QStringLiteral("openssl"),
+                     {QStringLiteral("s_client"), QStringLiteral("-tls1_2"), QStringLiteral("-cipher"),
+                      QString::fromLatin1(cipher), QStringLiteral("-connect"),
+                      QStringLiteral("127.0.0.1:%1").arg(server->Port())});
+        client.closeWriteChannel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 20000)) << cipher;
+        EXPECT_EQ(client.exitCode() == 0, agrees) << cipher << ": " << client.readAll().toStdString();
+    }
+}
+
+// Clients that open TLS connections and never say hello: HTTPS answers all
+// the while, and after.
+TEST_F(WebApiTest, HttpsAnswersBesideConnectionsThatNeverSayHello)
+{
+    ASSERT_NO_FATAL_FAILURE(startHttps());
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 40; ++i)
+        silent.push_back(connectFrom(QHostAddress(QStringLiteral("127.0.0.3"))));
+    QElapsedTimer held;
+    held.start();
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200) << "while they are held";
+    // Not only once their handshakes run out of time (after 5 s).
+    EXPECT_LT(held.elapsed(), 3000) << "answered only as the silent ones were given up";
+    QTest::qWait(int(std::max<qint64>(0, 3000 - held.elapsed())));
+    silent.clear();
+    QElapsedTimer answer;
+    answer.start();
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200) << "once they are gone";
+    EXPECT_LT(answer.elapsed(), 5000);
+}
+
+// Logins whose clients hang up before the answer: the answers are dropped,
+// and the next login is answered.
+TEST_F(WebApiTest, LoginsWhoseClientsLeaveAreDropped)
+{
+    const QByteArray body = R"({"password": ")" + kPassword + R"("})";
+    const QByteArray login = "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                             "Content-Length: " +
+                             QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QTcpSocket>> leaving;
+        for (int i = 0; i < 8; ++i) {
+            leaving.push_back(connectFrom(QHostAddress(QHostAddress::LocalHost)));
+            leaving.back()->write(login);
+            ASSERT_TRUE(leaving.back()->waitForBytesWritten(5000));
+        }
+        QTest::qWait(200); // the server has read them, and is checking the first
+        leaving.clear();   // each closes before its answer
+    }
+    session(); // queued behind them all, answered once they are checked
+}
+
+// More connections from one address than it keeps: the ones answered longest
+// ago are closed to make room, the newest are served, and so is another
+// address.
+TEST_F(WebApiTest, ConnectionsFromOneAddressAreBoundedOldestClosedFirst)
+{
+    testsupport::LogCapture log;
+    constexpr int kOpened = 100;
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < kOpened; ++i)
+        idle.push_back(connectFrom(QHostAddress(QHostAddress::LocalHost)));
+    const auto closedNow = [&] {
+        return std::count_if(idle.begin(), idle.end(),
+                             [](const auto &s) { return s->state() != QAbstractSocket::ConnectedState; });
+    };
+    const auto closed = kOpened - TWebListener::kMostFromOneAddress;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedNow() >= closed; }, 10000)) << closedNow() << " closed";
+    for (int i = 0; i < kOpened; ++i)
+        EXPECT_EQ(idle[size_t(i)]->state() != QAbstractSocket::ConnectedState, i < closed)
+            << "connection " << i << " of " << kOpened << ", " << closed << " closed";
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, bearer()).Status, 200);
+    EXPECT_EQ(closedNow(), closed + 1) << "the oldest made room for the call";
+
+    auto other = connectFrom(QHostAddress(QStringLiteral("127.0.0.2")));
+    other->write("GET /api/status HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->bytesAvailable() > 0; }, 10000));
+    EXPECT_TRUE(other->readAll().startsWith("HTTP/1.1 401")) << "another address is answered";
+    EXPECT_EQ(closedNow(), closed + 1) << "and closes none of the first address's";
+    EXPECT_EQ(log.lines("tavolin.web").filter(QStringLiteral("closed to make room")).size(), 1)
+        << "said once a minute at most";
+}
+
+// Requests that name a host the service does not answer as (a page from
+// another name resolving to this machine) get nothing, not even the page;
+// its address, localhost and the names given with --listen-host do.
+TEST_F(WebApiTest, OnlyTheHostsItAnswersAsAreServed)
+{
+    const QByteArray port = ":" + QByteArray::number(server->Port());
+    const QByteArray login = R"({"password": ")" + kPassword + R"("})";
+    for (const QByteArray &host : {QByteArray("evil.example") + port, QByteArray("127.0.0.2") + port,
+                                   QByteArray("bells.school.lan")}) {
+        EXPECT_EQ(call("GET", QStringLiteral("/"), {}, {{"Host", host}}).Status, 421) << host.toStdString();
+        EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, {{"Host", host}, bearer().front()}).Status, 421);
+        const TAnswer a = call("POST", QStringLiteral("/api/login"), login, {{"Host", host}});
+        EXPECT_EQ(a.Status, 421) << host.toStdString();
+        EXPECT_TRUE(a.header("Set-Cookie").isEmpty());
+    }
+    for (const QByteArray &host : {QByteArray("127.0.0.1") + port, QByteArray("LocalHost") + port})
+        EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, {{"Host", host}, bearer().front()}).Status, 200)
+            << host.toStdString();
+
+    TWebOptions named;
+    named.Address = QHostAddress(QHostAddress::LocalHost);
+    named.Folder = dir.path();
+    named.Hosts = {QStringLiteral("Bells.School.lan")};
+    server = std::make_unique<TWebServer>(*core, named);
+    ASSERT_EQ(server->Start(), QString());
+    base = server->Url();
+    EXPECT_EQ(call("GET", QStringLiteral("/"), {}, {{"Host", "bells.school.lan:8640"}}).Status, 200);
+}
+
+// A login is JSON from the page's own origin: a form or a no-cors post
+// from another site costs the office no tries. The page's CSRF token comes
+// only with the login, and logging out needs it.
+TEST_F(WebApiTest, LoginsComeAsJsonFromThePageAndOnlyTheyGiveTheCsrfToken)
+{
+    for (int i = 0; i < TWebAuth::kFailuresBeforeLockOut + 1; ++i)
+        EXPECT_EQ(call("POST", QStringLiteral("/api/login"), R"({"password": "wrong"})",
+                       {{"Content-Type", "text/plain"}}).Status, 415);
+    const QByteArray port = QByteArray::number(server->Port());
+    EXPECT_EQ(call("POST", QStringLiteral("/api/login"), R"({"password": "wrong"})",
+                   {{"Origin", "http://evil.example:" + port}}).Status, 403);
+    EXPECT_EQ(call("POST", QStringLiteral("/api/login"), R"({"password": ")" + kPassword + R"("})",
+                   {{"Origin", "http://127.0.0.1:" + port}}).Status, 200)
+        << "none of those counted as a failure";
+
+    const auto page = session();
+    const TAnswer reloaded = call("GET", QStringLiteral("/api/session"), {}, {page.front()});
+    EXPECT_EQ(reloaded.Status, 200);
+    EXPECT_FALSE(reloaded.Json.toObject().contains(QStringLiteral("csrf")));
+    EXPECT_EQ(call("POST", QStringLiteral("/api/logout"), {}, {page.front()}).Status, 403) << "without the token";
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, {page.front()}).Status, 200) << "still logged in";
+    EXPECT_EQ(call("POST", QStringLiteral("/api/logout"), {}, page).Status, 200);
+    EXPECT_EQ(call("GET", QStringLiteral("/api/status"), {}, {page.front()}).Status, 401);
+}
+
+// Sessions end after seven days however busy, and all of them as soon as
+// the password changes.
+TEST(WebAuthTest, SessionsEndAfterAWeekAndWithThePassword)
+{
+    QTemporaryDir dir;
+    qint64 now = 1'800'000'000'000;
+    TWebAuth auth(dir.path(), [&] { return now; });
+    ASSERT_TRUE(TWebAuth::SetPassword(dir.path(), kPassword).isEmpty());
+    TWebAuth::TSession busy, other;
+    ASSERT_EQ(auth.Login(QStringLiteral("10.0.0.5"), kPassword, &busy), TWebAuth::TLogin::Ok);
+    for (int hours = 0; hours < 7 * 24; hours += 6) {
+        now = 1'800'000'000'000 + hours * 3600'000LL;
+        ASSERT_TRUE(auth.UseSession(busy.Id)) << "used every six hours, at hour " << hours;
+    }
+    now = 1'800'000'000'000 + TWebAuth::kSessionLifetimeMs + 1;
+    EXPECT_FALSE(auth.UseSession(busy.Id)) << "a week old";
+
+    ASSERT_EQ(auth.Login(QStringLiteral("10.0.0.5"), kPassword, &busy), TWebAuth::TLogin::Ok);
+    ASSERT_EQ(auth.Login(QStringLiteral("10.0.0.6"), kPassword, &other), TWebAuth::TLogin::Ok);
+    ASSERT_TRUE(TWebAuth::SetPassword(dir.path(), "a new one for the new year").isEmpty());
+    EXPECT_FALSE(auth.UseSession(busy.Id));
+    EXPECT_FALSE(auth.UseSession(other.Id));
+}
+
+// Wrong guesses from many addresses: once there are many within a minute,
+// an address that failed may not try again until its failures pass, while
+// one that never failed (the office) is let through.
+TEST(WebAuthTest, GuessesFromManyAddressesShutOutOnlyThoseThatGuessed)
+{
+    QTemporaryDir dir;
+    qint64 now = 1'800'000'000'000;
+    TWebAuth auth(dir.path(), [&] { return now; });
+    ASSERT_TRUE(TWebAuth::SetPassword(dir.path(), kPassword).isEmpty());
+    TWebAuth::TSession session;
+    for (int i = 0; i < TWebAuth::kFailuresEverywhere; ++i) {
+        const QString address = QStringLiteral("127.0.1.%1").arg(i);
+        EXPECT_FALSE(auth.LockedOut(address)) << "one failure alone locks out no one, " << i;
+        ASSERT_EQ(auth.Login(address, "guess", &session), TWebAuth::TLogin::Wrong);
+        now += 100;
+    }
+    EXPECT_TRUE(auth.LockedOut(QStringLiteral("127.0.1.0")));
+    EXPECT_EQ(auth.Login(QStringLiteral("127.0.1.1"), kPassword, &session), TWebAuth::TLogin::LockedOut)
+        << "not even with the right password";
+    EXPECT_FALSE(auth.LockedOut(QStringLiteral("10.0.0.5")));
+    EXPECT_EQ(auth.Login(QStringLiteral("10.0.0.5"), kPassword, &session), TWebAuth::TLogin::Ok);
+
+    now += TWebAuth::kFailureWindowMs;
+    EXPECT_FALSE(auth.LockedOut(QStringLiteral("127.0.1.0"))) << "the failures have passed";
 }
 
 } // namespace

@@ -277,6 +277,8 @@ async function start() {
       const data = await r.json();
       if (!r.ok) throw new Error(data.error);
       csrf = data.csrf;
+      // Only the login gives it: kept for this tab, so that a reload stays logged in.
+      sessionStorage.setItem('csrf', csrf);
       $('password').value = '';
       await showApp();
     } catch (e) {
@@ -285,6 +287,8 @@ async function start() {
   });
   $('logout').addEventListener('click', async () => {
     await api('POST', '/api/logout').catch(() => {});
+    sessionStorage.removeItem('csrf');
+    csrf = '';
     showLogin();
   });
   $('pause').addEventListener('click', () => act(() => api('POST', '/api/pause')));
@@ -320,9 +324,9 @@ async function start() {
     saveEvent(ev);
   });
 
-  const r = await fetch('/api/session', { credentials: 'same-origin' });
-  if (r.ok) {
-    csrf = (await r.json()).csrf;
+  csrf = sessionStorage.getItem('csrf') || '';
+  const r = csrf ? await fetch('/api/session', { credentials: 'same-origin' }) : null;
+  if (r && r.ok) {
     await showApp();
   } else {
     showLogin();
