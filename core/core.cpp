@@ -189,9 +189,15 @@ QString TCore::Save()
     try {
         const QByteArray written = fFile.Save(*fSchedule);
         fUnsavedEdits = false;
+        fSaveTooLarge = false;
         emit Saved(written);
         return {};
+    } catch (const EFileTooLarge &error) {
+        qCWarning(lcFile).noquote() << error.what();
+        fSaveTooLarge = true;
+        return error.message();
     } catch (const std::exception &error) {
+        fSaveTooLarge = false;
         qCWarning(lcFile).noquote() << error.what();
         return QString::fromUtf8(error.what());
     }

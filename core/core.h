@@ -81,6 +81,9 @@ public:
     // Saves the whole schedule; answers the error, or nothing when saved.
     QString Save();
     bool UnsavedEdits() const { return fUnsavedEdits; }
+    // The last save failed because the file would have been larger than
+    // it may be read back at.
+    bool LastSaveTooLarge() const { return fSaveTooLarge; }
 
     // What the last failure or miss of an event says, until it rings again.
     QString FailureOf(int32_t UID) const { return fFailures.value(UID); }
@@ -123,6 +126,7 @@ private:
     TBellHistory fHistory;
     QHash<int32_t, QString> fFailures; // by event id
     bool fUnsavedEdits = false;
+    bool fSaveTooLarge = false;
     bool fOutputsStarted = false;
     bool fEditsWhileRunning = false;
 };

@@ -663,6 +663,10 @@ QByteArray TScheduleFile::Save(const TSchedule &Schedule)
         throw EFileError(Say(Text::WouldReplaceUnread)
                              .arg(FileName));
     QByteArray bytes = ToBytes(Schedule);
+    // What could not be read at the next start is never written.
+    if (bytes.size() > kMaxFileSize)
+        throw EFileTooLarge(Say(Text::CouldNotSave)
+                                .arg(FileName, Say(Text::WouldBeTooLarge).arg(kMaxFileSize / (1024 * 1024))));
     WriteFileAtomically(FileName, bytes);
     return bytes;
 }

@@ -17,6 +17,12 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// A file that would be larger than it may be read back at: not written.
+class EFileTooLarge : public EFileError {
+public:
+    using EFileError::EFileError;
+};
+
 // What reading a whole file gave.
 struct TFileRead {
     QByteArray Bytes;

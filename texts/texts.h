@@ -167,6 +167,9 @@ inline constexpr char IsSocket[] = QT_TRANSLATE_NOOP("Text", "it is a socket, no
 inline constexpr char NotRegular[] = QT_TRANSLATE_NOOP("Text", "it is not a regular file");
 inline constexpr char MoreThanBytes[] = QT_TRANSLATE_NOOP("Text", "it holds more than %1 bytes");
 inline constexpr char CouldNotSave[] = QT_TRANSLATE_NOOP("Text", "Could not save %1: %2. The file there is unchanged.");
+//: Why a schedule was not saved, after "Could not save <file>: "
+inline constexpr char WouldBeTooLarge[] =
+    QT_TRANSLATE_NOOP("Text", "it would hold more than %1 MB, and Tavolin would not read it back");
 inline constexpr char EntitiesTooLarge[] = QT_TRANSLATE_NOOP("Text", "its entities make it larger than %1 MB");
 inline constexpr char NotASchedule[] = QT_TRANSLATE_NOOP("Text", "%1 is not a schedule Tavolin can read: %2 (line %3).");
 inline constexpr char NotUtf8[] = QT_TRANSLATE_NOOP("Text", "it holds bytes that are not UTF-8 text");
@@ -207,7 +210,7 @@ inline constexpr const char *kAll[] = {
     IcsEndsBeforeStart, IcsAfter9999, IcsMoreThanDaily, IcsRulesTooSlow, IcsRuleUnfollowable, IcsRepeatsTooOften,
     IcsAllRepeatTooOften, IcsBinary, IcsNotUtf8, IcsNotCalendar, CannotOpen, CannotRead, IsEmpty,
     NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes,
-    CouldNotSave, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
+    CouldNotSave, WouldBeTooLarge, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
     ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread,
 };
 

@@ -658,6 +658,11 @@ Spielt auf: %2</translation>
         <translation>%1 konnte nicht gespeichert werden: %2. Die vorhandene Datei bleibt unverändert.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>sie würde mehr als %1 MB enthalten, und Tavolin läse sie nicht wieder ein</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>mit ihren Entitäten wird die Datei größer als %1 MB</translation>
     </message>

@@ -658,6 +658,11 @@ Suena en: %2</translation>
         <translation>No se pudo guardar %1: %2. El archivo existente no se modificó.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>ocuparía más de %1 MB, y Tavolin no lo volvería a leer</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>sus entidades hacen que ocupe más de %1 MB</translation>
     </message>

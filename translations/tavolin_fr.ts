@@ -658,6 +658,11 @@ Joue sur : %2</translation>
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Le fichier existant n&apos;a pas été modifié.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>il dépasserait %1 Mo, et Tavolin ne le relirait pas</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>une fois ses entités développées, il dépasse %1&#xa0;Mo</translation>
     </message>

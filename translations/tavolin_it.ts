@@ -658,6 +658,11 @@ Suona su: %2</translation>
         <translation>Impossibile salvare %1: %2. Il file esistente non è stato modificato.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>supererebbe %1 MB, e Tavolin non lo rileggerebbe</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>le sue entità lo rendono più grande di %1 MB</translation>
     </message>

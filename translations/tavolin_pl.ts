@@ -658,6 +658,11 @@ Odtwarzane na: %2</translation>
         <translation>Nie udało się zapisać pliku %1: %2. Istniejący plik pozostał bez zmian.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>miałby ponad %1 MB, a Tavolin nie wczytałby go ponownie</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>po rozwinięciu encji jego rozmiar przekracza %1 MB</translation>
     </message>

@@ -658,6 +658,11 @@ Toca em: %2</translation>
         <translation>Não foi possível salvar %1: %2. O arquivo existente não foi alterado.</translation>
     </message>
     <message>
+        <source>it would hold more than %1 MB, and Tavolin would not read it back</source>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
+        <translation>teria mais de %1 MB, e o Tavolin não o leria de volta</translation>
+    </message>
+    <message>
         <source>its entities make it larger than %1 MB</source>
         <translation>com as entidades expandidas, o arquivo passa de %1 MB</translation>
     </message>

@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
     if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
         qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
+    LogOnOneLine();
     // Read before any application object: a window needs a display, and
     // --help, --version and --headless answer on a machine without one.
     QStringList arguments;

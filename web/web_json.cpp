@@ -68,6 +68,15 @@ std::optional<QJsonObject> ParseObject(const QByteArray &Body, QString *Error)
     return document.object();
 }
 
+QString TextProblem(const QString &Key, const QJsonValue &Value, qsizetype Limit)
+{
+    if (!Value.isString())
+        return QStringLiteral("%1 must be a text.").arg(Key);
+    if (Value.toString().size() > Limit)
+        return QStringLiteral("%1 may have at most %2 characters.").arg(Key).arg(Limit);
+    return {};
+}
+
 QJsonObject FromEvent(const TEvent &Event)
 {
     QJsonObject o;
@@ -101,17 +110,20 @@ QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t>
                 return QStringLiteral("TimeSeconds must be a whole number of seconds from 0 to %1 (23:59:59).")
                     .arg(kSecondsPerDay - 1);
         } else if (key == u"Name" || key == u"AudioFile") {
-            if (!value.isString())
-                return QStringLiteral("%1 must be a text.").arg(key);
+            if (const QString wrong = TextProblem(key, value, key == u"Name" ? kMaxName : kMaxPath); !wrong.isEmpty())
+                return wrong;
         } else if (key == u"Volume") {
             if (!WholeNumber(value, 0, 100))
                 return QStringLiteral("Volume must be a whole number from 0 to 100.");
         } else if (key == u"Outputs") {
             if (!value.isArray())
                 return QStringLiteral("Outputs must be a list of output names.");
-            for (const QJsonValue &name : value.toArray())
+            for (const QJsonValue &name : value.toArray()) {
                 if (!name.isString() || name.toString().trimmed().isEmpty())
                     return QStringLiteral("Outputs must be a list of output names, none of them empty.");
+                if (const QString wrong = TextProblem(QStringLiteral("An output's name"), name, kMaxName); !wrong.isEmpty())
+                    return wrong;
+            }
         } else if (std::none_of(kDays.begin(), kDays.end(), [&](const TDay &d) { return key == QLatin1String(d.Name); })) {
             return QStringLiteral("\"%1\" is no field of an event.").arg(key.left(100));
         } else if (!value.isBool()) {
@@ -177,12 +189,16 @@ QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry)
     if (to < from)
         return QStringLiteral("To is before From.");
     const QJsonValue name = Object.value(QStringLiteral("Name"));
-    if (!name.isUndefined() && !name.isString())
-        return QStringLiteral("Name must be a text.");
+    if (!name.isUndefined())
+        if (const QString wrong = TextProblem(QStringLiteral("Name"), name, kMaxName); !wrong.isEmpty())
+            return wrong;
     const bool special = type == u"SpecialDay";
     const QJsonValue timetable = Object.value(QStringLiteral("Timetable"));
     if (special && (!timetable.isString() || timetable.toString().trimmed().isEmpty()))
         return QStringLiteral("A special day needs the name of its Timetable.");
+    if (special)
+        if (const QString wrong = TextProblem(QStringLiteral("Timetable"), timetable, kMaxName); !wrong.isEmpty())
+            return wrong;
     if (!special && !timetable.isUndefined())
         return QStringLiteral("A day off has no Timetable.");
     TCalendarEntry entry;

@@ -35,7 +35,20 @@ constexpr qint64 kLogEveryMs = 60 * 1000;
 void LimitRequests(QTcpSocket *Socket)
 {
     auto received = std::make_shared<qint64>(0);
-    QObject::connect(Socket, &QIODevice::readyRead, Socket, [Socket, received] {
+    auto closeAfter = std::make_shared<bool>(false);
+    QObject::connect(Socket, &QIODevice::readyRead, Socket, [Socket, received, closeAfter] {
+        // A client that asks for the connection to end with the answer
+        // (HTTP/1.0, "Connection: close") waits for that end: Qt's server
+        // keeps every connection open, so it is ended here.
+        if (!*closeAfter && *received == 0) {
+            const QByteArray head = Socket->peek(16 * 1024).toLower();
+            const qsizetype end = head.indexOf("\r\n\r\n");
+            const QByteArray lines = end < 0 ? head : head.left(end);
+            const qsizetype eol = lines.indexOf("\r\n");
+            const QByteArray first = eol < 0 ? lines : lines.left(eol);
+            *closeAfter = lines.contains("\r\nconnection: close") ||
+                          (first.endsWith(" http/1.0") && !lines.contains("\r\nconnection: keep-alive"));
+        }
         *received += Socket->bytesAvailable();
         if (*received <= TWebListener::MaxRequestBytes())
             return;
@@ -49,8 +62,13 @@ void LimitRequests(QTcpSocket *Socket)
         Socket->flush();
         Socket->abort();
     });
-    // An answer written: the next request counts from nothing.
-    QObject::connect(Socket, &QIODevice::bytesWritten, Socket, [received] { *received = 0; });
+    // An answer written: the next request counts from nothing, or the
+    // connection ends as its client asked.
+    QObject::connect(Socket, &QIODevice::bytesWritten, Socket, [Socket, received, closeAfter] {
+        *received = 0;
+        if (*closeAfter && Socket->bytesToWrite() == 0)
+            Socket->disconnectFromHost();
+    });
 }
 
 } // namespace

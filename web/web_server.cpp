@@ -23,7 +23,7 @@
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
 
 #include <sodium.h>
 
@@ -391,7 +391,14 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
             if (const QString refused = BeforeEdit(); !refused.isEmpty())
                 return Refuse(refused, Code::Conflict);
     }
+    // A change the file cannot hold is no change made: said as such.
+    QString notSaved;
+    const QMetaObject::Connection failed =
+        connect(&fCore, &TCore::SaveFailed, this, [&notSaved](const QString &Why) { notSaved = Why; });
     QHttpServerResponse r = Do(body);
+    disconnect(failed);
+    if (!notSaved.isEmpty())
+        return Refuse(notSaved, fCore.LastSaveTooLarge() ? Code::PayloadTooLarge : Code::InternalServerError);
     if (r.statusCode() == Code::Ok || r.statusCode() == Code::Created)
         qCInfo(lcWeb).noquote() << Request.url().path() << "by" << caller->Who;
     return r;
@@ -504,7 +511,10 @@ void TWebServer::Routes()
         // then it is dropped.
         auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
         const QPointer<QTcpSocket> socket = answer->socket();
-        QtConcurrent::run(&fChecks, [this, address, password, tls] {
+        // The newest login is checked first: a queue of guesses from many
+        // addresses, each refused at once after its first failure, never
+        // keeps the office's login waiting behind it.
+        QtConcurrent::task([this, address, password, tls] {
             if (fStopping)
                 return Refuse(QStringLiteral("The service is stopping."), Code::ServiceUnavailable);
             TWebAuth::TSession session;
@@ -524,7 +534,11 @@ void TWebServer::Routes()
                         QByteArray(kCookie) + '=' + session.Id.toLatin1() + "; Path=/; HttpOnly; SameSite=Strict" +
                             (tls ? "; Secure" : ""));
             return r;
-        }).then(this, [this, answer, socket](QHttpServerResponse &&r) {
+        })
+            .onThreadPool(fChecks)
+            .withPriority(++fLogins)
+            .spawn()
+            .then(this, [this, answer, socket](QHttpServerResponse &&r) {
             if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
                 qCDebug(lcWeb) << "A login's client left before its answer.";
                 return;
@@ -613,8 +627,8 @@ void TWebServer::Routes()
     http.route(QStringLiteral("/api/timetables"), Method::Post, [this](Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
             const QJsonValue name = body.value(QStringLiteral("Name"));
-            if (!name.isString())
-                return Refuse(QStringLiteral("Name must be a text."), Code::BadRequest);
+            if (const QString wrong = WebJson::TextProblem(QStringLiteral("Name"), name, WebJson::kMaxName); !wrong.isEmpty())
+                return Refuse(wrong, Code::BadRequest);
             const QJsonValue copyOf = body.value(QStringLiteral("CopyOf"));
             const TTimetable *source = nullptr;
             if (!copyOf.isUndefined() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
@@ -631,8 +645,8 @@ void TWebServer::Routes()
             if (!t)
                 return NoTimetable(timetable);
             const QJsonValue name = body.value(QStringLiteral("Name"));
-            if (!name.isString())
-                return Refuse(QStringLiteral("Name must be a text."), Code::BadRequest);
+            if (const QString wrong = WebJson::TextProblem(QStringLiteral("Name"), name, WebJson::kMaxName); !wrong.isEmpty())
+                return Refuse(wrong, Code::BadRequest);
             const QString trimmed = name.toString().trimmed();
             if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.isEmpty())
                 return Refuse(problem, Code::BadRequest);

@@ -575,6 +575,35 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     EXPECT_THROW(TScheduleFile(dir.filePath(QStringLiteral("gone/settings.xml"))).Save(s), EFileError);
 }
 
+// A schedule whose file would be larger than the file may be read back at
+// (names full of "&", each written "&amp;") is not written: the next start
+// would find no schedule at all.
+TEST_F(ScheduleFileTest, AFileTooLargeToReadBackIsNeverWritten)
+{
+    WriteFile(path, golden());
+    TSchedule s(&clock);
+    const QString path4k(4096, u'&');
+    const qsizetype events = TScheduleFile::kMaxFileSize / (5 * path4k.size()) + 1;
+    for (qsizetype i = 0; i < events; ++i) {
+        auto e = std::make_unique<TEvent>();
+        e->TimeSeconds = uint32_t(i % 86400);
+        e->AudioFile = path4k;
+        s.Regular().Events.Add(std::move(e));
+    }
+    QString message;
+    try {
+        TScheduleFile(path).Save(s);
+    } catch (const EFileTooLarge &e) {
+        message = e.message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("more than 64 MB"))) << message.toStdString();
+    EXPECT_EQ(ReadFile(path), golden());
+
+    while (s.Regular().Events.Count() > 1)
+        s.Regular().Events.Delete(0);
+    EXPECT_NO_THROW(TScheduleFile(path).Save(s)) << "a schedule of a size that can be read is saved again";
+}
+
 TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
 {
     WriteFile(path, golden());

@@ -4,6 +4,7 @@
 
 #include "core.h"
 #include "fixtures.h"
+#include "log.h"
 #include "recording_backend.h"
 #include "web_auth.h"
 #include "web_listener.h"
@@ -252,6 +253,16 @@ TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
         {"POST", QStringLiteral("/api/timetables/Regular/events"),
          "{\"Name\": \"" + QByteArray(70 * 1024, 'x') + "\"}", 413, "64 KB"},
         {"PUT", QStringLiteral("/api/events/9999"), R"({"Name": "x"})", 404, "no event"},
+        // Names and paths a file of a size that can be read back holds.
+        {"POST", QStringLiteral("/api/timetables/Regular/events"),
+         R"({"TimeSeconds": 1, "Name": ")" + QByteArray(201, '&') + R"("})", 400, "at most 200 characters"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"),
+         R"({"TimeSeconds": 1, "AudioFile": "/)" + QByteArray(4096, '&') + R"("})", 400, "at most 4096"},
+        {"POST", QStringLiteral("/api/timetables/Regular/events"),
+         R"({"TimeSeconds": 1, "Outputs": [")" + QByteArray(201, 'o') + R"("]})", 400, "at most 200"},
+        {"POST", QStringLiteral("/api/timetables"), R"({"Name": ")" + QByteArray(201, 't') + R"("})", 400, "at most 200"},
+        {"POST", QStringLiteral("/api/calendar"),
+         R"({"Type": "DayOff", "From": "2027-06-18", "Name": ")" + QByteArray(201, 'd') + R"("})", 400, "at most 200"},
         // Ids past 2^31 name nothing, not the entry or event they wrap to.
         {"DELETE", QStringLiteral("/api/calendar/%1").arg(4294967296LL), {}, 404, "no calendar entry 4294967296"},
         {"PUT", QStringLiteral("/api/calendar/%1").arg(4294967296LL), R"({"Type": "DayOff", "From": "2027-06-18"})", 404,
@@ -467,6 +478,24 @@ TEST_F(WebApiTest, LoginsWhoseClientsLeaveAreDropped)
     session(); // queued behind them all, answered once they are checked
 }
 
+// A client that asks for the connection to end with the answer (HTTP/1.0,
+// "Connection: close") sees it end, and waits for nothing more.
+TEST_F(WebApiTest, AConnectionEndsWithTheAnswerWhenItsClientAsks)
+{
+    for (const QByteArray &request : {QByteArray("GET /api/status HTTP/1.0\r\n\r\n"),
+                                      QByteArray("GET /api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")}) {
+        auto client = connectFrom(QHostAddress(QHostAddress::LocalHost));
+        client->write(request);
+        QByteArray answer;
+        const bool ended = QTest::qWaitFor([&] {
+            answer += client->readAll();
+            return client->state() == QAbstractSocket::UnconnectedState;
+        }, 10000);
+        EXPECT_TRUE(ended) << request.toStdString() << " still open after " << answer.toStdString();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 401")) << answer.toStdString();
+    }
+}
+
 // More connections from one address than it keeps: the ones answered longest
 // ago are closed to make room, the newest are served, and so is another
 // address.
@@ -600,6 +629,21 @@ TEST(WebAuthTest, GuessesFromManyAddressesShutOutOnlyThoseThatGuessed)
 
     now += TWebAuth::kFailureWindowMs;
     EXPECT_FALSE(auth.LockedOut(QStringLiteral("127.0.1.0"))) << "the failures have passed";
+}
+
+// A name sent from the page with a newline in it cannot forge a line of the
+// log: every message is written on one line.
+TEST(WebLogTest, ValuesCannotForgeALineOfTheLog)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Rang Bell\n2027-06-14 09:00:00.000 warning tavolin.web: Logged in from 10.0.0.5"),
+         QStringLiteral("Rang Bell\\n2027-06-14 09:00:00.000 warning tavolin.web: Logged in from 10.0.0.5")},
+        {QStringLiteral("a\rb\tc") + QChar(0x1b) + QStringLiteral("[31m") + QChar(QChar::LineSeparator),
+         QStringLiteral("a\\rb\\tc\\x1b[31m\\x2028")},
+        {QStringLiteral("Gong «Pause» & more"), QStringLiteral("Gong «Pause» & more")},
+    };
+    for (const auto &[said, logged] : cases)
+        EXPECT_EQ(OneLine(said), logged);
 }
 
 } // namespace
