@@ -16,6 +16,13 @@ extern "C" {
 #include <QMutex>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -31,6 +38,9 @@ constexpr int kMaxChannels = 64;
 // No bell's file needs a single block this large; a damaged header that
 // claims millions of entries gets an error instead of the memory.
 constexpr size_t kMaxAllocation = size_t(256) << 20;
+// How much of a file may be read before it is known to be a sound.
+constexpr int64_t kOpeningBytes = int64_t(32) << 20;
+constexpr int kIoBufferBytes = 64 * 1024;
 
 std::string avError(int code)
 {
@@ -111,11 +121,57 @@ void logFfmpeg(void *object, int level, const char *format, va_list args)
 
 } // namespace
 
+Decoder::Input::~Input()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+int Decoder::readInput(void *opaque, uint8_t *buffer, int size)
+{
+    Input &in = *static_cast<Input *>(opaque);
+    if (in.interrupted->load())
+        return AVERROR_EXIT;
+    if (in.opening) {
+        const int64_t left = kOpeningBytes - in.readWhileOpening;
+        if (left <= 0) {
+            in.budgetSpent = true;
+            return AVERROR_EOF;
+        }
+        size = int(std::min<int64_t>(size, left));
+    }
+    ssize_t n;
+    do
+        n = ::read(in.fd, buffer, size_t(size));
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return AVERROR(errno);
+    if (n == 0)
+        return AVERROR_EOF;
+    if (in.opening)
+        in.readWhileOpening += n;
+    return int(n);
+}
+
+int64_t Decoder::seekInput(void *opaque, int64_t offset, int whence)
+{
+    const Input &in = *static_cast<Input *>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        struct stat st {};
+        return ::fstat(in.fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+    }
+    const off_t at = ::lseek(in.fd, off_t(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : int64_t(at);
+}
+
 Decoder::~Decoder()
 {
     swr_free(&swr_);
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
+    if (io_)
+        av_freep(&io_->buffer);
+    avio_context_free(&io_);
     av_packet_free(&packet_);
     av_frame_free(&frame_);
 }
@@ -152,6 +208,21 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         return int(static_cast<Decoder *>(self)->interrupted_.load());
     };
     format_->interrupt_callback.opaque = this;
+    input_ = std::make_unique<Input>();
+    input_->interrupted = &interrupted_;
+    input_->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input_->fd < 0)
+        return fail(avError(AVERROR(errno)));
+    auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferBytes));
+    io_ = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 0, input_.get(), &Decoder::readInput, nullptr,
+                                      &Decoder::seekInput)
+                 : nullptr;
+    if (!io_) {
+        av_free(buffer);
+        return fail(avError(AVERROR(ENOMEM)));
+    }
+    format_->pb = io_;
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "format_whitelist", containersOf(creator), 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -162,6 +233,11 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         return notAudio(rc);
     if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
         return notAudio(rc);
+    if (input_->budgetSpent) {
+        *error = Fill(Text::NotASoundFile, {path, "no sound in its first 32 MB"});
+        return false;
+    }
+    input_->opening = false;
 
     const AVCodec *codec = nullptr;
     streamIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);

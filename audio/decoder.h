@@ -11,6 +11,7 @@
 #include <vector>
 
 struct AVFormatContext;
+struct AVIOContext;
 struct AVCodecContext;
 struct SwrContext;
 struct AVPacket;
@@ -46,6 +47,21 @@ private:
     bool flushResampler();
     bool damaged(); // ends the file here, noting why; answers false
 
+    // The file as FFmpeg reads it: while it opens, no further than its
+    // first 32 MB (a sound file shows what it is long before; a file of a
+    // gigabyte of zeros would be read to its end, buffered, otherwise).
+    struct Input {
+        int fd = -1;
+        const std::atomic<bool> *interrupted = nullptr;
+        bool opening = true;
+        int64_t readWhileOpening = 0;
+        bool budgetSpent = false;
+        ~Input();
+    };
+    static int readInput(void *opaque, uint8_t *buffer, int size);
+    static int64_t seekInput(void *opaque, int64_t offset, int whence);
+    std::unique_ptr<Input> input_;
+    AVIOContext *io_ = nullptr;
     AVFormatContext *format_ = nullptr;
     AVCodecContext *codec_ = nullptr;
     SwrContext *swr_ = nullptr;

@@ -133,6 +133,13 @@ QString ParseListenAddress(const QString &Text, TWebOptions &Options)
         address = QHostAddress(QHostAddress::LocalHost);
     else if (!address.setAddress(host))
         return QStringLiteral("\"%1\" is no IP address (give one, such as 127.0.0.1 or 0.0.0.0).").arg(host);
+    // "::" is every address, IPv4 ones too; "::ffff:127.0.0.1" is an IPv4
+    // address written as IPv6, which a socket takes only as what it is.
+    bool v4 = false;
+    if (address == QHostAddress(QHostAddress::AnyIPv6))
+        address = QHostAddress(QHostAddress::Any);
+    else if (const quint32 ipv4 = address.toIPv4Address(&v4); v4 && address.protocol() == QAbstractSocket::IPv6Protocol)
+        address = QHostAddress(ipv4);
     Options.Address = address;
     Options.Port = quint16(port);
     return {};
@@ -255,9 +262,8 @@ quint16 TWebServer::Port() const
 
 QString TWebServer::Url() const
 {
-    const QString host = fOptions.Address.protocol() == QAbstractSocket::IPv6Protocol
-                             ? u'[' + fOptions.Address.toString() + u']'
-                             : fOptions.Address.toString();
+    const QString address = fOptions.Address.toString();
+    const QString host = address.contains(u':') ? u'[' + address + u']' : address; // IPv6, or every address
     return (fTls ? QStringLiteral("https://") : QStringLiteral("http://")) + host + u':' + QString::number(Port());
 }
 

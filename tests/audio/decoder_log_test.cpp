@@ -1,16 +1,20 @@
 // What FFmpeg says while it reads a damaged file reaches our log under
 // tavolin.audio, one clean line per message, from the decoding thread; and
-// switching the category off silences it.
+// switching the category off silences it. A file that shows no sound in its
+// first megabytes is refused before the rest of it is read.
 
 #include "decoder.h"
 #include "fixtures.h"
 #include "sample_ring.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -88,6 +92,25 @@ TEST_F(DecoderLogTest, SwitchedOffTheCategorySaysNothing)
     testsupport::LogCapture log;
     decodeOnAThread();
     EXPECT_TRUE(log.lines("tavolin.audio").isEmpty()) << log.lines("tavolin.audio").join(u'\n').toStdString();
+}
+
+// A gigabyte of zeros named .mp3: FFmpeg would read and buffer all of it
+// looking for a frame (256 MB and most of a minute for each bell that
+// names it); it is refused once 32 MB showed no sound.
+TEST_F(DecoderLogTest, AFileWithNoSoundInItsFirstMegabytesIsNotReadFurther)
+{
+    const QString zeros = dir.filePath(QStringLiteral("zeros.mp3"));
+    {
+        QFile file(zeros);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30)) << "a sparse file";
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Decoder decoder;
+    std::string error;
+    EXPECT_FALSE(decoder.open(zeros.toStdString(), AudioCreator::Plain, 48000, &error));
+    EXPECT_NE(error.find("no sound in its first 32 MB"), std::string::npos) << error;
+    std::cout << "refused in " << clock.elapsed() << " ms\n";
 }
 
 } // namespace

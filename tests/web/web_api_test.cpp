@@ -646,4 +646,28 @@ TEST(WebLogTest, ValuesCannotForgeALineOfTheLog)
         EXPECT_EQ(OneLine(said), logged);
 }
 
+// What --listen takes: IPv4, IPv6 in brackets, localhost; "::" is every
+// address, IPv4 ones too, and an IPv4 address written as IPv6 is taken as
+// the IPv4 one.
+TEST(ListenAddressTest, AddressesAreReadAsTheyAreMeant)
+{
+    const std::pair<const char *, QHostAddress> cases[] = {
+        {"127.0.0.1:8640", QHostAddress(QStringLiteral("127.0.0.1"))},
+        {"[::1]:8640", QHostAddress(QStringLiteral("::1"))},
+        {"localhost:8640", QHostAddress(QHostAddress::LocalHost)},
+        {"[::]:8640", QHostAddress(QHostAddress::Any)},
+        {"[::ffff:127.0.0.1]:8640", QHostAddress(QStringLiteral("127.0.0.1"))},
+        {"0.0.0.0:8640", QHostAddress(QHostAddress::AnyIPv4)},
+    };
+    for (const auto &[text, address] : cases) {
+        TWebOptions options;
+        EXPECT_EQ(ParseListenAddress(QString::fromLatin1(text), options), QString()) << text;
+        EXPECT_EQ(options.Address, address) << text << " gave " << options.Address.toString().toStdString();
+        EXPECT_EQ(options.Port, 8640) << text;
+    }
+    TWebOptions options;
+    EXPECT_FALSE(ParseListenAddress(QStringLiteral("bells.school.lan:8640"), options).isEmpty());
+    EXPECT_FALSE(ParseListenAddress(QStringLiteral("127.0.0.1:65536"), options).isEmpty());
+}
+
 } // namespace
