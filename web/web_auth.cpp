@@ -1,5 +1,7 @@
 #include "web_auth.h"
 
+#include <QHostAddress>
+
 #include "safe_file.h"
 #include "web_log.h"
 
@@ -229,6 +231,25 @@ int TWebAuth::RecentFailures()
     std::lock_guard lock(fMutex);
     ForgetOldFailures(now());
     return int(fAllFailures.size());
+}
+
+bool TWebAuth::NetworkFailed(const QString &Address)
+{
+    // An IPv4 client of a listener on every address comes as ::ffff:a.b.c.d.
+    const auto plain = [](const QString &Text) {
+        const QHostAddress a(Text);
+        bool v4 = false;
+        const quint32 ipv4 = a.toIPv4Address(&v4);
+        return v4 ? QHostAddress(ipv4) : a;
+    };
+    const QHostAddress address = plain(Address);
+    const int prefix = address.protocol() == QAbstractSocket::IPv4Protocol ? 24 : 64;
+    std::lock_guard lock(fMutex);
+    ForgetOldFailures(now());
+    for (auto it = fFailures.cbegin(); it != fFailures.cend(); ++it)
+        if (plain(it.key()).isInSubnet(address, prefix))
+            return true;
+    return false;
 }
 
 std::optional<qint64> TWebAuth::LockedOut(const QString &Address)

@@ -70,6 +70,10 @@ public:
     std::optional<qint64> LockedOut(const QString &Address);
     // Failed logins from all addresses within the window.
     int RecentFailures();
+    // Whether an address of the same network as `Address` (its /24, or /64
+    // for IPv6) failed within the window: its login is checked after those
+    // of networks that did not.
+    bool NetworkFailed(const QString &Address);
     // The session with this cookie value, kept alive; nullopt when there is
     // none, it has been idle or lived too long, or the password changed
     // since it began.

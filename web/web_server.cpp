@@ -517,9 +517,11 @@ void TWebServer::Routes()
         // then it is dropped.
         auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
         const QPointer<QTcpSocket> socket = answer->socket();
-        // The newest login is checked first: a queue of guesses from many
-        // addresses, each refused at once after its first failure, never
-        // keeps the office's login waiting behind it.
+        // Guesses from many addresses of one network: once one of them
+        // failed, the others' logins wait behind those of networks without
+        // failures (the office's), and each is refused at once after its
+        // own first failure. Within each, the newest is checked first, so
+        // the office waits for no queue of guesses sent before it.
         QtConcurrent::task([this, address, password, tls] {
             if (fStopping)
                 return Refuse(QStringLiteral("The service is stopping."), Code::ServiceUnavailable);
@@ -542,7 +544,7 @@ void TWebServer::Routes()
             return r;
         })
             .onThreadPool(fChecks)
-            .withPriority(++fLogins)
+            .withPriority((fAuth.NetworkFailed(address) ? 0 : 1 << 24) + (++fLogins & 0xffffff))
             .spawn()
             .then(this, [this, answer, socket](QHttpServerResponse &&r) {
             if (!socket || socket->state() != QAbstractSocket::ConnectedState) {

@@ -103,7 +103,7 @@ private:
     // fStopping and end without a check.
     QThreadPool fChecks;
     std::atomic<bool> fStopping{false};
-    int fLogins = 0; // logins asked for, the later checked first
+    int fLogins = 0; // logins asked for: the later are checked first
     std::unique_ptr<QHttpServer> fServer;
     quint64 fRevision = 1; // the schedule's changes, for 409 (If-Match)
     bool fTls = false;

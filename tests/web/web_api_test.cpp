@@ -625,6 +625,10 @@ TEST(WebAuthTest, GuessesFromManyAddressesShutOutOnlyThoseThatGuessed)
     EXPECT_EQ(auth.Login(QStringLiteral("127.0.1.1"), kPassword, &session), TWebAuth::TLogin::LockedOut)
         << "not even with the right password";
     EXPECT_FALSE(auth.LockedOut(QStringLiteral("10.0.0.5")));
+    EXPECT_TRUE(auth.NetworkFailed(QStringLiteral("127.0.1.200"))) << "checked after the office";
+    EXPECT_TRUE(auth.NetworkFailed(QStringLiteral("::ffff:127.0.1.201"))) << "an IPv4 client of [::]";
+    EXPECT_FALSE(auth.NetworkFailed(QStringLiteral("10.0.0.5")));
+    EXPECT_FALSE(auth.NetworkFailed(QStringLiteral("::ffff:10.0.0.5")));
     EXPECT_EQ(auth.Login(QStringLiteral("10.0.0.5"), kPassword, &session), TWebAuth::TLogin::Ok);
 
     now += TWebAuth::kFailureWindowMs;
