@@ -19,6 +19,42 @@ namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration;
 
+// One reading of a file logs its first few problems with single entries (an
+// event, a timetable, a calendar entry) and counts the rest in one line: a
+// file of thousands of damaged entries, which anyone who may edit it through
+// the web page can write, must not flood the log at every reading.
+class TEntryWarnings {
+public:
+    static constexpr int kLogged = 10;
+
+    explicit TEntryWarnings(QString Source) : fSource(std::move(Source)), fOuter(std::exchange(current, this)) {}
+    ~TEntryWarnings()
+    {
+        current = fOuter;
+        if (fCount > kLogged)
+            qCWarning(lcFile).noquote() << QStringLiteral("%1 has %2 more such problems, not logged one by one.")
+                                               .arg(fSource)
+                                               .arg(fCount - kLogged);
+    }
+    TEntryWarnings(const TEntryWarnings &) = delete;
+    TEntryWarnings &operator=(const TEntryWarnings &) = delete;
+
+    // Logs `Text` while few have been; outside a reading, always.
+    static void Warn(const QString &Text)
+    {
+        if (!current || ++current->fCount <= kLogged)
+            qCWarning(lcFile).noquote() << Text;
+    }
+
+private:
+    static thread_local TEntryWarnings *current;
+    QString fSource;
+    TEntryWarnings *fOuter;
+    int fCount = 0;
+};
+
+thread_local TEntryWarnings *TEntryWarnings::current = nullptr;
+
 int lineAt(const QByteArray &bytes, qsizetype offset)
 {
     return int(bytes.left(offset).count('\n')) + 1;
@@ -119,9 +155,9 @@ void keepTrailing(QByteArray After, Entry *Last, const char *List)
     if (Last)
         Last->Kept.After = std::move(After);
     else
-        qCWarning(lcFile).noquote() << QStringLiteral("A <%1> list holds no entry, only comments or text; they "
-                                                      "will not be saved: %2")
-                                           .arg(QLatin1String(List), QString::fromUtf8(After.left(200)));
+        TEntryWarnings::Warn(QStringLiteral("A <%1> list holds no entry, only comments or text; they will not be "
+                                            "saved: %2")
+                                 .arg(QLatin1String(List), QString::fromUtf8(After.left(200))));
 }
 
 // An element named Name appended to Parent with what was kept around it.
@@ -312,10 +348,9 @@ void ReadEvent(TEvent &e, pugi::xml_node Node)
             e.Volume = *percent;
         } else {
             e.UnreadableVolume = volume;
-            qCWarning(lcFile).noquote()
-                << QStringLiteral("The event \"%1\" has the volume \"%2\", which is no percentage from 0 to 100; it "
+            TEntryWarnings::Warn(QStringLiteral("The event \"%1\" has the volume \"%2\", which is no percentage from 0 to 100; it "
                                   "plays at 100 %.")
-                       .arg(EventTitle(e), volume->left(100));
+                       .arg(EventTitle(e), volume->left(100)));
         }
     }
     e.Outputs.clear();
@@ -468,7 +503,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
             t.Kept.Before = std::move(before);
             ReadEvents(t, child);
             if (!problem.isEmpty())
-                qCWarning(lcFile).noquote() << QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem);
+                TEntryWarnings::Warn(QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem));
             last = &t;
         });
         keepTrailing(after, last, list.name());
@@ -476,9 +511,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
     ReadCalendar(Schedule.Calendar, Root, true);
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
         if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
-            qCWarning(lcFile).noquote()
-                << Say(Text::EntryNotUnderstood)
-                       .arg(d.Name, problem);
+            TEntryWarnings::Warn(Say(Text::EntryNotUnderstood).arg(d.Name, problem));
     // New events play where the old ones do.
     Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
 }
@@ -566,7 +599,10 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
     const pugi::xml_node root = doc.document_element();
     if (!root)
         fail(Say(Text::NoRootElement), 0);
-    ReadSchedule(Schedule, root);
+    {
+        const TEntryWarnings warnings(source);
+        ReadSchedule(Schedule, root);
+    }
     int kept = 0;
     for (const auto &t : Schedule.Timetables) {
         kept += !t->Kept.Empty();

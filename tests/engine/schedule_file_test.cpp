@@ -276,6 +276,31 @@ TEST_F(ScheduleFileTest, AnEventsOutputsAndVolumeAreWrittenOnlyWhenItHasThem)
     EXPECT_EQ(log.lines("tavolin.file").filter(QStringLiteral("no percentage from 0 to 100")).size(), 4);
 }
 
+// A file of thousands of damaged entries (which the web page's users can
+// write) is read with a few lines of log, not one per entry; every entry is
+// still read and kept.
+TEST_F(ScheduleFileTest, ThousandsOfDamagedEntriesLogAFewLines)
+{
+    QByteArray xml = "<Schedule><Events>";
+    for (int i = 0; i < 3000; ++i)
+        xml += "<Event TimeSeconds=\"" + QByteArray::number(i) + "\" Name=\"e\" Volume=\"loud\"/>";
+    xml += "</Events><Timetables>";
+    for (int i = 0; i < 500; ++i)
+        xml += "<Timetable Name=\"\"/>";
+    xml += "</Timetables><DaysOff>";
+    for (int i = 0; i < 3000; ++i)
+        xml += "<DayOff From=\"2027-02-30\" To=\"2027-03-01\"/>";
+    xml += "</DaysOff></Schedule>";
+    testsupport::LogCapture log;
+    const auto s = loaded(xml);
+    EXPECT_EQ(s->Regular().Events.Count(), 3000);
+    EXPECT_EQ(s->Calendar.Items.size(), 3000u);
+    const QStringList lines = log.lines("tavolin.file");
+    EXPECT_LE(lines.size(), 15) << lines.mid(0, 20).join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("6490 more such problems, not logged one by one")).size(), 1)
+        << lines.join(u'\n').toStdString();
+}
+
 // Which days a <DayOff> keeps quiet, and what it says when it cannot be read.
 TEST(DaysOffTest, EachEntryCoversItsDaysOrSaysWhyItCannot)
 {
