@@ -227,6 +227,14 @@ Spielt auf: %2</translation>
     </message>
 </context>
 <context>
+    <name>TTimeField</name>
+    <message>
+        <source>&quot;%1&quot; is not a time of day. Type it as 8:10, 8:10:30, 8.10 or 0810.</source>
+        <extracomment>Under the event&apos;s time; %1 is what was typed</extracomment>
+        <translation>„%1“ ist keine Uhrzeit. Geben Sie sie als 8:10, 8:10:30, 8.10 oder 0810 ein.</translation>
+    </message>
+</context>
+<context>
     <name>Text</name>
     <message>
         <source>Default output</source>

@@ -5,6 +5,7 @@
 #include "file_chooser.h"
 #include "media_kinds.h"
 #include "shown_text.h"
+#include "time_field.h"
 #include "time_of_day.h"
 
 #include <QCheckBox>
@@ -17,10 +18,6 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QStyle>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QTimeEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,16 +56,20 @@ const Preset kPresets[] = {
 
 TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
 {
-    edTime = new QTimeEdit(this);
+    edTime = new TTimeField(this);
     edTime->setObjectName(QStringLiteral("edTime"));
-    edTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    edTime->setWrapping(true);
     connect(edTime, &QTimeEdit::timeChanged, this, [this] { fTimeUntouched = false; });
-    // A click selects the part of the time under it, so typing replaces it.
-    edTime->installEventFilter(this);
-    for (QObject *child : edTime->children())
-        if (child->isWidgetType())
-            child->installEventFilter(this);
+    // Beside the time while what was typed is no time; its line is kept, so
+    // that nothing below moves under the pointer when it comes or goes.
+    lbTimeProblem = new QLabel(this);
+    lbTimeProblem->setObjectName(QStringLiteral("TimeProblem"));
+    lbTimeProblem->setWordWrap(true);
+    lbTimeProblem->setTextFormat(Qt::PlainText);
+    lbTimeProblem->setMinimumHeight(lbTimeProblem->fontMetrics().height());
+    edTime->OnProblem = [this](const QString &why) {
+        lbTimeProblem->setText(why);
+        lbTimeProblem->setAccessibleName(why);
+    };
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
@@ -93,6 +94,13 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     lbNoDay = new QLabel(this);
     lbNoDay->setObjectName(QStringLiteral("NoDayNote"));
     lbNoDay->setWordWrap(true);
+    lbNoDay->setText(ShownText(NoDayTickedReason()));
+    lbNoDay->setAccessibleName(lbNoDay->text());
+    // Its room is kept while it is hidden: ticking the first day must not
+    // move the rest of the dialog up under the pointer.
+    QSizePolicy keep = lbNoDay->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lbNoDay->setSizePolicy(keep);
     lbNoDay->hide();
     pmDaysOfWeek = new QMenu(this);
     pmDaysOfWeek->setObjectName(QStringLiteral("pmDaysOfWeek"));
@@ -131,9 +139,10 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(labelled(tr("Event &Time"), edTime, this), 0, 0);
     grid->addWidget(labelled(tr("Event &Name"), edName, this), 0, 1);
-    grid->addWidget(edDaysOfWeek, 1, 0, 1, 2);
-    grid->addWidget(lbNoDay, 2, 0, 1, 2);
-    grid->addWidget(labelled(tr("&Audio File"), edAudioFile, this, fileRow), 3, 0, 1, 2);
+    grid->addWidget(lbTimeProblem, 1, 0, 1, 2);
+    grid->addWidget(edDaysOfWeek, 2, 0, 1, 2);
+    grid->addWidget(lbNoDay, 3, 0, 1, 2);
+    grid->addWidget(labelled(tr("&Audio File"), edAudioFile, this, fileRow), 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     setTabOrder(edTime, edName);
@@ -158,6 +167,7 @@ void TEventFields::Load(const TEvent &e)
 {
     const uint32_t t = e.TimeSeconds < kSecondsPerDay ? e.TimeSeconds : 0;
     edTime->setTime(QTime::fromMSecsSinceStartOfDay(int(t) * 1000));
+    edTime->Forget();
     // No time of day in the file: shown as midnight, but kept as it is unless
     // the user sets a time, so that OK alone does not make it ring at midnight.
     fTimeUntouched = e.TimeSeconds >= kSecondsPerDay;
@@ -165,6 +175,14 @@ void TEventFields::Load(const TEvent &e)
     const bool days[7] = {e.Mon, e.Tue, e.Wed, e.Thu, e.Fri, e.Sat, e.Sun};
     SetDays(days);
     edAudioFile->setText(e.AudioFile);
+}
+
+bool TEventFields::Commit()
+{
+    if (edTime->Commit())
+        return true;
+    edTime->setFocus(Qt::TabFocusReason);
+    return false;
 }
 
 void TEventFields::Store(TEvent &e) const
@@ -190,59 +208,7 @@ void TEventFields::SetDays(const bool (&days)[7])
 void TEventFields::ShowDaysNote()
 {
     const bool none = std::none_of(std::begin(edDay), std::end(edDay), [](const QCheckBox *d) { return d->isChecked(); });
-    lbNoDay->setText(none ? ShownText(NoDayTickedReason()) : QString());
-    lbNoDay->setAccessibleName(lbNoDay->text());
     lbNoDay->setVisible(none);
-}
-
-bool TEventFields::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != edTime && watched->parent() != edTime)
-        return QWidget::eventFilter(watched, event);
-    // Once the click has put the cursor into a part of the time, that part
-    // is selected, so what is typed replaces it.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        fTypedDigits.clear();
-        QTimer::singleShot(0, edTime, [this] { edTime->setSelectedSection(edTime->currentSection()); });
-    } else if (event->type() == QEvent::FocusIn) {
-        fTypedDigits.clear();
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text().size() == 1 && key->text()[0].isDigit() && !(key->modifiers() & ~Qt::KeypadModifier))
-            return TypeTimeDigit(key->text()[0].digitValue());
-        fTypedDigits.clear();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Digits fill the selected part of the time, and a part that can take no
-// more goes on to the next: "103000" typed from the hours is 10:30:00.
-bool TEventFields::TypeTimeDigit(int digit)
-{
-    const QDateTimeEdit::Section section = edTime->currentSection();
-    const int limit = section == QDateTimeEdit::HourSection ? 23 : 59;
-    if (section != QDateTimeEdit::HourSection && section != QDateTimeEdit::MinuteSection &&
-        section != QDateTimeEdit::SecondSection)
-        return false;
-    if (fTypedSection != section || fTypedDigits.size() >= 2)
-        fTypedDigits.clear();
-    fTypedSection = section;
-    fTypedDigits += QChar(u'0' + digit);
-    if (fTypedDigits.toInt() > limit)
-        fTypedDigits = QChar(u'0' + digit);
-    const int value = fTypedDigits.toInt();
-    const QTime t = edTime->time();
-    edTime->setTime(QTime(section == QDateTimeEdit::HourSection ? value : t.hour(),
-                          section == QDateTimeEdit::MinuteSection ? value : t.minute(),
-                          section == QDateTimeEdit::SecondSection ? value : t.second()));
-    const bool full = fTypedDigits.size() == 2 || value * 10 > limit;
-    const int index = edTime->currentSectionIndex();
-    if (full && index + 1 < edTime->sectionCount()) {
-        edTime->setCurrentSectionIndex(index + 1);
-        fTypedDigits.clear();
-    }
-    edTime->setSelectedSection(edTime->currentSection());
-    return true;
 }
 
 void TEventFields::BrowseForFile()

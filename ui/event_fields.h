@@ -12,9 +12,9 @@ class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
-class QTimeEdit;
 class QToolButton;
 class TEvent;
+class TTimeField;
 
 class TEventFields : public QWidget {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
     // A time past the day, or none (only from a hand-edited file), shows as
     // midnight and is kept as it is unless the user changes the time.
     void Load(const TEvent &e);
+    // Ends the typing of the time; false (the time focused, its problem
+    // beside it) while what was typed there is no time.
+    bool Commit();
     // Whole seconds; the name through its trimming setter; the path as typed.
     void Store(TEvent &e) const;
 
@@ -35,17 +38,14 @@ signals:
     // The audio file's path changed, typed or chosen or loaded.
     void AudioFileChanged(const QString &path);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void SetDays(const bool (&days)[7]);
     void ShowDaysNote();
     // The file-open dialog; the chosen path goes into the edit.
     void BrowseForFile();
-    bool TypeTimeDigit(int digit);
 
-    QTimeEdit *edTime;
+    TTimeField *edTime;
+    QLabel *lbTimeProblem; // why what was typed into the time is no time
     QLineEdit *edName;
     QGroupBox *edDaysOfWeek;
     QCheckBox *edDay[7];
@@ -55,6 +55,4 @@ private:
     QMenu *pmDaysOfWeek;
 
     bool fTimeUntouched = false; // loaded without a time of day, not changed since
-    QString fTypedDigits;        // typed into the current part of the time so far
-    int fTypedSection = 0;
 };

@@ -91,6 +91,8 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btOK, &QPushButton::clicked, this, [this] {
+        if (!Fields->Commit())
+            return;
         Fields->Store(fItem);
         accept();
     });

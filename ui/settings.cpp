@@ -50,6 +50,8 @@ TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent)
     btOK->setDefault(true);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btOK, &QPushButton::clicked, this, [this] {
+        if (!Fields->Commit())
+            return;
         ControlsToSchedule();
         accept();
     });

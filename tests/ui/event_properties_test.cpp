@@ -28,6 +28,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -303,22 +304,138 @@ TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
     }
 }
 
-// A click into the hours selects them, so typing replaces the time part by
-// part as it is typed.
-TEST_F(EventPropertiesTest, TypingIntoTheClickedPartOfTheTimeReplacesIt)
+// A time is typed as people write it, and read whole once typing ends,
+// wherever the field was entered: by Tab (the whole time selected), by
+// Shift+Tab, or by a click into the hours or the seconds. What is no time
+// stays shown and marked, with why beside it, the time as it was.
+TEST_F(EventPropertiesTest, ATypedTimeIsReadWholeWhereverTheCursorStands)
 {
-    QTime typed;
+    struct Case {
+        const char *typed;
+        std::optional<QTime> time; // none: no time
+    };
+    const Case cases[] = {
+        {"8:10", QTime(8, 10)},      {"14:5", QTime(14, 5)},     {"9:45:30", QTime(9, 45, 30)},
+        {"14.30", QTime(14, 30)},    {"7.05.09", QTime(7, 5, 9)}, {"0810", QTime(8, 10)},
+        {"081030", QTime(8, 10, 30)}, {"8", QTime(8, 0)},         {"14", QTime(14, 0)},
+        {"810", QTime(8, 10)},       {"81030", QTime(8, 10, 30)}, {"0:00", QTime(0, 0)},
+        {"23:59:59", QTime(23, 59, 59)}, {"24:00", std::nullopt},  {"8:60", std::nullopt},
+        {"2400", std::nullopt},      {"8:10x", std::nullopt},     {"1234567", std::nullopt},
+        {"8:", std::nullopt},        {"8:10:30:1", std::nullopt},
+    };
+    enum Way { Tab, ShiftTab, ClickHours, ClickSeconds };
     run([&] {
         auto *time = control<QTimeEdit>("edTime");
         auto *edit = time->findChild<QLineEdit *>();
+        auto *name = control<QLineEdit>("edName");
+        // Looked up when needed: a field that says nothing has no such label.
+        const auto problem = [&] {
+            const auto *label = dialog.findChild<QLabel *>(QStringLiteral("TimeProblem"));
+            return label && label->isVisible() ? label->text() : QString();
+        };
         ASSERT_NE(edit, nullptr);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-        QTest::qWait(50);
-        QTest::keyClicks(edit, QStringLiteral("103000"));
-        typed = time->time();
+        for (const Way way : {Tab, ShiftTab, ClickHours, ClickSeconds}) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(c.typed) + " entered by way " + std::to_string(int(way)));
+                const QTime before = time->time();
+                if (way == Tab) {
+                    button("btCancel")->setFocus();
+                    QTest::keyClick(button("btCancel"), Qt::Key_Tab);
+                } else if (way == ShiftTab) {
+                    name->setFocus();
+                    QTest::keyClick(name, Qt::Key_Backtab);
+                } else {
+                    name->setFocus();
+                    const int x = way == ClickHours ? 4 : edit->width() - 6;
+                    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+                }
+                ASSERT_EQ(QApplication::focusWidget(), time);
+                if (way == Tab || way == ShiftTab) {
+                    EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString())
+                        << "the whole time is selected";
+                }
+                QTest::keyClicks(time, QString::fromLatin1(c.typed));
+                EXPECT_EQ(edit->text().toStdString(), c.typed) << "shown as typed";
+                QTest::keyClick(time, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), name) << "Tab leaves the time";
+                const QString hms = QStringLiteral("HH:mm:ss");
+                EXPECT_EQ(time->time().toString(hms).toStdString(), c.time.value_or(before).toString(hms).toStdString());
+                if (c.time) {
+                    EXPECT_EQ(edit->text().toStdString(), c.time->toString(hms).toStdString());
+                    EXPECT_EQ(problem().toStdString(), "");
+                } else {
+                    EXPECT_EQ(edit->text().toStdString(), c.typed) << "what is no time stays shown";
+                    EXPECT_EQ(problem().toStdString(), "\"" + std::string(c.typed) +
+                                                           "\" is not a time of day. Type it as 8:10, 8:10:30, "
+                                                           "8.10 or 0810.");
+                    EXPECT_EQ(time->accessibleDescription(), problem()) << "told to a screen reader too";
+                }
+            }
+        }
         dialog.reject();
     });
-    EXPECT_EQ(typed, QTime(10, 30, 0));
+}
+
+// OK takes no time that cannot be read: it keeps the dialog open at the
+// time, until the time is corrected or stepped from the last one read. The
+// dialog does not move while the problem comes and goes.
+TEST_F(EventPropertiesTest, OkRefusesWhatIsNoTimeAndTheArrowsStepTheTime)
+{
+    TEvent e;
+    e.TimeSeconds = 8 * 3600;
+    dialog.SetItem(e, schedule, devices);
+    const int result = run([&] {
+        auto *time = control<QTimeEdit>("edTime");
+        auto *edit = time->findChild<QLineEdit *>();
+        auto *problem = control<QLabel>("TimeProblem");
+        const QRect daysAt = control<QGroupBox>("edDaysOfWeek")->geometry();
+        time->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(time, QStringLiteral("8:7x"));
+        QTest::mouseClick(button("btOK"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "OK refused";
+        EXPECT_EQ(QApplication::focusWidget(), time);
+        EXPECT_FALSE(problem->text().isEmpty());
+        EXPECT_EQ(control<QGroupBox>("edDaysOfWeek")->geometry(), daysAt) << "nothing moved";
+        QTest::keyClick(time, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "nor Enter";
+
+        QTest::keyClick(time, Qt::Key_Up); // the whole time selected: the hours
+        EXPECT_EQ(time->time(), QTime(9, 0));
+        EXPECT_TRUE(problem->text().isEmpty());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 6, edit->height() / 2));
+        QTest::keyClick(time, Qt::Key_Down); // the seconds, clicked into
+        EXPECT_EQ(time->time(), QTime(9, 0, 59)) << "each part steps on its own";
+        QTest::keyClicks(time, QStringLiteral("1415"));
+        QTest::keyClick(time, Qt::Key_Up); // typing ends, then the part under the cursor steps
+        EXPECT_EQ(time->time(), QTime(14, 15, 1));
+        QTest::keyClicks(time, QStringLiteral("7.45"));
+        QTest::keyClick(time, Qt::Key_Escape); // takes back the typing only
+        EXPECT_EQ(edit->text(), QStringLiteral("14:15:01"));
+        QTest::keyClicks(time, QStringLiteral("7.45"));
+        QTest::keyClick(time, Qt::Key_Return); // read, and the dialog's OK
+        EXPECT_EQ(control<QGroupBox>("edDaysOfWeek")->geometry(), daysAt);
+    });
+    ASSERT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.Item().TimeSeconds, 7u * 3600 + 45 * 60);
+}
+
+// Ticking the first day takes the no-day note away but keeps its room, so
+// that the next click lands where the user aimed.
+TEST_F(EventPropertiesTest, TickingTheFirstDayMovesNothing)
+{
+    run([&] {
+        auto *note = control<QLabel>("NoDayNote");
+        EXPECT_TRUE(note->isVisible());
+        const QSize size = dialog.size();
+        const QPoint file = control<QLineEdit>("edAudioFile")->mapTo(&dialog, QPoint());
+        QTest::mouseClick(days()[0], Qt::LeftButton);
+        QTest::qWait(50); // the layout's own round
+        EXPECT_TRUE(days()[0]->isChecked());
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(dialog.size(), size);
+        EXPECT_EQ(control<QLineEdit>("edAudioFile")->mapTo(&dialog, QPoint()), file);
+        dialog.reject();
+    });
 }
 
 // The browse dialog offers what the program plays: the classic list first,
@@ -376,9 +493,9 @@ TEST_F(EventPropertiesTest, LabelsNameTheirControlsAndCancelComesFirst)
     load(bell);
     run([&] {
         EXPECT_EQ(QApplication::focusWidget(), button("btCancel"));
-        // Tab steps through the time's sections first; a disabled Stop is skipped.
+        // Tab leaves the time at once; a disabled Stop is skipped.
         std::vector<QWidget *> order;
-        for (int i = 0; i < 17; ++i) {
+        for (int i = 0; i < 15; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             if (order.empty() || order.back() != QApplication::focusWidget())
                 order.push_back(QApplication::focusWidget());

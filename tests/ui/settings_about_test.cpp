@@ -93,6 +93,26 @@ TEST_F(SettingsTest, OkStoresTheDefaultsAndOptionsAndHandsBackTheOutput)
     EXPECT_EQ(schedule.AudioDevice(), 2) << "the dialog itself does not set the output";
 }
 
+// The defaults' time takes a time as people type it, as the event dialog's
+// does, and OK takes none that is no time.
+TEST_F(SettingsTest, TheDefaultTimeIsTypedWholeAndOkRefusesNoTime)
+{
+    ASSERT_EQ(run([&] {
+                  auto *time = control<QTimeEdit>("edTime");
+                  control<QLineEdit>("edName")->setFocus();
+                  QTest::keyClick(control<QLineEdit>("edName"), Qt::Key_Backtab);
+                  ASSERT_EQ(QApplication::focusWidget(), time);
+                  QTest::keyClicks(time, QStringLiteral("7:75"));
+                  click("btOK");
+                  EXPECT_TRUE(dialog.isVisible()) << "OK refused";
+                  EXPECT_FALSE(control<QLabel>("TimeProblem")->text().isEmpty());
+                  QTest::keyClicks(time, QStringLiteral("7.45"));
+                  click("btOK");
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(schedule.Defaults.TimeSeconds, 7u * 3600 + 45 * 60);
+}
+
 TEST_F(SettingsTest, AnOutputOutsideTheListShowsNoneAndGivesMinusOne)
 {
     for (int32_t index : {-1, 1, 7}) {
