@@ -42,29 +42,73 @@ QString NextBellText(const TNextBell &Next, const QDateTime &Now, TSay say)
     return say(Text::NextBell).arg(EventTitle(e), at, in);
 }
 
-// What makes two events the same bell: what rings, when and where. The name
-// may change without touching it.
+// Whether `a` and `b` sound the same: the file, where, and how loud.
+bool HeardTheSame(const TEvent &a, const TEvent &b)
+{
+    return a.AudioFile == b.AudioFile && a.Outputs == b.Outputs && a.Volume == b.Volume &&
+           a.UnreadableVolume == b.UnreadableVolume;
+}
+
+// What makes two events the same bell: what rings, when and where, as the
+// file says it. The name may change without touching it; the device an
+// event plays on follows from the schedule's output, compared apart.
 bool SameBell(const TEvent &a, const TEvent &b)
 {
     return a.TimeSeconds == b.TimeSeconds && a.UnreadableTime == b.UnreadableTime && a.Mon == b.Mon &&
            a.Tue == b.Tue && a.Wed == b.Wed && a.Thu == b.Thu && a.Fri == b.Fri && a.Sat == b.Sat &&
-           a.Sun == b.Sun && a.AudioFile == b.AudioFile && a.AudioDevice == b.AudioDevice && a.Outputs == b.Outputs &&
-           a.Volume == b.Volume && a.UnreadableVolume == b.UnreadableVolume;
+           a.Sun == b.Sun && HeardTheSame(a, b);
+}
+
+// The device the schedule `S` will play its events on among `Devices`, as
+// TSchedule::ResolveAudioDevice finds it: by name where it has one, else by
+// number; the default output while it is not there.
+int32_t DeviceFor(const TSchedule &S, const TAudioDeviceList &Devices)
+{
+    const qsizetype at = S.AudioDeviceName().isEmpty() ? Devices.PositionOf(S.AudioDevice())
+                                                       : Devices.Names.indexOf(S.AudioDeviceName());
+    return at >= 0 ? Devices.DeviceIndexAt(at) : 0;
+}
+
+// Whether `Next` plays where `Old` does: a file that names no output (or
+// names it by number) plays where the running schedule found it.
+bool SameOutput(const TSchedule &Old, const TSchedule &Next, const TOutputLook &Known)
+{
+    if (Old.AudioDevice() == Next.AudioDevice() && Old.AudioDeviceName() == Next.AudioDeviceName())
+        return true;
+    return Known.Answered && !Known.Devices.Names.isEmpty() && Old.PlayingDevice() == DeviceFor(Next, Known.Devices);
+}
+
+// The timetable of `Next` that `Old`'s timetable at `Index` became: the one
+// of its name, or the one at its place when that one's name is new (it was
+// renamed).
+TTimetable *Successor(const TSchedule &Old, const TSchedule &Next, int32_t Index)
+{
+    const TTimetable &old = Old.Timetables.At(Index);
+    if (&old == &Old.Regular())
+        return &Next.Regular();
+    if (TTimetable *same = Next.Timetables.Find(old.Name))
+        return same;
+    if (Index < Next.Timetables.Count()) {
+        TTimetable &there = Next.Timetables.At(Index);
+        if (&there != &Next.Regular() && !Old.Timetables.Find(there.Name))
+            return &there;
+    }
+    return nullptr;
 }
 
 // Hands the events of `Old` that `Next` has unchanged over to `Next`, in
 // place of its fresh copies: what they play goes on, what is armed stays
 // armed, and the moments they rang for stay rung.
-void KeepUnchangedEvents(TSchedule &Old, TSchedule &Next)
+void KeepUnchangedEvents(TSchedule &Old, TSchedule &Next, const TOutputLook &Known)
 {
-    if (Old.AudioDevice() != Next.AudioDevice() || Old.AudioDeviceName() != Next.AudioDeviceName())
+    if (!SameOutput(Old, Next, Known))
         return; // every event changes its output
-    for (const auto &oldTimetable : Old.Timetables) {
-        TTimetable *next = oldTimetable.get() == &Old.Regular() ? &Next.Regular()
-                                                                : Next.Timetables.Find(oldTimetable->Name);
-        if (!next || !oldTimetable->Error.isEmpty())
+    for (int32_t index = 0; index < Old.Timetables.Count(); ++index) {
+        TTimetable &oldTimetable = Old.Timetables.At(index);
+        TTimetable *next = Successor(Old, Next, index);
+        if (!next || !oldTimetable.Error.isEmpty())
             continue;
-        TEventList &from = oldTimetable->Events;
+        TEventList &from = oldTimetable.Events;
         std::unordered_multimap<uint32_t, int32_t> fresh; // by time: the new events not matched yet
         for (int32_t k = 0; k < next->Events.Count(); ++k)
             fresh.emplace(next->Events.Items(k)->TimeSeconds, k);
@@ -79,6 +123,7 @@ void KeepUnchangedEvents(TSchedule &Old, TSchedule &Next)
             const int32_t k = same->second;
             fresh.erase(same);
             kept.SetName(next->Events.Items(k)->Name());
+            kept.Kept = next->Events.Items(k)->Kept;
             // The old list gives it up without destroying it; the fresh copy goes.
             std::unique_ptr<TEvent> moved = from.Exchange(i, nullptr);
             from.Delete(i);
@@ -125,11 +170,11 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
 {
     const TOutputLook known = fOutputs ? fOutputs->Known() : TOutputLook{};
     fOutputs.reset();
-    if (fSchedule) {
-        KeepUnchangedEvents(*fSchedule, *Next);
-        Next->TakeOutputsGone(*fSchedule);
+    std::unique_ptr<TSchedule> old = std::exchange(fSchedule, std::move(Next));
+    if (old) {
+        KeepUnchangedEvents(*old, *fSchedule, known);
+        fSchedule->TakeOutputsGone(*old);
     }
-    fSchedule = std::move(Next);
     fFailures.clear();
     fSchedule->Ticker.OnBellOutcome = [this](const TEvent &e, const TTimetable &t, TBellOutcome outcome,
                                              const QDateTime &due, const QString &reason) {
@@ -167,7 +212,11 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     };
     if (fOutputsStarted) {
         fOutputs->Start({}, known); // what fails is logged there
-        fSchedule->SetPaused(false);
+        fSchedule->SetPaused(fPaused); // a pause holds until Run, whatever is read meanwhile
+    }
+    if (old) {
+        fSchedule->Ticker.TakeOver(old->Ticker);
+        old.reset(); // its events fall silent, and any end notice still on its way finds nothing
     }
     emit Changed();
 }
@@ -186,18 +235,23 @@ void TCore::HookAll()
 
 QString TCore::Save()
 {
+    fSaveTooLarge = fSaveFoundChange = false;
     try {
         const QByteArray written = fFile.Save(*fSchedule);
         fUnsavedEdits = false;
-        fSaveTooLarge = false;
+        if (!fFile.KeptAside().isEmpty()) {
+            const QString notice = Say(Text::OtherVersionKept).arg(fFile.FileName(), fFile.KeptAside());
+            qCWarning(lcFile).noquote() << notice;
+            emit KeptAside(notice);
+        }
         emit Saved(written);
         return {};
-    } catch (const EFileTooLarge &error) {
+    } catch (const EFileError &error) {
+        fSaveTooLarge = dynamic_cast<const EFileTooLarge *>(&error) != nullptr;
+        fSaveFoundChange = dynamic_cast<const EFileChanged *>(&error) != nullptr;
         qCWarning(lcFile).noquote() << error.what();
-        fSaveTooLarge = true;
         return error.message();
     } catch (const std::exception &error) {
-        fSaveTooLarge = false;
         qCWarning(lcFile).noquote() << error.what();
         return QString::fromUtf8(error.what());
     }
@@ -259,6 +313,23 @@ QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
     TEvent *e = EditableEvent(UID, owner, refused);
     if (!e)
         return refused;
+    if (e->Status() == csPlaying && HeardTheSame(*e, Source)) {
+        // What plays goes on: only a change to what is heard touches it.
+        e->TimeSeconds = Source.TimeSeconds;
+        e->UnreadableTime = Source.UnreadableTime;
+        e->SetName(Source.Name());
+        e->Mon = Source.Mon;
+        e->Tue = Source.Tue;
+        e->Wed = Source.Wed;
+        e->Thu = Source.Thu;
+        e->Fri = Source.Fri;
+        e->Sat = Source.Sat;
+        e->Sun = Source.Sun;
+        e->Kept = Source.Kept;
+        owner->Events.SortByTime();
+        Commit();
+        return {};
+    }
     // Stopped first: once the copy marks it stopped, nothing could stop its sound.
     e->Stop();
     e->Assign(Source);
@@ -433,6 +504,7 @@ void TCore::ChooseOutput(int32_t Device)
 
 void TCore::SetPaused(bool Paused)
 {
+    fPaused = Paused;
     fSchedule->SetPaused(Paused);
 }
 

@@ -26,6 +26,7 @@ public:
 
     TSchedule &Schedule() const { return *fSchedule; }
     const TScheduleFile &File() const { return fFile; }
+    TScheduleFile &File() { return fFile; }
     TBellHistory &History() { return fHistory; }
     const TAudioDeviceList &Devices() const { return fOutputs->Devices(); }
     // Why no bell can be heard now (no sound server, no output); empty
@@ -42,7 +43,9 @@ public:
     // An empty schedule on the core's clock and opener, for Replace.
     std::unique_ptr<TSchedule> NewSchedule() const;
     // Runs `Next` in place of the schedule (a file read again), with the same
-    // outputs, history and listeners; it runs unpaused.
+    // outputs, history and listeners, paused or running as SetPaused last
+    // said: the events it has unchanged go on as they were (playing, armed,
+    // rung), and the seconds the schedule ticked already are not rung again.
     void Replace(std::unique_ptr<TSchedule> Next);
 
     // The commands. Each answers why it was refused (nothing changed), or
@@ -84,6 +87,8 @@ public:
     // The last save failed because the file would have been larger than
     // it may be read back at.
     bool LastSaveTooLarge() const { return fSaveTooLarge; }
+    // The last save found the file changed by someone else, and refused.
+    bool LastSaveFoundChange() const { return fSaveFoundChange; }
 
     // What the last failure or miss of an event says, until it rings again.
     QString FailureOf(int32_t UID) const { return fFailures.value(UID); }
@@ -104,6 +109,9 @@ signals:
     // The schedule was saved as `Bytes`.
     void Saved(const QByteArray &Bytes);
     void SaveFailed(const QString &Error);
+    // A save found the file changed by another program and kept that
+    // version aside; `Notice` says where.
+    void KeptAside(const QString &Notice);
     // The list of outputs changed.
     void DevicesChanged();
     // An output the schedule or an event plays on went or came back.
@@ -127,6 +135,8 @@ private:
     QHash<int32_t, QString> fFailures; // by event id
     bool fUnsavedEdits = false;
     bool fSaveTooLarge = false;
+    bool fSaveFoundChange = false;
     bool fOutputsStarted = false;
     bool fEditsWhileRunning = false;
+    bool fPaused = false; // as SetPaused said last
 };

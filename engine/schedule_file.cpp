@@ -624,8 +624,11 @@ void TScheduleFile::Load(TSchedule &Schedule)
 {
     const QString &FileName = fFileName;
     const TFileRead read = ReadRegularFile(FileName, kMaxFileSize);
-    if (read.Missing)
+    fOnDisk.reset();
+    if (read.Missing) {
+        fOnDisk = TExpectedFile{true, {}};
         return;
+    }
     if (read.NotAllowed || (read.NotRegular && !QFileInfo(FileName).isDir())) {
         // Not damaged, only closed to us (a locked-down account, a file
         // copied in by another user), or no file at all (a pipe, a device):
@@ -640,6 +643,7 @@ void TScheduleFile::Load(TSchedule &Schedule)
         if (!read.Error.isEmpty())
             throw EFileError(Say(Text::ScheduleUnreadable).arg(FileName, read.Error));
         LoadFromBytes(Schedule, read.Bytes, FileName);
+        fOnDisk = TExpectedFile{false, read.Bytes};
     } catch (const EFileError &e) {
         if (QFileInfo(FileName).fileName() != QLatin1String("settings.xml")) {
             // A file the program was only pointed at (--config notes.txt) is
@@ -649,6 +653,8 @@ void TScheduleFile::Load(TSchedule &Schedule)
         }
         // Our own settings.xml: kept from the next save, which would replace it.
         const QString aside = KeepAside(FileName, QStringLiteral("unreadable"), QDateTime::currentDateTime());
+        if (!aside.isEmpty() && !QFileInfo::exists(FileName))
+            fOnDisk = TExpectedFile{true, {}};
         throw EFileError(aside.isEmpty() ? Say(Text::ScheduleNotMoved).arg(e.message())
                                          : Say(Text::ScheduleKeptAside).arg(e.message(), aside));
     }
@@ -703,6 +709,7 @@ QByteArray TScheduleFile::Save(const TSchedule &Schedule)
     if (bytes.size() > kMaxFileSize)
         throw EFileTooLarge(Say(Text::CouldNotSave)
                                 .arg(FileName, Say(Text::WouldBeTooLarge).arg(kMaxFileSize / (1024 * 1024))));
-    WriteFileAtomically(FileName, bytes);
+    fKeptAside = WriteFileAtomically(FileName, bytes, false, fOnDisk ? &*fOnDisk : nullptr, fIfChanged);
+    fOnDisk = TExpectedFile{false, bytes};
     return bytes;
 }

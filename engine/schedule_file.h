@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class TScheduleFile {
 public:
     // Far beyond any real schedule.
@@ -27,7 +29,18 @@ public:
     void Load(TSchedule &Schedule);
     // Replaces the file with the whole schedule, atomically. Throws
     // EFileError, leaving the old file as it was; answers the bytes written.
+    // Once the file has been read (Load, or Read for a caller that reads it
+    // itself), it is replaced only while it holds what was read or saved
+    // last: a change someone else made meanwhile is not lost, but kept aside
+    // (KeptAside says where) or, with SetIfChanged(Refuse), the save refused
+    // with EFileChanged.
     QByteArray Save(const TSchedule &Schedule);
+    // The file held `Bytes` (read by the caller), or nothing when `Missing`.
+    void Read(const QByteArray &Bytes, bool Missing = false) { fOnDisk = TExpectedFile{Missing, Bytes}; }
+    void SetIfChanged(TIfChanged IfChanged) { fIfChanged = IfChanged; }
+    // Where the last Save kept another program's version; empty when it
+    // kept none.
+    const QString &KeptAside() const { return fKeptAside; }
     // True when the file could not be read for want of permission: the
     // schedule in memory is not the user's, and saving is refused.
     bool Unreadable() const { return !fUnreadable.isEmpty(); }
@@ -40,6 +53,9 @@ public:
 private:
     QString fFileName;
     QString fUnreadable; // the file that may not be replaced, when it could not be read
+    std::optional<TExpectedFile> fOnDisk; // what the file holds as far as we know; none before it is read
+    TIfChanged fIfChanged = TIfChanged::KeepAside;
+    QString fKeptAside;
 };
 
 // Reads a <DayOff>'s or, with `SpecialDay`, a <SpecialDay>'s attributes into

@@ -92,6 +92,20 @@ void TTicker::SetEnabled(bool Enabled)
     }
 }
 
+void TTicker::TakeOver(TTicker &Before)
+{
+    if (!Enabled() || !Before.Enabled() || !Before.fLastTickMs)
+        return;
+    fLastTickMs = Before.fLastTickMs;
+    fLastTickDay = Before.fLastTickDay;
+    fLastTickSecond = Before.fLastTickSecond;
+    fTakenSecondMs = fLastTickMs - fLastTickMs % 1000;
+    for (TRinging &r : Before.fRinging)
+        if (fTimetables.FindEvent(r.UID))
+            fRinging.push_back(std::move(r));
+    Before.fRinging.clear();
+}
+
 // One-shot, set afresh at every tick from the clock, so ticks stay on the
 // clock's half seconds after it is changed or the machine wakes from sleep.
 void TTicker::Arm()
@@ -167,6 +181,12 @@ void TTicker::TickerTimer()
             if (e.TimeSeconds >= kSecondsPerDay)
                 continue; // no time of day: never rings
             if (e.TimeSeconds == second && DueOn(e, weekday)) {
+                if (secondMs == fTakenSecondMs && &t == todays) {
+                    // The schedule this one replaced rang this second: a
+                    // fresh copy of a bell it rang is not rung again.
+                    e.fLastDue = MomentKey(now.addMSecs(-(msOfDay % 1000)));
+                    continue;
+                }
                 if (&t == todays)
                     Ring(e, t, now.addMSecs(-(msOfDay % 1000)), now);
                 else if (e.Prepared() && !e.fPlayOnArrival)

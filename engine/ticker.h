@@ -85,6 +85,13 @@ public:
 
     const Clock &clock() const { return fClock; }
 
+    // Goes on from where `Before` (the ticker of the schedule this one
+    // replaces) left off, when both run: the seconds it ticked are not
+    // ticked again, so a bell it rang is not rung again by a fresh copy of
+    // its event, and the bells it follows whose events this one has (kept
+    // across a reload) are followed here.
+    void TakeOver(TTicker &Before);
+
     // Rings `e` of `t` now, on its outputs, whatever its days and time; it is
     // told like any bell, "rung by hand". Answers why it could not start
     // (it still plays), or nothing.
@@ -130,6 +137,7 @@ private:
     // True once `r` is told for good and needs following no more.
     bool Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTime &Now);
 
+    qint64 fTakenSecondMs = -1; // the second whose bells the ticker taken over rang (TakeOver)
     qint64 fLastTickMs = 0; // the last tick's reading; 0 when there is none to go by
     QDate fLastTickDay;        // and its local date
     uint32_t fLastTickSecond = 0; // and second of the day

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,13 +101,43 @@ void SetBeforeReplaceHook(std::function<void(const QString &)> hook)
     beforeReplace() = std::move(hook);
 }
 
-void WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly)
+namespace {
+
+// "<base>.<reason>-<yyyyMMdd-HHmmss>.<suffix>" beside `path`, not taken yet.
+QString AsideName(const QString &path, const QString &reason, const QDateTime &when)
+{
+    const QFileInfo info(path);
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u'.' + reason + u'-' +
+                         when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString aside = stem + suffix;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n) + suffix;
+    return aside;
+}
+
+// Whether the file at `path` holds what `Expected` says.
+bool Holds(const QString &path, const TExpectedFile &Expected)
+{
+    const TFileRead read = ReadRegularFile(path, Expected.Bytes.size());
+    if (read.Missing)
+        return Expected.Missing;
+    return !Expected.Missing && read.Error.isEmpty() && read.Bytes == Expected.Bytes;
+}
+
+} // namespace
+
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly,
+                            const TExpectedFile *Expected, TIfChanged IfChanged)
 {
     const QFileInfo given(path);
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
     const QString name = target.absoluteFilePath();
     auto fail = [&](const QString &why) {
         throw EFileError(Say(Text::CouldNotSave).arg(name, why));
+    };
+    auto changed = [&] {
+        throw EFileChanged(Say(Text::CouldNotSave).arg(name, Say(Text::ChangedSinceRead)));
     };
 
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
@@ -132,21 +163,59 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes, bool Owne
     }
     if (beforeReplace())
         beforeReplace()(file.fileName());
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(name).constData()) != 0)
-        fail(systemError(errno));
-    file.setAutoRemove(false); // it is the file now
+    const QByteArray from = QFile::encodeName(file.fileName()), to = QFile::encodeName(name);
+    QString aside;
+    // Theirs (at `from` now, or still at `to`) is kept aside, or the save refused.
+    auto theirsChanged = [&](bool theirsAtFrom) {
+        if (IfChanged == TIfChanged::Refuse)
+            changed();
+        aside = AsideName(name, QStringLiteral("changed"), QDateTime::currentDateTime());
+        const QByteArray where = QFile::encodeName(aside);
+        if (::rename(theirsAtFrom ? from.constData() : to.constData(), where.constData()) != 0)
+            fail(systemError(errno));
+    };
+    bool exchanged = false;
+    if (Expected && Expected->Missing) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            file.setAutoRemove(false); // it is the file now
+        } else if (errno == EEXIST) {
+            theirsChanged(false);
+        } else if (errno != EINVAL && errno != ENOSYS) {
+            fail(systemError(errno));
+        } else if (QFileInfo::exists(name)) { // a file system that cannot refuse to replace
+            theirsChanged(false);
+        }
+    } else if (Expected) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+            // Ours is in place; what it displaced is where ours was.
+            exchanged = true;
+            if (!Holds(file.fileName(), *Expected)) {
+                if (IfChanged == TIfChanged::Refuse &&
+                    ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
+                    fail(systemError(errno));
+                theirsChanged(true);
+            }
+        } else if (errno == ENOENT) {
+            // Removed since: nothing of theirs to lose, ours takes its place.
+        } else if (errno != EINVAL && errno != ENOSYS) {
+            fail(systemError(errno));
+        } else if (QFileInfo::exists(name) && !Holds(name, *Expected)) { // a file system that cannot exchange
+            theirsChanged(false);
+        }
+    }
+    if (!exchanged && file.autoRemove()) {
+        if (::rename(from.constData(), to.constData()) != 0)
+            fail(systemError(errno));
+        file.setAutoRemove(false); // it is the file now
+    }
+    // Exchanged, the old file is where ours was, and goes with the temporary one.
     syncFolder(target.absolutePath());
+    return aside;
 }
 
 QString KeepAside(const QString &path, const QString &reason, const QDateTime &when)
 {
-    const QFileInfo info(path);
-    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u'.' + reason + u'-' +
-                         when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    QString aside = stem + suffix;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n) + suffix;
+    const QString aside = AsideName(path, reason, when);
     if (QFile::rename(path, aside) || QFile::copy(path, aside))
         return aside;
     return QString();

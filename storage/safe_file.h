@@ -42,13 +42,39 @@ struct TFileRead {
 // nor fill its memory.
 TFileRead ReadRegularFile(const QString &path, qint64 limit);
 
+// Someone else changed the file since it was read: it was not replaced.
+class EFileChanged : public EFileError {
+public:
+    using EFileError::EFileError;
+};
+
+// What a save expects to find where it writes: the bytes read or written
+// there last, or nothing at all.
+struct TExpectedFile {
+    bool Missing = false;
+    QByteArray Bytes;
+    bool operator==(const TExpectedFile &) const = default;
+};
+
+// What a save does when the file is not what it expected.
+enum class TIfChanged {
+    Refuse,    // throws EFileChanged; their file stays
+    KeepAside, // moves their file aside (KeepAside's name, "changed") and writes
+};
+
 // Writes `bytes` to a new file beside `path`, flushes it to the disk, then
 // renames it over `path` (over a link's target when `path` is a link). Until
 // the rename the old file stays whole; a crash leaves at most a stray
 // ".<name>.saving-XXXXXX" beside it. Throws EFileError and leaves the old
 // file untouched when anything fails. `OwnerOnly`: readable and writable by
 // the user alone, whatever the file's permissions were (secrets).
-void WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly = false);
+// With `Expected`, the file is replaced only while it holds what is expected,
+// checked in the very step that replaces it (the two files are exchanged,
+// and exchanged back when the one displaced was another's), so that no
+// change someone else makes up to that moment is lost; otherwise as
+// `IfChanged` says. Answers where their file was kept aside, or nothing.
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes, bool OwnerOnly = false,
+                            const TExpectedFile *Expected = nullptr, TIfChanged IfChanged = TIfChanged::Refuse);
 
 // Moves `path` to "<base>.<reason>-<yyyyMMdd-HHmmss>.<suffix>" beside it,
 // copying it when it cannot be moved. Answers the new path, or empty when

@@ -188,6 +188,12 @@ inline constexpr char ScheduleNotMoved[] = QT_TRANSLATE_NOOP(
 //: Follows the reason settings.xml cannot be read; %2 is where it has been kept
 inline constexpr char ScheduleKeptAside[] =
     QT_TRANSLATE_NOOP("Text", "%1 It has been kept as %2, and Tavolin starts with an empty schedule.");
+//: Why a schedule was not saved, after "Could not save <file>: "
+inline constexpr char ChangedSinceRead[] = QT_TRANSLATE_NOOP("Text", "another program changed it since Tavolin read it");
+//: %2 is where the other program's version of the schedule has been kept
+inline constexpr char OtherVersionKept[] =
+    QT_TRANSLATE_NOOP("Text", "%1 had been changed by another program since Tavolin read it. That version is kept as "
+                              "%2, and Tavolin's schedule is saved in its place.");
 inline constexpr char WouldReplaceUnread[] = QT_TRANSLATE_NOOP(
     "Text", "Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.");
 
@@ -211,7 +217,8 @@ inline constexpr const char *kAll[] = {
     IcsAllRepeatTooOften, IcsBinary, IcsNotUtf8, IcsNotCalendar, CannotOpen, CannotRead, IsEmpty,
     NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes,
     CouldNotSave, WouldBeTooLarge, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
-    ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread,
+    ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread, ChangedSinceRead,
+    OtherVersionKept,
 };
 
 } // namespace Text

@@ -725,6 +725,16 @@ Spielt auf: %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>Das Ereignis spielt noch; zuerst anhalten.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>ein anderes Programm hat die Datei geändert, seit Tavolin sie gelesen hat</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>%1 wurde von einem anderen Programm geändert, seit Tavolin die Datei gelesen hat. Diese Fassung wird als %2 aufbewahrt, und der Zeitplan von Tavolin wird an ihrer Stelle gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

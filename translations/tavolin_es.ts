@@ -725,6 +725,16 @@ Suena en: %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>El evento aún suena; deténgalo primero.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>otro programa lo cambió desde que Tavolin lo leyó</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>Otro programa cambió %1 desde que Tavolin lo leyó. Esa versión se conserva como %2, y la programación de Tavolin se guarda en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

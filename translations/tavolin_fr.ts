@@ -725,6 +725,16 @@ Joue sur : %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>L&apos;événement joue encore ; arrêtez-le d&apos;abord.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>un autre programme l’a modifié depuis que Tavolin l’a lu</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>Un autre programme a modifié %1 depuis que Tavolin l’a lu. Cette version est conservée sous %2, et le planning de Tavolin est enregistré à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

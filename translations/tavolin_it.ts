@@ -725,6 +725,16 @@ Suona su: %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>L&apos;evento è ancora in riproduzione; fermarlo prima.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>un altro programma lo ha modificato da quando Tavolin lo ha letto</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>Un altro programma ha modificato %1 da quando Tavolin lo ha letto. Quella versione è conservata come %2 e la programmazione di Tavolin è salvata al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

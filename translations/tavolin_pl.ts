@@ -725,6 +725,16 @@ Odtwarzane na: %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>Zdarzenie nadal gra; najpierw je zatrzymaj.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>inny program zmienił go, odkąd Tavolin go odczytał</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>Inny program zmienił %1, odkąd Tavolin go odczytał. Tamta wersja została zachowana jako %2, a harmonogram programu Tavolin zapisano w jej miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -725,6 +725,16 @@ Toca em: %2</translation>
         <source>The event still plays; stop it first.</source>
         <translation>O evento ainda está tocando; pare-o primeiro.</translation>
     </message>
+    <message>
+        <source>another program changed it since Tavolin read it</source>
+        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <translation>outro programa o alterou desde que o Tavolin o leu</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program since Tavolin read it. That version is kept as %2, and Tavolin&apos;s schedule is saved in its place.</source>
+        <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
+        <translation>Outro programa alterou %1 desde que o Tavolin o leu. Essa versão foi guardada como %2, e a agenda do Tavolin foi salva no lugar dela.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -30,6 +30,10 @@ THeadless::THeadless(const QString &File, const TWebOptions *Web, QObject *paren
         };
         // Its own saves are not read again as changes.
         connect(&fCore, &TCore::Saved, this, [this](const QByteArray &Bytes) { fLoaded = Bytes; });
+        // A change that cannot be kept does not run either; another's change
+        // that a save met is never written over.
+        fWeb->AfterFailedSave = [this] { RunWhatTheFileHolds(); };
+        fCore.File().SetIfChanged(TIfChanged::Refuse);
     }
     fSettle.setSingleShot(true);
     fSettle.setInterval(kSettleMs);
@@ -94,23 +98,45 @@ void THeadless::Reload()
     QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error;
     if (error.isEmpty() && !fLoaded.isEmpty() && bytes == fLoaded)
         return; // touched, not changed
-    std::unique_ptr<TSchedule> next = fCore.NewSchedule();
-    if (error.isEmpty()) {
-        try {
-            TScheduleFile::LoadFromBytes(*next, bytes, fFile);
-        } catch (const EFileError &e) {
-            error = e.message();
-        }
-    }
-    if (!error.isEmpty()) {
+    if (read.Missing && fLoaded.isEmpty())
+        fCore.File().Read({}, true); // a save must not replace a file that comes meanwhile
+    if (error.isEmpty())
+        error = Run(bytes, false);
+    if (!error.isEmpty())
         qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "-"
                                     << (!fLoaded.isEmpty() ? "the schedule read before keeps running"
                                                   : "no bell rings until it can be read");
-        return;
+}
+
+void THeadless::RunWhatTheFileHolds()
+{
+    const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
+    // A file gone meanwhile is waited for, as a reading waits for it.
+    QString error = !read.Missing      ? read.Error
+                    : fLoaded.isEmpty() ? QString()
+                                        : QStringLiteral("it does not exist");
+    if (error.isEmpty())
+        error = Run(read.Bytes, read.Missing);
+    if (!error.isEmpty()) {
+        qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "- running what it held last";
+        Run(fLoaded, fLoaded.isEmpty());
+    }
+}
+
+QString THeadless::Run(const QByteArray &Bytes, bool Missing)
+{
+    std::unique_ptr<TSchedule> next = fCore.NewSchedule();
+    if (!Missing) {
+        try {
+            TScheduleFile::LoadFromBytes(*next, Bytes, fFile);
+        } catch (const EFileError &e) {
+            return e.message();
+        }
     }
     // The new schedule takes over: its events, its output, its calendar.
     fCore.Replace(std::move(next));
-    fLoaded = bytes;
+    fCore.File().Read(Bytes, Missing);
+    fLoaded = Missing ? QByteArray() : Bytes;
     int events = 0;
     for (const auto &t : fCore.Schedule().Timetables)
         events += t->Events.Count();
@@ -119,4 +145,5 @@ void THeadless::Reload()
                                  << "without a window"
                                  << (timetables > 1 ? QStringLiteral("(%1 timetables)").arg(timetables) : QString());
     SayToday();
+    return {};
 }

@@ -30,6 +30,12 @@ public:
 private:
     // Reads the file again when its bytes changed.
     void Reload();
+    // After a change that could not be saved: runs what the file holds, as
+    // a restart would (the bytes read last when it cannot be read now).
+    void RunWhatTheFileHolds();
+    // Runs the schedule in `Bytes` (none: an empty one); answers why it
+    // cannot be read, or nothing.
+    QString Run(const QByteArray &Bytes, bool Missing);
     // Watches what tells of a change of the file, as far as it exists.
     void Watch();
     // Says in the log what today is (a day off, a special timetable) and the

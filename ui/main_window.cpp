@@ -147,6 +147,9 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::ShowBellOutcome);
     connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
     connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
+    connect(fCore.get(), &TCore::KeptAside, this, [this](const QString &notice) {
+        QMessageBox::warning(this, QLatin1String(kProductName), ShownText(notice));
+    });
     connect(fCore.get(), &TCore::OutputNotice, this, &TfmMain::ShowOutputNotice);
     FormCreate();
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);

@@ -403,8 +403,14 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
         connect(&fCore, &TCore::SaveFailed, this, [&notSaved](const QString &Why) { notSaved = Why; });
     QHttpServerResponse r = Do(body);
     disconnect(failed);
-    if (!notSaved.isEmpty())
-        return Refuse(notSaved, fCore.LastSaveTooLarge() ? Code::PayloadTooLarge : Code::InternalServerError);
+    if (!notSaved.isEmpty()) {
+        const Code code = fCore.LastSaveTooLarge()     ? Code::PayloadTooLarge
+                          : fCore.LastSaveFoundChange() ? Code::Conflict
+                                                        : Code::InternalServerError;
+        if (AfterFailedSave)
+            AfterFailedSave();
+        return Refuse(notSaved, code);
+    }
     if (r.statusCode() == Code::Ok || r.statusCode() == Code::Created)
         qCInfo(lcWeb).noquote() << Request.url().path() << "by" << caller->Who;
     return r;

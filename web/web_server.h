@@ -57,6 +57,9 @@ public:
     // Asked before every edit; its answer, when not empty, refuses the edit
     // with 409 (the file changed on disk, or cannot be read).
     std::function<QString()> BeforeEdit;
+    // Called when a change could not be saved, after it was made: the
+    // schedule is to run what the file holds.
+    std::function<void()> AfterFailedSave;
     // Where it listens, once it does ("http://127.0.0.1:8640").
     QString Url() const;
     quint16 Port() const;

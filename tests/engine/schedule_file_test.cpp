@@ -600,6 +600,76 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     EXPECT_THROW(TScheduleFile(dir.filePath(QStringLiteral("gone/settings.xml"))).Save(s), EFileError);
 }
 
+// A save never replaces a change someone else made after the file was read,
+// up to the moment the save replaces it (their file renamed over it from
+// inside the save): the window keeps theirs aside and writes its own; the
+// service refuses and leaves theirs. A file that came where there was none
+// counts too; one removed meanwhile is written afresh.
+TEST_F(ScheduleFileTest, ASaveNeverReplacesAChangeMadeWhileItSaves)
+{
+    const QByteArray theirs = "<Schedule><Events><Event TimeSeconds=\"60\" Name=\"Theirs\"/></Events></Schedule>";
+    struct Case {
+        const char *what;
+        bool there;          // a file to read first
+        TIfChanged ifChanged;
+        int meanwhile;       // 0 nothing, 1 theirs renamed over it inside the save, 2 removed
+    } cases[] = {
+        {"unchanged", true, TIfChanged::Refuse, 0},
+        {"the window meets a change", true, TIfChanged::KeepAside, 1},
+        {"the service meets a change", true, TIfChanged::Refuse, 1},
+        {"the window meets a file that came", false, TIfChanged::KeepAside, 1},
+        {"the service meets a file that came", false, TIfChanged::Refuse, 1},
+        {"removed meanwhile", true, TIfChanged::Refuse, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        if (c.there)
+            WriteFile(path, golden());
+        TSchedule s(&clock);
+        TScheduleFile sFile(path);
+        sFile.SetIfChanged(c.ifChanged);
+        sFile.Load(s);
+        s.Regular().Events.Add(std::make_unique<TEvent>()).SetName(QStringLiteral("Mine"));
+        SetBeforeReplaceHook([&](const QString &) {
+            if (c.meanwhile == 1) {
+                WriteFile(path + QStringLiteral(".new"), theirs);
+                ASSERT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                                   QFile::encodeName(path).constData()),
+                          0);
+            } else if (c.meanwhile == 2) {
+                QFile::remove(path);
+            }
+        });
+        bool refused = false;
+        try {
+            sFile.Save(s);
+        } catch (const EFileChanged &e) {
+            refused = true;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("another program changed it"))) << e.message().toStdString();
+        }
+        SetBeforeReplaceHook({});
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (c.meanwhile == 1 && c.ifChanged == TIfChanged::Refuse) {
+            EXPECT_TRUE(refused);
+            EXPECT_EQ(ReadFile(path), theirs) << "theirs stays";
+            EXPECT_EQ(files, QStringList{QStringLiteral("settings.xml")}) << "nothing left behind";
+        } else {
+            EXPECT_FALSE(refused);
+            EXPECT_TRUE(ReadFile(path).contains("Name=\"Mine\""));
+            if (c.meanwhile == 1) {
+                ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();
+                EXPECT_EQ(sFile.KeptAside(), dir.filePath(files.filter(QStringLiteral(".changed-")).value(0)));
+                EXPECT_EQ(ReadFile(sFile.KeptAside()), theirs) << "theirs is kept aside";
+            } else {
+                EXPECT_EQ(files, QStringList{QStringLiteral("settings.xml")});
+                EXPECT_EQ(sFile.KeptAside(), QString());
+            }
+        }
+    }
+}
+
 // A schedule whose file would be larger than the file may be read back at
 // (names full of "&", each written "&amp;") is not written: the next start
 // would find no schedule at all.

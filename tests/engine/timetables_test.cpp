@@ -390,4 +390,99 @@ TEST_F(CoreTest, AReloadKeepsWhatPlaysAndWhatIsArmed)
     EXPECT_TRUE(freed(armed)) << "a changed event is a new one";
 }
 
+// Around a bell, a reload changes only what it must. A file that names no
+// output plays where the running schedule found its output, so its bells are
+// the same bells: the one armed rings on its stream, once. A reload in the
+// second a bell rang does not ring it again, even where the bell changed; a
+// renamed timetable keeps its events; a pause holds until Run.
+TEST_F(CoreTest, AReloadAroundABellRingsItOnceOnItsStream)
+{
+    audio.devices = {{"Hall"}, {"Yard"}};
+    core->StartOutputs();
+    core->SetPaused(false);
+    const QString bell = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), {});
+    auto schedule = [&](int unrelatedVolume, int bellVolume, const char *timetable) {
+        std::unique_ptr<TSchedule> next = core->NewSchedule();
+        const QString xml = QStringLiteral(
+            "<Schedule><Events><Event TimeSeconds=\"32405\" Name=\"Break\" AudioFile=\"%1\" Volume=\"%2\"/>"
+            "<Event TimeSeconds=\"36000\" Name=\"Unrelated\" AudioFile=\"%1\" Volume=\"%3\"/></Events>"
+            "<Timetables><Timetable Name=\"%4\"><Event TimeSeconds=\"40000\" Name=\"Late\" AudioFile=\"%1\"/>"
+            "</Timetable></Timetables></Schedule>")
+                                .arg(bell)
+                                .arg(bellVolume)
+                                .arg(unrelatedVolume)
+                                .arg(QLatin1String(timetable));
+        TScheduleFile::LoadFromBytes(*next, xml.toUtf8(), QStringLiteral("test"));
+        return next;
+    };
+    auto tickAt = [&](QTime t) {
+        clock.set(at(kMonday, t.hour(), t.minute(), t.second(), t.msec()));
+        s().Ticker.TickerTimer();
+    };
+    auto freed = [&](uint32_t h) {
+        const auto calls = audio.calls();
+        return std::count(calls.begin(), calls.end(), "BASS_StreamFree(" + std::to_string(h) + ")") > 0;
+    };
+    QSignalSpy outcomes(core.get(), &TCore::BellOutcome);
+    core->Replace(schedule(100, 100, "Late start"));
+    ASSERT_EQ(s().AudioDeviceName(), QStringLiteral("Hall")) << "the file names none: the first output";
+    const int32_t late = s().Timetables.At(1).Events.Items(0)->UID();
+
+    tickAt(QTime(9, 0, 4, 550));
+    ASSERT_EQ(opened().size(), 1u);
+    const uint32_t armed = audio.lastHandle();
+    clock.set(at(kMonday, 9, 0, 4, 600));
+    core->Replace(schedule(60, 100, "Late start, renamed"));
+    EXPECT_FALSE(freed(armed)) << "an unrelated change keeps the bell armed";
+    EXPECT_EQ(s().Timetables.At(1).Events.Items(0)->UID(), late) << "a renamed timetable keeps its events";
+    tickAt(QTime(9, 0, 5, 2));
+    EXPECT_EQ(opened().size(), 1u) << "rings on the stream armed before the reload";
+    ASSERT_EQ(outcomes.size(), 1);
+
+    clock.set(at(kMonday, 9, 0, 5, 200));
+    core->Replace(schedule(60, 50, "Late start, renamed")); // the bell itself changed
+    tickAt(QTime(9, 0, 5, 502));
+    tickAt(QTime(9, 0, 6, 2));
+    EXPECT_EQ(outcomes.size(), 1) << "rung once, whatever a reload in its second changed";
+    EXPECT_EQ(opened().size(), 1u);
+
+    core->SetPaused(true);
+    core->Replace(schedule(70, 50, "Late start, renamed"));
+    EXPECT_TRUE(s().Paused()) << "a file read again does not undo a pause";
+    core->SetPaused(false);
+    EXPECT_FALSE(s().Paused());
+}
+
+// Renaming a bell while it plays (from the web page, say) lets it play on;
+// changing what is heard stops it.
+TEST_F(CoreTest, ANameChangedWhileItPlaysLetsItPlayOn)
+{
+    core->SetPaused(false);
+    core->AllowEditsWhileRunning(true);
+    TEvent &e = *add(s().Regular(), 9 * 3600 + 5, QStringLiteral("bell.wav"));
+    clock.set(at(kMonday, 9, 0, 5, 2));
+    s().Ticker.TickerTimer();
+    ASSERT_EQ(e.Status(), csPlaying);
+    const std::string stop = "BASS_ChannelStop(" + std::to_string(e.Stream()) + ")";
+    auto stops = [&] {
+        const auto calls = audio.calls();
+        return std::count(calls.begin(), calls.end(), stop);
+    };
+    TEvent renamed;
+    renamed.Assign(e);
+    renamed.SetName(QStringLiteral("Long break"));
+    ASSERT_EQ(core->ChangeEvent(e.UID(), renamed), QString());
+    EXPECT_EQ(e.Name(), QStringLiteral("Long break"));
+    EXPECT_EQ(e.Status(), csPlaying);
+    EXPECT_EQ(stops(), 0);
+    EXPECT_TRUE(saved().contains("Name=\"Long break\""));
+
+    TEvent quieter;
+    quieter.Assign(e);
+    quieter.Volume = 40;
+    ASSERT_EQ(core->ChangeEvent(e.UID(), quieter), QString());
+    EXPECT_EQ(e.Status(), csStopped) << "what is heard changed";
+    EXPECT_EQ(stops(), 1);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -30,6 +31,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -64,6 +66,9 @@ protected:
         return env;
     }
     void write(const QByteArray &bytes) { testsupport::WriteFile(file, bytes); }
+    // Starts `program` as a service with its web API on a free port of
+    // loopback, and `api` with a token for it.
+    void listen(testsupport::RunningProgram &program, struct ServiceApi &api);
 
     QTemporaryDir home;
     QString file;
@@ -262,37 +267,18 @@ TEST_F(HeadlessTest, AWindowStartedBesideTheServiceSaysHowToStopIt)
     EXPECT_TRUE(window.logged("stop the service first: systemctl --user stop tavolin")) << window.log();
 }
 
-// Edits from the web are saved, and are not read back as another's change;
-// a file changed by someone else is read before any edit, which is refused
-// (nothing of theirs overwritten), and the revision a script held before
-// that is stale from then on.
-TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
-{
-    write("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
-    QProcess newToken;
-    newToken.setProcessEnvironment(environment());
-    newToken.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--new-token"), QStringLiteral("script"),
-                                                 QStringLiteral("--config"), file});
-    ASSERT_TRUE(newToken.waitForFinished(60000));
-    ASSERT_EQ(newToken.exitCode(), 0) << newToken.readAllStandardError().toStdString();
-    const QByteArray token = newToken.readAllStandardOutput().trimmed();
-
-    Program program(environment());
-    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                   QStringLiteral("--config"), file});
-    ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
-    const QRegularExpressionMatch url =
-        QRegularExpression(QStringLiteral("are at (http://127\\.0\\.0\\.1:[0-9]+)")).match(QString::fromStdString(program.log()));
-    ASSERT_TRUE(url.hasMatch()) << program.log();
-
-    QNetworkAccessManager network;
+// The web API of a service started with --listen, called as a script with
+// a token calls it.
+struct ServiceApi {
     struct Answer {
-        int Status;
+        int Status = 0;
         QJsonObject Json;
+        QJsonArray Array; // when the answer is a list
     };
-    auto ask = [&](const QByteArray &method, const QString &path, const QByteArray &body = {},
-                   const QByteArray &revision = {}) {
-        QNetworkRequest request(QUrl(url.captured(1) + path));
+    Answer ask(const QByteArray &method, const QString &path, const QByteArray &body = {},
+               const QByteArray &revision = {})
+    {
+        QNetworkRequest request(QUrl(base + path));
         request.setRawHeader("Authorization", "Bearer " + token);
         if (!body.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -303,12 +289,53 @@ TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
-        const Answer a{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                       QJsonDocument::fromJson(reply->readAll()).object()};
+        const QJsonDocument json = QJsonDocument::fromJson(reply->readAll());
+        const Answer a{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), json.object(), json.array()};
         reply->deleteLater();
         return a;
-    };
-    auto revision = [&] { return ask("GET", QStringLiteral("/api/status")).Json.value(QStringLiteral("revision")).toString().toLatin1(); };
+    }
+    QByteArray revision()
+    {
+        return ask("GET", QStringLiteral("/api/status")).Json.value(QStringLiteral("revision")).toString().toLatin1();
+    }
+
+    QString base;
+    QByteArray token;
+    QNetworkAccessManager network;
+};
+
+void HeadlessTest::listen(testsupport::RunningProgram &program, ServiceApi &api)
+{
+    QProcess newToken;
+    newToken.setProcessEnvironment(environment());
+    newToken.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--new-token"), QStringLiteral("script"),
+                                                 QStringLiteral("--config"), file});
+    ASSERT_TRUE(newToken.waitForFinished(60000));
+    ASSERT_EQ(newToken.exitCode(), 0) << newToken.readAllStandardError().toStdString();
+    api.token = newToken.readAllStandardOutput().trimmed();
+    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                   QStringLiteral("--config"), file});
+    ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
+    const QRegularExpressionMatch url = QRegularExpression(QStringLiteral("are at (http://127\\.0\\.0\\.1:[0-9]+)"))
+                                            .match(QString::fromStdString(program.log()));
+    ASSERT_TRUE(url.hasMatch()) << program.log();
+    api.base = url.captured(1);
+}
+
+// Edits from the web are saved, and are not read back as another's change;
+// a file changed by someone else is read before any edit, which is refused
+// (nothing of theirs overwritten), and the revision a script held before
+// that is stale from then on.
+TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
+{
+    write("<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>");
+    Program program(environment());
+    ServiceApi api;
+    ASSERT_NO_FATAL_FAILURE(listen(program, api));
+    auto ask = [&](const QByteArray &method, const QString &path, const QByteArray &body = {},
+                   const QByteArray &revision = {}) { return api.ask(method, path, body, revision); };
+    using Answer = ServiceApi::Answer;
+    auto revision = [&] { return api.revision(); };
 
     // Its own save: in the file, and not read again as a change.
     ASSERT_EQ(ask("POST", QStringLiteral("/api/timetables/Regular/events"), R"({"TimeSeconds": 200, "Name": "B"})",
@@ -337,6 +364,43 @@ TEST_F(HeadlessTest, WebEditsNeverOverwriteAnotherWritersFile)
                   revision()).Status, 201);
     const QByteArray both = testsupport::ReadFile(file);
     EXPECT_TRUE(both.contains("Name=\"Theirs\"") && both.contains("Name=\"Mine\"")) << both.toStdString();
+}
+
+// A change the service cannot save (its disk full: here, a limit on the size
+// of the files it may write) is answered as not saved, and does not run: the
+// schedule is what the file holds, as after a restart. A pause from the page
+// holds while the file is read again.
+TEST_F(HeadlessTest, WhatCannotBeSavedIsNotRunAndAPauseHoldsAcrossReadings)
+{
+    const QByteArray one = "<Schedule><Events><Event TimeSeconds=\"100\" Name=\"A\"/></Events></Schedule>";
+    write(one);
+    Program program(environment());
+    program.process().setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    ServiceApi api;
+    ASSERT_NO_FATAL_FAILURE(listen(program, api));
+    const QByteArray big = "{\"TimeSeconds\": 200, \"Name\": \"" + QByteArray(190, 'B') + "\"}";
+    ServiceApi::Answer refused;
+    for (int i = 0; i < 40 && refused.Status != 500; ++i) // about 300 bytes each, until past 4 KB
+        refused = api.ask("POST", QStringLiteral("/api/timetables/Regular/events"), big, api.revision());
+    ASSERT_EQ(refused.Status, 500) << program.log();
+    EXPECT_TRUE(refused.Json.value(QStringLiteral("error")).toString().contains(QStringLiteral("Could not save")))
+        << refused.Json.value(QStringLiteral("error")).toString().toStdString();
+    const QByteArray kept = testsupport::ReadFile(file);
+    const QJsonArray events = api.ask("GET", QStringLiteral("/api/timetables"))
+                                  .Array.at(0).toObject().value(QStringLiteral("events")).toArray();
+    EXPECT_EQ(events.size(), kept.count("<Event ")) << "the running schedule is what the file holds";
+
+    ASSERT_EQ(api.ask("POST", QStringLiteral("/api/pause")).Status, 200);
+    write(one);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QString::fromStdString(program.log()).count(QStringLiteral("Running 1 event from")) == 2; }, 10000))
+        << program.log();
+    EXPECT_TRUE(api.ask("GET", QStringLiteral("/api/status")).Json.value(QStringLiteral("paused")).toBool())
+        << "paused until Run";
 }
 
 // Another program on the web port (any local user can take it, say in the
