@@ -391,12 +391,16 @@ void RealBackend::applyListing(Listing &listing)
         if (present != known.present)
             known.failures = 0;
         known.present = present;
+        // The sink the default output plays on now is said of it too, so that
+        // a bell on both is one sound on it.
+        known.isDefault = present && known.sink == listing.defaultSink;
         if (present)
             listed->reset();
     }
     for (auto &d : listing.sinks) {
         if (!d)
             continue;
+        d->isDefault = d->sink == listing.defaultSink;
         if (enumeratedOnce_)
             qCInfo(lcAudio).noquote() << "Output" << QString::fromStdString(d->name) << "is available";
         devices_.push_back(std::move(d));

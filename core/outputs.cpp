@@ -137,7 +137,7 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
     fFailures = Look.Failures;
     const TAudioDeviceList &devices = Look.Devices;
     const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes ||
-                         Look.Error != fProblem;
+                         devices.DefaultIndex != fDevices.DefaultIndex || Look.Error != fProblem;
     fProblem = Look.Error;
     if (changed) {
         if (fDevices.Names.isEmpty() && !devices.Names.isEmpty())

@@ -23,6 +23,7 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
 {
     Devices.Names.clear();
     Devices.DeviceIndexes.clear();
+    Devices.DefaultIndex = -1;
     AudioDeviceInfo info;
     for (uint32_t n = 1; n <= kLastDevice && BASS_GetDeviceInfo(n, &info); ++n) {
         if (!(info.flags & kAudioDeviceEnabled))
@@ -31,6 +32,8 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
             // Device n is output device index n - 1.
             Devices.Names.append(QString::fromUtf8(info.name));
             Devices.DeviceIndexes.append(int32_t(n) - 1);
+            if (n > 1 && (info.flags & kAudioDeviceDefault))
+                Devices.DefaultIndex = int32_t(n) - 1;
         } else {
             // The sound system's own words, where it gave any.
             const QString reason = QString::fromUtf8(AudioLastError());

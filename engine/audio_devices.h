@@ -13,6 +13,9 @@
 struct TAudioDeviceList {
     QStringList Names;
     QList<int32_t> DeviceIndexes; // output device index of Names[i]
+    // The listed output that the default one (index 0) plays on now; -1 when
+    // none is known.
+    int32_t DefaultIndex = -1;
 
     // The output device index of the name at `position`; -1 for none.
     int32_t DeviceIndexAt(qsizetype position) const;

@@ -64,6 +64,9 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
             if (!devices.contains(index))
                 devices << index;
         }
+    // The default output and the output it plays on now are one: one sound.
+    if (fDevices.DefaultIndex > 0 && devices.contains(fDevices.DefaultIndex))
+        devices.removeAll(0);
     Event.OwnOutputNote =
         gone.isEmpty() ? QString()
                        : Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(gone.join(QStringLiteral(", "))));

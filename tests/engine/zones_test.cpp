@@ -215,6 +215,28 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     EXPECT_EQ(e.OwnOutputNote, QStringLiteral("played on the default output: ") + extra + QStringLiteral(" is not connected"));
     EXPECT_TRUE(heardOn(server().sinkA())) << "the default output";
 
+    // On the default sink by its name and on the output that is gone: the
+    // default output and that sink are one, and the bell is heard once, as
+    // loud as on the sink alone.
+    ASSERT_EQ(outputs.Devices().DefaultIndex,
+              outputs.Devices().DeviceIndexAt(outputs.Devices().Names.indexOf(server().descriptionA())));
+    TEvent &both = add(schedule, 0, {server().descriptionA(), extra}, 100, false);
+    EXPECT_EQ(both.Target().Devices, QList<int32_t>{outputs.Devices().DefaultIndex});
+    auto levelOf = [&](TEvent &bell) {
+        MonitorRecorder recorder;
+        record(recorder, server().sinkA());
+        const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
+        EXPECT_TRUE(bell.Play()) << bell.LastError().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bell.Status() == csStopped; }, 5000)) << "played to its end";
+        QTest::qWait(200);
+        const auto samples = recorder.stop();
+        const std::optional<qint64> onset = onsetAfter(recorder, samples, startMs - 200);
+        return onset ? levelAt(recorder, samples, *onset + 100, 500) : -1.0;
+    };
+    const double once = levelOf(e), twice = levelOf(both);
+    ASSERT_GT(once, 0);
+    EXPECT_LT(twice, once * 1.4) << "heard once: " << once << ", on both: " << twice;
+
     module = load();
     ASSERT_TRUE(module.has_value());
     const QString back = extra + QStringLiteral(" is connected again; bells play there again.");
