@@ -2,6 +2,7 @@
 
 #include "time_of_day.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -91,6 +92,9 @@ QJsonObject FromEvent(const TEvent &Event)
     o.insert(QStringLiteral("AudioFile"), Event.AudioFile);
     o.insert(QStringLiteral("Volume"), Event.Volume);
     o.insert(QStringLiteral("Outputs"), QJsonArray::fromStringList(Event.Outputs));
+    // Read only, for the page's marks as the window has them.
+    o.insert(QStringLiteral("Playing"), Event.Status() == csPlaying);
+    o.insert(QStringLiteral("FileMissing"), !Event.AudioFile.isEmpty() && !QFileInfo(Event.AudioFile).isFile());
     return o;
 }
 
@@ -105,6 +109,8 @@ QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t>
                 return QStringLiteral("An id is given by Tavolin; leave it out to add an event.");
             if (WholeNumber(value, INT32_MIN, INT32_MAX) != std::optional<int64_t>(*Id))
                 return QStringLiteral("The id in the body is not that of the event in the address (%1).").arg(*Id);
+        } else if (key == u"Playing" || key == u"FileMissing") {
+            // What FromEvent says of it: an event read and sent back as it came.
         } else if (key == u"TimeSeconds") {
             if (!WholeNumber(value, 0, kSecondsPerDay - 1))
                 return QStringLiteral("TimeSeconds must be a whole number of seconds from 0 to %1 (23:59:59).")

@@ -327,7 +327,8 @@ QJsonObject TWebServer::Status() const
     return QJsonObject{
         {QStringLiteral("host"), QSysInfo::machineHostName()},
         {QStringLiteral("locale"), QLocale().bcp47Name()}, // times and dates as the machine writes them
-        {QStringLiteral("now"), now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate)},
+        // To the millisecond: the page's clock ticks on from it.
+        {QStringLiteral("now"), now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs)},
         {QStringLiteral("timeZone"), QString::fromUtf8(QTimeZone::systemTimeZoneId())},
         {QStringLiteral("paused"), s.Paused()},
         {QStringLiteral("today"), day},
