@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""The page in a real browser: log in, add an event due at DUE (hh:mm:ss) to
-the timetable Regular, see it listed, see the history say it rang, pause;
-add a day off and rename it.
+"""The page in a real browser, as the office uses it on a phone 390 and 360
+px wide: log in, add an event due at DUE (hh:mm:ss) to the timetable Regular
+and hear it ring; an event whose file is missing and whose output is not
+connected is marked so; the clock ticks; Ring now, Stop All and Pause show at
+once; the page redraws every 5 s without losing what is typed; a shift asks
+first; a calendar entry is changed in place; nothing runs off the side.
 
-    page_test.py URL PASSWORD AUDIO_FILE DUE NAME
+    page_test.py URL PASSWORD AUDIO_FILE DUE NAME MISSING_FILE
 
+With TAVOLIN_PAGE_SHOTS set to a folder, screenshots are saved there.
 Says each step on standard output; exits 1 with what went wrong."""
 
+import os
 import sys
 import time
 
@@ -15,73 +20,329 @@ from selenium.common.exceptions import StaleElementReferenceException, TimeoutEx
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support import expected_conditions as seen
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 
+class Failed(Exception):
+    pass
+
+
+def step(text):
+    print(text, flush=True)
+
+
+def check(ok, what):
+    if not ok:
+        raise Failed(what)
+
+
+def wait_for(driver, what, condition, timeout=20, seen=None):
+    """Waits until condition(driver) is true, or fails saying what it saw."""
+    try:
+        return WebDriverWait(driver, timeout, poll_frequency=0.1,
+                             ignored_exceptions=[StaleElementReferenceException]).until(condition)
+    except TimeoutException:
+        saw = seen(driver) if seen else driver.find_element(By.TAG_NAME, 'body').text
+        raise Failed('waited %d s for %s; saw:\n%s' % (timeout, what, saw)) from None
+
+
+def api(driver, method, path, body=None):
+    """The API as a script in the logged-in page calls it."""
+    return driver.execute_async_script('''
+        const [method, path, body, done] = arguments;
+        const headers = {'Content-Type': 'application/json', 'X-CSRF-Token': sessionStorage.getItem('csrf')};
+        fetch(path, {method, headers, body: body === null ? undefined : JSON.stringify(body)})
+          .then(async (r) => done({status: r.status, body: await r.json().catch(() => null)}),
+                (e) => done({status: 0, body: String(e)}));''', method, path, body)
+
+
+def event_named(driver, name):
+    for t in api(driver, 'GET', '/api/timetables')['body']:
+        for e in t['events']:
+            if e['Name'] == name:
+                return e
+    raise Failed('no event "%s" in /api/timetables' % name)
+
+
+def wait_for_redraw(driver):
+    """Until the page has read everything again by itself (every 5 s)."""
+    driver.execute_script('performance.clearResourceTimings()')
+    wait_for(driver, 'the page to read the calendar again', lambda d: d.execute_script(
+        "return performance.getEntriesByType('resource').some((e) => e.name.endsWith('/api/calendar'))"),
+        timeout=8)
+    time.sleep(0.3)  # drawn right after it is read
+
+
+def row_of(driver, event_id):
+    return driver.find_element(By.CSS_SELECTOR, "table[data-timetable='Regular'] tr[data-id='%d']" % event_id)
+
+
+def text_of(driver, css):
+    return driver.execute_script('const e = document.querySelector(arguments[0]); return e ? e.innerText : null', css)
+
+
+# Every element shown that runs past either side of the window, and the page's
+# own width against the window's.
+FIT = '''
+    const width = document.documentElement.clientWidth;
+    const out = [];
+    for (const e of document.querySelectorAll('body *')) {
+      const r = e.getBoundingClientRect();
+      if (!r.width || getComputedStyle(e).visibility === 'hidden') continue;
+      if (r.right > width + 0.5 || r.left < -0.5)
+        out.push(e.tagName + (e.id ? '#' + e.id : '') + (e.className ? '.' + e.className : '') +
+                 ' ' + Math.round(r.left) + '..' + Math.round(r.right) + ' "' + (e.innerText || '').slice(0, 30) + '"');
+    }
+    return {width, inner: window.innerWidth, scroll: document.documentElement.scrollWidth, out: out.slice(0, 8)};'''
+
+
+def check_fits(driver, width, where, shots):
+    fit = driver.execute_script(FIT)
+    step('at %s: window %d px, page %d px wide, %d px scrolled' % (where, fit['inner'], fit['width'], fit['scroll']))
+    check(fit['inner'] == width, 'the window is %d px wide, not %d' % (fit['inner'], width))
+    if shots:
+        driver.save_screenshot(os.path.join(shots, where.replace(' ', '-') + '.png'))
+    check(fit['scroll'] <= fit['width'] and not fit['out'],
+          'at %s the page is %d px wide in a %d px window; beyond its edge: %s' %
+          (where, fit['scroll'], fit['width'], fit['out']))
+
+
+def set_width(driver, width, height=844):
+    """A phone's screen: a headless window is never narrower than 500 px."""
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+
+
+def full_page_shot(driver, where, shots):
+    if not shots:
+        return
+    width = driver.execute_script('return window.innerWidth')
+    set_width(driver, width, driver.execute_script('return document.documentElement.scrollHeight'))
+    driver.save_screenshot(os.path.join(shots, where.replace(' ', '-') + '-whole.png'))
+    set_width(driver, width)
+
+
+def open_new_event(driver):
+    driver.find_element(
+        By.XPATH, "//table[@data-timetable='Regular']/following-sibling::div[1]/button[.='New event']").click()
+    wait_for(driver, 'the event form', lambda d: d.find_element(By.ID, 'eventDialog').is_displayed())
+
+
+def fill_event(driver, due, name, audio):
+    driver.execute_script('arguments[0].value = arguments[1]', driver.find_element(By.ID, 'evTime'), due)
+    driver.find_element(By.ID, 'evName').send_keys(name)
+    driver.find_element(By.ID, 'evFile').send_keys(audio)
+    for day in ('Sat', 'Sun'):  # every day, whatever today is
+        box = driver.find_element(By.ID, 'ev' + day)
+        if not box.is_selected():
+            box.click()
+
+
+class Page:
+    """What the steps share: the browser and what the command line gave."""
+
+    def __init__(self, driver, due, name, audio, missing, shots):
+        self.driver, self.due, self.name, self.audio, self.missing, self.shots = driver, due, name, audio, missing, shots
+        hours = int(due.split(':')[0])
+        self.later = hours < 12  # so that neither the yard bell nor the shift passes midnight
+        self.bell = self.yard = None
+
+
+def log_in(p, password):
+    d = p.driver
+    wait_for(d, 'the login', lambda d: d.find_element(By.ID, 'password').is_displayed())
+    d.find_element(By.ID, 'password').send_keys(password)
+    d.find_element(By.CSS_SELECTOR, '#loginForm button[type=submit]').click()
+    wait_for(d, 'the page after logging in', lambda d: d.find_element(By.ID, 'app').is_displayed())
+    step('logged in')
+
+
+def add_the_bell(p):
+    """The form offers the machine's outputs to tick, nothing to type."""
+    d = p.driver
+    connected = sorted(o['name'] for o in api(d, 'GET', '/api/status')['body']['outputs'] if o['connected'])
+    check(connected, 'the sound server shows no output')
+    open_new_event(d)
+    offered = d.execute_script('''return [...document.querySelectorAll('#evOutputs input')]
+        .filter((i) => i.type === 'checkbox' && i.value).map((i) => i.value).sort()''')
+    typed = d.execute_script('''return [...document.querySelectorAll('#evOutputs textarea, #evOutputs input')]
+        .filter((i) => i.type !== 'checkbox').length''')
+    fill_event(d, p.due, p.name, p.audio)
+    d.find_element(By.ID, 'eventSave').click()
+    regular = "table[data-timetable='Regular'] tbody"
+    wait_for(d, 'the event listed', lambda d: p.name in (text_of(d, regular) or ''))
+    p.bell = event_named(d, p.name)
+    check(offered == connected and not typed, 'the form offers %s (and %d fields to type in), the machine has %s'
+          % (offered, typed, connected))
+    step('added')
+
+
+def mark_missing_file_and_unknown_output(p):
+    """An event an hour away whose file is not there: said when it is saved,
+    and marked in its row; then given an output the machine does not have,
+    as an old file or a script may give it."""
+    d = p.driver
+    hours, minutes, seconds = map(int, p.due.split(':'))
+    open_new_event(d)
+    fill_event(d, '%02d:%02d:%02d' % (hours + 1 if p.later else hours - 1, minutes, seconds), 'Yard bell', p.missing)
+    d.find_element(By.ID, 'eventSave').click()
+    wait_for(d, 'the saved event with a missing file to be told',
+             lambda d: 'does not exist' in (text_of(d, '#message') or ''), timeout=3)
+    p.yard = event_named(d, 'Yard bell')
+    wait_for(d, 'the missing file marked in its row', lambda d: 'does not exist' in row_of(d, p.yard['id']).text,
+             timeout=3)
+    answer = api(d, 'PUT', '/api/events/%d' % p.yard['id'], {'Outputs': ['Yard Speakers']})
+    check(answer['status'] == 200, 'PUT of the output answered %s' % answer)
+    wait_for(d, 'the output marked as not connected',
+             lambda d: 'Yard Speakers (not connected)' in row_of(d, p.yard['id']).text, timeout=7)
+    row_of(d, p.yard['id']).find_element(By.XPATH, ".//button[.='Edit']").click()
+    ticked = d.execute_script('''return [...document.querySelectorAll('#evOutputs label')]
+        .filter((l) => l.querySelector('input').checked).map((l) => l.innerText.trim())''')
+    note = text_of(d, '#evFileMissing') or ''
+    d.find_element(By.ID, 'eventCancel').click()
+    check(ticked == ['Yard Speakers (not connected)'], 'the form ticks %s for the yard bell' % ticked)
+    check('does not exist' in note, 'the form says "%s" of the file' % note)
+    step('missing file and unknown output marked')
+
+
+def hear_it_ring(p):
+    d = p.driver
+    wait_for(d, 'the bell to ring and end', lambda d: any(
+        p.name in row.text and 'Rang' in row.text for row in d.find_elements(By.CSS_SELECTOR, '#history tbody tr'))
+        and not event_named(d, p.name).get('Playing'), timeout=40)
+    step('rang')
+
+
+def see_the_clock_tick(p):
+    """Each second, between the redraws 5 s apart."""
+    d = p.driver
+    wait_for_redraw(d)
+    shown = set()
+    for _ in range(4):
+        shown.add(d.find_element(By.ID, 'clock').text)
+        time.sleep(1.05)
+    check(len(shown) >= 3, 'in 4 s the clock showed only %s' % sorted(shown))
+    step('the clock ticks')
+
+
+def ring_now_and_stop_all(p):
+    """Shown at once: long before the next redraw, and while the bell (4 s)
+    would still play."""
+    d = p.driver
+    wait_for_redraw(d)
+    row_of(d, p.bell['id']).find_element(By.XPATH, ".//button[.='Ring now']").click()
+    wait_for(d, 'the bell shown playing', lambda d: '▶' in row_of(d, p.bell['id']).text
+             and p.name in d.find_element(By.ID, 'playing').text, timeout=2)
+    if p.shots:
+        d.save_screenshot(os.path.join(p.shots, '390-px-playing.png'))
+    d.find_element(By.ID, 'stopAll').click()
+    wait_for(d, 'the bell shown stopped', lambda d: '▶' not in row_of(d, p.bell['id']).text
+             and not d.find_element(By.ID, 'playing').is_displayed(), timeout=2)
+    step('ring now and stop all shown at once')
+
+
+def pause(p):
+    d = p.driver
+    look = '''const s = getComputedStyle(document.getElementById('state'));
+              return [s.backgroundColor, s.color, s.borderColor].join(' ')'''
+    running = d.execute_script(look)
+    d.find_element(By.ID, 'pause').click()
+    wait_for(d, 'Paused', lambda d: 'Paused' in d.find_element(By.ID, 'state').text, timeout=2)
+    paused = d.execute_script(look)
+    check(running != paused, 'Paused looks as Running does: %s' % paused)
+    step('paused')
+
+
+def shift_by_what_was_typed(p):
+    """The minutes typed stay through a redraw, and the shift asks first."""
+    d = p.driver
+    box = "input[aria-label='Minutes to shift Regular by']"
+    field = d.find_element(By.CSS_SELECTOR, box)
+    field.click()
+    field.send_keys(Keys.CONTROL, 'a')
+    shift = '30' if p.later else '-30'
+    field.send_keys(shift)
+    wait_for_redraw(d)
+    now = d.execute_script('''const e = document.querySelector(arguments[0]);
+        return [e.value, document.activeElement === e]''', box)
+    check(now == [shift, True], 'after a redraw the minutes box holds %s (focused: %s)' % tuple(now))
+    d.find_element(By.XPATH, "//table[@data-timetable='Regular']/following-sibling::div[1]//button[starts-with(., 'Shift')]").click()
+    asked = wait_for(d, 'the shift to ask first', expected_conditions.alert_is_present(), timeout=3).text
+    d.switch_to.alert.accept()
+    check('Regular' in asked and '30' in asked, 'the shift asks "%s"' % asked)
+    moved = (p.bell['TimeSeconds'] + (1800 if p.later else -1800)) % 86400
+    wait_for(d, 'the event moved by %s minutes' % shift,
+             lambda d: event_named(d, p.name)['TimeSeconds'] == moved, timeout=5,
+             seen=lambda d: str(event_named(d, p.name)) + '\n' + d.find_element(By.ID, 'message').text)
+    step('shifted by what was typed')
+
+
+def change_a_day_off(p):
+    """In place: the form says so, and keeps saying so through a redraw."""
+    d = p.driver
+    d.execute_script('arguments[0].value = arguments[1]', d.find_element(By.ID, 'entryFrom'), '2031-01-10')
+    d.find_element(By.ID, 'entryName').send_keys('Inspection', Keys.RETURN)
+    calendar = '#calendar tbody'
+    wait_for(d, 'the day off listed', lambda d: 'Inspection' in (text_of(d, calendar) or ''))
+    twice = d.execute_script('''const ids = [...document.querySelectorAll('[id]')].map((e) => e.id);
+        return ids.filter((id, i) => ids.indexOf(id) !== i)''')
+    check(not twice, 'ids used twice: %s' % twice)
+    d.find_element(By.XPATH, "//table[@id='calendar']//tr[td[.='Inspection']]//button[.='Edit']").click()
+    submit = '#newEntry button[type=submit]'
+    check('Save' in text_of(d, submit), 'editing the day off, the button says "%s"' % text_of(d, submit))
+    field = d.find_element(By.ID, 'entryName')
+    field.send_keys(' day')
+    wait_for_redraw(d)
+    check(field.get_attribute('value') == 'Inspection day' and 'Save' in text_of(d, submit),
+          'after a redraw the form holds "%s" with "%s"' % (field.get_attribute('value'), text_of(d, submit)))
+    field.send_keys(Keys.RETURN)
+    wait_for(d, 'the day off renamed', lambda d: 'Inspection day' in (text_of(d, calendar) or ''))
+    entries = [(e['Type'], e['From'], e['Name']) for e in api(d, 'GET', '/api/calendar')['body']]
+    check(entries == [('DayOff', '2031-01-10', 'Inspection day')], 'the calendar holds %s' % entries)
+    check(text_of(d, submit) == 'Add', 'after saving the button says "%s"' % text_of(d, submit))
+    step('calendar entry changed')
+
+
+def fit(p):
+    """At 390 px, then 360 px after a redraw, with the event form open too."""
+    d = p.driver
+    for width in (390, 360):
+        if width != 390:
+            set_width(d, width)
+            wait_for_redraw(d)
+        check_fits(d, width, '%d px' % width, p.shots)
+        full_page_shot(d, '%d px' % width, p.shots)
+        row_of(d, p.yard['id']).find_element(By.XPATH, ".//button[.='Edit']").click()
+        try:
+            check_fits(d, width, '%d px event form' % width, p.shots)
+        finally:
+            d.find_element(By.ID, 'eventCancel').click()
+    step('fits 390 and 360 px')
+
+
 def main():
-    url, password, audio, due, name = sys.argv[1:6]
+    url, password, audio, due, name, missing = sys.argv[1:7]
+    shots = os.environ.get('TAVOLIN_PAGE_SHOTS')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu',
-                     '--window-size=412,915'):  # a phone's screen
+                     '--window-size=500,900'):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    wait = WebDriverWait(driver, 20)
+    set_width(driver, 390)
+    driver.set_script_timeout(10)
+    p = Page(driver, due, name, audio, missing, shots)
     try:
         driver.get(url)
-        wait.until(seen.visibility_of_element_located((By.ID, 'password'))).send_keys(password)
-        driver.find_element(By.CSS_SELECTOR, '#loginForm button[type=submit]').click()
-        wait.until(seen.visibility_of_element_located((By.ID, 'app')))
-        print('logged in', flush=True)
-
-        new = wait.until(seen.element_to_be_clickable(
-            (By.XPATH, "//table[@data-timetable='Regular']/following-sibling::div[1]/button[.='New event']")))
-        new.click()
-        wait.until(seen.visibility_of_element_located((By.ID, 'eventDialog')))
-        driver.execute_script('arguments[0].value = arguments[1]', driver.find_element(By.ID, 'evTime'), due)
-        driver.find_element(By.ID, 'evName').send_keys(name)
-        driver.find_element(By.ID, 'evFile').send_keys(audio)
-        for day in ('Sat', 'Sun'):  # every day, whatever today is
-            box = driver.find_element(By.ID, 'ev' + day)
-            if not box.is_selected():
-                box.click()
-        driver.find_element(By.ID, 'eventSave').click()
-        wait.until(seen.text_to_be_present_in_element(
-            (By.CSS_SELECTOR, "table[data-timetable='Regular'] tbody"), name))
-        print('added', flush=True)
-
-        # The page reads the history again every five seconds.
-        # The page draws its tables afresh as it reads them: a row may go
-        # while it is being read.
-        WebDriverWait(driver, 40, ignored_exceptions=[StaleElementReferenceException]).until(lambda d: any(
-            name in row.text and 'Rang' in row.text
-            for row in d.find_elements(By.CSS_SELECTOR, '#history tbody tr')))
-        print('rang', flush=True)
-
-        driver.find_element(By.ID, 'pause').click()
-        wait.until(seen.text_to_be_present_in_element((By.ID, 'state'), 'Paused'))
-        print('paused', flush=True)
-
-        set_value = 'arguments[0].value = arguments[1]'
-        driver.execute_script(set_value, driver.find_element(By.ID, 'entryFrom'), '2031-01-10')
-        # Enter in a field sends its form, as a click on its button would; the
-        # page may move under a click while it redraws.
-        driver.find_element(By.ID, 'entryName').send_keys('Inspection', Keys.RETURN)
-        calendar = (By.CSS_SELECTOR, '#calendar tbody')
-        wait.until(seen.text_to_be_present_in_element(calendar, 'Inspection'))
-        wait.until(seen.element_to_be_clickable(
-            (By.XPATH, "//table[@id='calendar']//tr[td[.='Inspection']]//button[.='Edit']"))).click()
-        field = driver.find_element(By.ID, 'entryName')
-        field.clear()
-        field.send_keys('Inspection day', Keys.RETURN)
-        wait.until(seen.text_to_be_present_in_element(calendar, 'Inspection day'))
-        if len(driver.find_elements(By.CSS_SELECTOR, '#calendar tbody tr')) != 1:
-            print('the entry was added again instead of changed', flush=True)
-            raise SystemExit(1)
-        print('calendar entry changed', flush=True)
-    except TimeoutException as e:
-        print('timed out; the page shows:\n' + driver.find_element(By.TAG_NAME, 'body').text, flush=True)
+        log_in(p, password)
+        for each in (add_the_bell, mark_missing_file_and_unknown_output, hear_it_ring, see_the_clock_tick,
+                     ring_now_and_stop_all, pause, shift_by_what_was_typed, change_a_day_off, fit):
+            each(p)
+    except Failed as e:
+        print('FAILED: %s' % e, flush=True)
+        if shots:
+            driver.save_screenshot(os.path.join(shots, 'failed.png'))
         raise SystemExit(1) from e
     finally:
         driver.quit()

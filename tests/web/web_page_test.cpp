@@ -1,7 +1,8 @@
 // The page in a real browser against the real program without a window:
-// chromium, driven by selenium (page_test.py), logs in, adds an event due in
-// a few seconds, sees it listed and rung, and pauses; the bell is heard on
-// the private sound server on its second.
+// chromium, driven by selenium (page_test.py), at a phone's width, logs in,
+// adds an event due in a few seconds, sees it listed and rung, and uses the
+// page as the office does (see page_test.py); the bell is heard on the
+// private sound server on its second.
 
 #include "fixtures.h"
 #include "monitor_recorder.h"
@@ -29,7 +30,7 @@ TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
     const QString file = home.filePath(QStringLiteral("settings.xml"));
     testsupport::WriteFile(file, "<Schedule><Events/></Schedule>");
     QString error;
-    const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("bell.wav"), 660, 1.0, 48000, 1, {}, &error);
+    const QString tone = testsupport::MakeTone(home.path(), QStringLiteral("bell.wav"), 660, 4.0, 48000, 1, {}, &error);
     ASSERT_FALSE(tone.isEmpty()) << error.toStdString();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the private sound server's
@@ -68,12 +69,12 @@ TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
     // Debian's own Python, which has Debian's selenium.
     browser.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TAVOLIN_PAGE_TEST), url.captured(1),
                                               QStringLiteral("bells at the door"), tone,
-                                              due.time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("Web bell")});
-    ASSERT_TRUE(browser.waitForFinished(120000)) << browser.readAll().toStdString();
+                                              due.time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("Web bell"),
+                                              home.filePath(QStringLiteral("no-such-bell.wav"))});
+    ASSERT_TRUE(browser.waitForFinished(180000)) << browser.readAll().toStdString();
     const std::string said = browser.readAll().toStdString();
     ASSERT_EQ(browser.exitCode(), 0) << said << "\nthe program's log:\n" << program.log();
-    EXPECT_NE(said.find("paused"), std::string::npos) << said;
-    EXPECT_NE(said.find("calendar entry changed"), std::string::npos) << said;
+    EXPECT_NE(said.find("fits 390 and 360 px"), std::string::npos) << said;
     EXPECT_TRUE(program.logged("Rang Web bell")) << program.log();
 
     // Heard on its second, on the sound server.

@@ -3,16 +3,25 @@
 // timetables and the calendar. Everything goes through the JSON API with the
 // session's cookie; every change carries the CSRF token and the revision of
 // the schedule the page last read.
+//
+// The page reads everything again every 5 s and after each command. A redraw
+// changes only what changed, in place: whatever the user is typing, has
+// chosen or has open (a field, a form, a list, a selection of text) stays.
 
 const $ = (id) => document.getElementById(id);
 const DAYS = ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun'];
 let csrf = '';
 let revision = '';
+let status = null; // the last status read
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
 let editingEntry = null; // the calendar entry the form below the calendar changes, or null to add
 let locale = undefined; // the bell machine's, once the status says it
 let timeZone = undefined; // and its time zone
+let clockBase = null; // {ms: the machine's time, at: performance.now() when it was read}
+let clockTimer = 0;
+let refreshes = 0; // started, so that an older answer never draws over a newer one
+let drawn = 0;
 
 function el(tag, text, cls) {
   const e = document.createElement(tag);
@@ -28,6 +37,69 @@ function button(text, onClick, cls) {
   return b;
 }
 
+// Text set only when it differs: a text node set again loses the user's selection in it.
+function setText(e, text) {
+  if (e.textContent !== text) e.textContent = text;
+}
+
+// Calls `build` for `e` only when `data` differs from what `e` was built from.
+function drawOnce(e, data, build) {
+  const sig = JSON.stringify(data);
+  if (e.dataset.sig === sig) return;
+  e.dataset.sig = sig;
+  build();
+}
+
+// The rows of `body` for `items` ({key, data}), in their order. A row whose
+// data did not change is kept as it is, with its focus and selection.
+function syncRows(body, items, build) {
+  const old = new Map([...body.rows].map((r) => [r.dataset.key, r]));
+  let at = 0;
+  for (const { key, data } of items) {
+    const sig = JSON.stringify(data);
+    let row = old.get(key);
+    old.delete(key);
+    if (!row || row.dataset.sig !== sig) {
+      const fresh = build(data);
+      fresh.dataset.key = key;
+      fresh.dataset.sig = sig;
+      if (row) row.replaceWith(fresh);
+      row = fresh;
+    }
+    if (body.rows[at] !== row) body.insertBefore(row, body.rows[at] || null);
+    at++;
+  }
+  for (const r of old.values()) r.remove();
+}
+
+// Keys for items that may repeat (two equal lines of the history).
+function keyed(items, keyOf) {
+  const seen = new Map();
+  return items.map((data) => {
+    const k = keyOf(data);
+    const n = (seen.get(k) || 0) + 1;
+    seen.set(k, n);
+    return { key: k + '#' + n, data };
+  });
+}
+
+function emptyRow(text, columns) {
+  const tr = el('tr');
+  const td = el('td', text, 'none');
+  td.colSpan = columns;
+  tr.append(td);
+  return tr;
+}
+
+// A time zone the browser does not know falls back to the browser's own.
+function format(date, options, how) {
+  try {
+    return date[how](locale, { ...options, timeZone });
+  } catch (e) {
+    return date[how](locale, options);
+  }
+}
+
 function timeText(seconds) {
   if (seconds === null || seconds === undefined) return '—';
   const d = new Date(2000, 0, 1, Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60, seconds % 60);
@@ -38,6 +110,31 @@ function dateText(iso) {
   if (!iso) return '';
   const [y, m, d] = iso.split('-').map(Number);
   return new Date(y, m - 1, d).toLocaleDateString(locale, { day: 'numeric', month: 'short', year: 'numeric' });
+}
+
+function dayName(i) {
+  return new Date(2024, 0, 1 + i).toLocaleDateString(locale, { weekday: 'short' }); // 1 Jan 2024 was a Monday
+}
+
+// "Mon–Fri", "Mon, Wed, Sat": three days or more in a row as a range.
+function daysText(e) {
+  const on = DAYS.map((d) => e[d]);
+  if (on.every(Boolean)) return 'Every day';
+  if (!on.some(Boolean)) return 'No day ticked: it never rings';
+  const parts = [];
+  for (let i = 0; i < 7; i++) {
+    if (!on[i]) continue;
+    let j = i;
+    while (j + 1 < 7 && on[j + 1]) j++;
+    if (j - i >= 2) parts.push(dayName(i) + '–' + dayName(j));
+    else for (let k = i; k <= j; k++) parts.push(dayName(k));
+    i = j;
+  }
+  return parts.join(', ');
+}
+
+function missingText(file) {
+  return 'The file ' + file + ' does not exist';
 }
 
 async function api(method, path, body) {
@@ -56,10 +153,11 @@ async function api(method, path, body) {
   return data;
 }
 
-function say(error) {
-  $('message').textContent = error ? error.message || String(error) : '';
+function say(what) {
+  $('message').textContent = !what ? '' : typeof what === 'string' ? what : what.message || String(what);
 }
 
+// A command, then the page drawn again at once from what the machine says now.
 async function act(work) {
   try {
     say(null);
@@ -85,134 +183,237 @@ async function showApp() {
 }
 
 async function refresh() {
+  const mine = ++refreshes;
   try {
-    const [status, history, tts, calendar] = await Promise.all([
-      api('GET', '/api/status'), api('GET', '/api/history?limit=20'),
-      api('GET', '/api/timetables'), api('GET', '/api/calendar')]);
-    revision = status.revision;
+    const [s, history, tts, calendar] = await Promise.all([
+      api('GET', '/api/status').then((x) => { x.readAt = performance.now(); return x; }),
+      api('GET', '/api/history?limit=20'), api('GET', '/api/timetables'), api('GET', '/api/calendar')]);
+    if (mine < drawn) return;
+    drawn = mine;
+    revision = s.revision;
+    status = s;
     timetables = tts;
-    renderStatus(status);
+    renderStatus(s, tts);
     renderHistory(history);
-    renderTimetables(tts, status);
+    renderTimetables(tts, s);
     renderCalendar(calendar, tts);
   } catch (e) {
     if (!$('app').hidden) say(e);
   }
 }
 
-function renderStatus(s) {
+// The machine's time, ticking on each second from the last status read.
+function tickClock() {
+  clearTimeout(clockTimer);
+  if (!clockBase) return;
+  const ms = clockBase.ms + (performance.now() - clockBase.at);
+  setText($('clock'), format(new Date(ms), { weekday: 'short', day: 'numeric', month: 'short',
+                                             hour: '2-digit', minute: '2-digit', second: '2-digit' }, 'toLocaleString'));
+  clockTimer = setTimeout(tickClock, 1000 - (ms % 1000) + 5);
+}
+
+function renderStatus(s, tts) {
   locale = s.locale;
   timeZone = s.timeZone || undefined;
+  clockBase = { ms: Date.parse(s.now), at: s.readAt };
+  tickClock();
   document.title = 'Tavolin – ' + s.host;
-  $('host').textContent = '· ' + s.host;
-  $('clock').textContent = new Date(s.now).toLocaleString(locale, { timeZone });
-  $('state').textContent = s.paused ? 'Paused' : 'Running';
-  $('next').textContent = s.next;
-  $('today').textContent = s.today.dayOff !== undefined ? 'Today is a day off: ' + s.today.dayOff
-                           : 'Today rings the timetable ' + s.today.timetable + '.';
-  $('sound').textContent = s.soundProblem;
+  setText($('host'), '· ' + s.host);
+  const state = $('state');
+  setText(state, s.paused ? 'Paused: no bell rings until Run' : 'Running');
+  state.className = 'state ' + (s.paused ? 'paused' : 'running');
+  document.body.classList.toggle('paused', s.paused);
+  const playing = [];
+  for (const t of tts)
+    for (const e of t.events)
+      if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (t.Name !== 'Regular' ? ' (' + t.Name + ')' : ''));
+  $('playing').hidden = !playing.length;
+  setText($('playing'), '▶ Playing: ' + playing.join(', '));
+  setText($('next'), s.next);
+  setText($('today'), s.today.dayOff !== undefined ? 'Today is a day off: ' + s.today.dayOff
+                      : 'Today rings the timetable ' + s.today.timetable + '.');
+  setText($('sound'), s.soundProblem);
   $('pause').disabled = s.paused;
   $('run').disabled = !s.paused;
   const outputs = $('outputs');
-  outputs.replaceChildren();
-  if (!s.outputs.length) outputs.append(el('li', 'No output is connected.', 'none'));
-  for (const o of s.outputs) {
-    const li = el('li', o.name + (o.connected ? '' : ' (not connected)'), o.connected ? '' : 'gone');
-    if (o.name === s.chosenOutput) li.append(el('span', ' · the schedule\'s output'));
-    outputs.append(li);
-  }
+  drawOnce(outputs, [s.outputs, s.chosenOutput], () => {
+    outputs.replaceChildren();
+    if (!s.outputs.length) outputs.append(el('li', 'No output is connected.', 'none'));
+    for (const o of s.outputs) {
+      const li = el('li', o.name + (o.connected ? '' : ' (not connected)'), o.connected ? '' : 'gone');
+      if (o.name === s.chosenOutput) li.append(el('span', ' · the schedule\'s output'));
+      outputs.append(li);
+    }
+  });
 }
 
 function renderHistory(entries) {
   const body = $('history').tBodies[0];
-  body.replaceChildren();
-  if (!entries.length) {
-    const td = el('td', 'No bell has rung yet.', 'none');
-    td.colSpan = 3;
-    body.insertRow().append(td);
-  }
-  for (const h of entries) {
+  const items = keyed(entries, (h) => JSON.stringify(h));
+  if (!items.length) items.push({ key: 'none', data: null });
+  syncRows(body, items, (h) => {
+    if (!h) return emptyRow('No bell has rung yet.', 3);
     const tr = el('tr');
-    tr.append(el('td', new Date(h.Due).toLocaleString(locale, { timeZone })));
-    tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : '')));
+    tr.append(el('td', format(new Date(h.Due), {}, 'toLocaleString'), 'when'));
+    tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : ''), 'name'));
     const what = h.Outcome + (h.Reason ? ': ' + h.Reason : '');
-    tr.append(el('td', what, h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed')));
-    body.append(tr);
-  }
+    tr.append(el('td', what, 'wide ' + (h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed'))));
+    return tr;
+  });
 }
 
-function renderTimetables(tts, status) {
-  const box = $('timetables');
-  box.replaceChildren();
-  const failures = new Map(status.failures.map((f) => [f.id, f.failure]));
-  for (const t of tts) {
-    const h = el('h3', t.Name);
-    const table = el('table');
-    table.dataset.timetable = t.Name;
-    const head = table.createTHead().insertRow();
-    for (const c of ['Time', 'Name', 'Days', 'File', '']) head.append(el('th', c));
-    const body = table.createTBody();
-    for (const e of t.events) {
-      const tr = body.insertRow();
-      tr.dataset.id = e.id;
-      tr.append(el('td', timeText(e.TimeSeconds)));
-      const name = el('td', e.Name);
-      if (failures.has(e.id)) name.append(el('div', failures.get(e.id), 'failed'));
-      tr.append(name);
-      tr.append(el('td', DAYS.map((d) => (e[d] ? d[0] : '·')).join(''), 'days'));
-      const file = e.AudioFile.split('/').pop();
-      tr.append(el('td', file + (e.Outputs.length ? ' (' + e.Outputs.join(', ') + ')' : '') +
-                         (e.Volume !== 100 ? ' ' + e.Volume + ' %' : '')));
-      const actions = el('td');
-      actions.append(button('Ring now', () => act(() => api('POST', '/api/events/' + e.id + '/ring'))),
-                     button('Edit', () => openEvent(t.Name, e)),
-                     button('Delete', () => {
-                       if (confirm('Delete the event "' + (e.Name || file) + '"?'))
-                         act(() => api('DELETE', '/api/events/' + e.id));
-                     }, 'danger'));
-      tr.append(actions);
-    }
-    const tools = el('div', null, 'buttons');
-    tools.append(button('New event', () => openEvent(t.Name, null)));
-    const shift = el('input');
-    shift.type = 'number';
-    shift.value = '5';
-    shift.setAttribute('aria-label', 'Minutes to shift ' + t.Name + ' by');
-    tools.append(button('Shift by', () => act(() => api('POST', '/api/timetables/' + encodeURIComponent(t.Name) + '/shift',
-                                                       { Minutes: Number(shift.value) }))), shift, el('span', 'minutes'));
-    if (t.Name !== 'Regular')
-      tools.append(button('Delete timetable', () => {
-        if (confirm('Delete the timetable "' + t.Name + '"?'))
-          act(() => api('DELETE', '/api/timetables/' + encodeURIComponent(t.Name)));
-      }, 'danger'));
-    box.append(h, table, tools);
+const blocks = new Map(); // timetable name → its part of the page, kept from redraw to redraw
+
+function timetableBlock(name) {
+  const root = el('div', null, 'timetable');
+  const table = el('table', null, 'events');
+  table.dataset.timetable = name;
+  const head = table.createTHead().insertRow();
+  for (const c of ['Time', 'Event', '']) head.append(el('th', c));
+  table.createTBody();
+  const tools = el('div', null, 'buttons');
+  tools.append(button('New event', () => openEvent(name, null)));
+  const shift = el('span', null, 'shift');
+  const label = el('label', 'Shift by');
+  const minutes = el('input');
+  minutes.type = 'number';
+  minutes.value = '5';
+  minutes.min = '-1439';
+  minutes.max = '1439';
+  minutes.className = 'minutes';
+  minutes.setAttribute('aria-label', 'Minutes to shift ' + name + ' by');
+  label.append(minutes);
+  shift.append(label, 'min', button('Shift', () => shiftTimes(name, minutes)));
+  tools.append(shift);
+  if (name !== 'Regular')
+    tools.append(button('Delete timetable', () => {
+      if (confirm('Delete the timetable "' + name + '"?'))
+        act(() => api('DELETE', '/api/timetables/' + encodeURIComponent(name)));
+    }, 'danger'));
+  root.append(el('h3', name), table, tools);
+  return { root, body: table.tBodies[0] };
+}
+
+function shiftTimes(name, field) {
+  const m = Number(field.value);
+  if (!field.value.trim() || !Number.isInteger(m) || m === 0) {
+    say('Shift by a whole number of minutes: 30 for later, -15 for earlier.');
+    return;
   }
+  const how = Math.abs(m) + (Math.abs(m) === 1 ? ' minute ' : ' minutes ') + (m > 0 ? 'later' : 'earlier');
+  if (!confirm('Move every event of the timetable "' + name + '" ' + how + '?')) return;
+  act(() => api('POST', '/api/timetables/' + encodeURIComponent(name) + '/shift', { Minutes: m }));
+}
+
+function renderTimetables(tts, s) {
+  const box = $('timetables');
+  const failures = new Map(s.failures.map((f) => [f.id, f.failure]));
+  const connected = new Set(s.outputs.filter((o) => o.connected).map((o) => o.name));
+  const names = new Set(tts.map((t) => t.Name));
+  for (const [name, b] of blocks)
+    if (!names.has(name)) { b.root.remove(); blocks.delete(name); }
+  tts.forEach((t, i) => {
+    let b = blocks.get(t.Name);
+    if (!b) { b = timetableBlock(t.Name); blocks.set(t.Name, b); }
+    if (box.children[i] !== b.root) box.insertBefore(b.root, box.children[i] || null);
+    const items = t.events.map((e) => ({
+      key: String(e.id),
+      data: { e, failure: failures.get(e.id) || '', gone: e.Outputs.filter((o) => !connected.has(o)), locale },
+    }));
+    if (!items.length) items.push({ key: 'none', data: null });
+    syncRows(b.body, items, (d) => (d ? eventRow(t.Name, d) : emptyRow('No events yet.', 3)));
+  });
+}
+
+function eventRow(timetable, { e, failure, gone }) {
+  const tr = el('tr');
+  tr.dataset.id = e.id;
+  if (e.Playing) tr.className = 'sounding';
+  const time = el('td', null, 'time');
+  if (e.Playing) time.append(el('span', '▶ ', 'play'));
+  time.append(timeText(e.TimeSeconds));
+  tr.append(time);
+  const what = el('td', null, 'event');
+  what.append(el('div', e.Name || '(no name)', e.Name ? 'name' : 'name none'));
+  const details = el('div', null, 'details');
+  const file = e.AudioFile.split('/').pop();
+  details.append(daysText(e) + ' · ' + (file || 'No file chosen'));
+  if (e.Outputs.length) {
+    details.append(' · on ');
+    e.Outputs.forEach((o, i) => {
+      if (i) details.append(', ');
+      details.append(gone.includes(o) ? el('span', o + ' (not connected)', 'gone') : o);
+    });
+  }
+  if (e.Volume !== 100) details.append(' · ' + e.Volume + ' %');
+  what.append(details);
+  const missing = e.FileMissing ? missingText(e.AudioFile) : '';
+  if (missing) what.append(el('div', '⚠ ' + missing, 'failed'));
+  if (failure && failure !== missing) what.append(el('div', '⚠ ' + failure, 'failed'));
+  tr.append(what);
+  const actions = el('td', null, 'actions');
+  actions.append(button('Ring now', () => act(() => api('POST', '/api/events/' + e.id + '/ring'))),
+                 button('Edit', () => openEvent(timetable, e)),
+                 button('Delete', () => {
+                   if (confirm('Delete the event "' + (e.Name || file) + '"?'))
+                     act(() => api('DELETE', '/api/events/' + e.id));
+                 }, 'danger'));
+  tr.append(actions);
+  return tr;
+}
+
+function sameEntry(a, b) {
+  return a.Type === b.Type && a.From === b.From && a.To === b.To && a.Name === b.Name && a.Timetable === b.Timetable;
 }
 
 function renderCalendar(entries, tts) {
-  const body = $('calendar').tBodies[0];
-  body.replaceChildren();
-  if (!entries.length) {
-    const td = el('td', 'No days off and no special days.', 'none');
-    td.colSpan = 4;
-    body.insertRow().append(td);
+  // The entry being changed keeps its place in the form even when others
+  // before it go (its id is its place in the list).
+  if (editingEntry) {
+    const same = entries.find((d) => sameEntry(d, editingEntry));
+    if (same) {
+      editingEntry = same;
+    } else {
+      say('The entry "' + editingEntry.Name + '" was changed or deleted meanwhile; the form now adds a new entry.');
+      editingEntry = null;
+      showEntryMode();
+    }
   }
-  for (const d of entries) {
-    const tr = body.insertRow();
-    tr.append(el('td', dateText(d.From) + (d.To && d.To !== d.From ? ' – ' + dateText(d.To) : '')));
-    tr.append(el('td', d.Name));
+  const items = entries.map((d) => ({ key: String(d.id), data: d }));
+  if (!items.length) items.push({ key: 'none', data: null });
+  syncRows($('calendar').tBodies[0], items, (d) => {
+    if (!d) return emptyRow('No days off and no special days.', 4);
+    const tr = el('tr');
+    tr.append(el('td', dateText(d.From) + (d.To && d.To !== d.From ? ' – ' + dateText(d.To) : ''), 'when'));
+    tr.append(el('td', d.Name, 'name'));
     const what = d.Type === 'DayOff' ? 'No bells' : 'Rings ' + d.Timetable;
-    tr.append(el('td', what + (d.Problem ? ' — ' + d.Problem : ''), d.Problem ? 'failed' : ''));
-    const actions = el('td');
+    tr.append(el('td', what + (d.Problem ? ' — ' + d.Problem : ''), 'wide' + (d.Problem ? ' failed' : '')));
+    const actions = el('td', null, 'actions');
     actions.append(button('Edit', () => editEntry(d)),
                    button('Delete', () => act(() => api('DELETE', '/api/calendar/' + d.id)), 'danger'));
     tr.append(actions);
-  }
+    return tr;
+  });
+  for (const row of $('calendar').tBodies[0].rows)
+    row.classList.toggle('editing', editingEntry !== null && row.dataset.key === String(editingEntry.id));
+  // The lists change only when the timetables do: an open list stays open.
   for (const select of [$('todayTimetable'), $('entryTimetable')]) {
-    const chosen = select.value;
-    select.replaceChildren(...tts.map((t) => { const o = el('option', t.Name); o.value = t.Name; return o; }));
-    if (chosen) select.value = chosen;
+    drawOnce(select, tts.map((t) => t.Name), () => {
+      const chosen = select.value;
+      select.replaceChildren(...tts.map((t) => { const o = el('option', t.Name); o.value = t.Name; return o; }));
+      if (chosen && tts.some((t) => t.Name === chosen)) select.value = chosen;
+    });
   }
+}
+
+function showEntryMode() {
+  const d = editingEntry;
+  $('entryMode').textContent = d ? 'Change the entry "' + (d.Name || dateText(d.From)) + '"' : 'Add a day off or special day';
+  $('entrySubmit').textContent = d ? 'Save the change' : 'Add';
+  $('entryCancel').hidden = !d;
+  $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay';
+  for (const row of $('calendar').tBodies[0].rows)
+    row.classList.toggle('editing', d !== null && row.dataset.key === String(d.id));
 }
 
 // The form below the calendar adds an entry, or changes `d` when given.
@@ -223,15 +424,50 @@ function editEntry(d) {
   $('entryTo').value = d && d.To !== d.From ? d.To : '';
   $('entryName').value = d ? d.Name : '';
   if (d && d.Timetable) $('entryTimetable').value = d.Timetable;
-  $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay';
-  $('entrySubmit').textContent = d ? 'Save' : 'Add';
-  $('entryCancel').hidden = !d;
-  if (d) $('entryFrom').focus();
+  showEntryMode();
+  if (d) {
+    $('newEntry').scrollIntoView({ block: 'nearest' });
+    $('entryFrom').focus();
+  }
 }
 
 function today() {
   const d = new Date();
   return d.getFullYear() + '-' + String(d.getMonth() + 1).padStart(2, '0') + '-' + String(d.getDate()).padStart(2, '0');
+}
+
+// The outputs the machine has, to tick; one the event names that is not
+// connected stays, marked. None ticked: the schedule's output.
+function fillOutputs(chosen) {
+  const box = $('evOutputs');
+  box.replaceChildren(box.querySelector('legend') || el('legend', 'Plays on'));
+  const add = (text, name, ticked, cls) => {
+    const label = el('label', null, cls);
+    const tick = el('input');
+    tick.type = 'checkbox';
+    tick.value = name;
+    tick.checked = ticked;
+    tick.addEventListener('change', () => outputTicked(tick));
+    label.append(tick, ' ' + text);
+    box.append(label);
+  };
+  add('The schedule\'s output', '', !chosen.length);
+  const connected = status ? status.outputs.filter((o) => o.connected).map((o) => o.name) : [];
+  for (const name of connected) add(name, name, chosen.includes(name));
+  for (const name of chosen)
+    if (!connected.includes(name)) add(name + ' (not connected)', name, true, 'gone');
+}
+
+function outputTicked(tick) {
+  const ticks = [...$('evOutputs').querySelectorAll('input')];
+  const schedules = ticks[0];
+  if (tick === schedules && tick.checked) ticks.slice(1).forEach((t) => { t.checked = false; });
+  else if (tick.checked) schedules.checked = false;
+  if (!ticks.some((t) => t.checked)) schedules.checked = true;
+}
+
+function chosenOutputs() {
+  return [...$('evOutputs').querySelectorAll('input')].filter((t) => t.checked && t.value).map((t) => t.value);
 }
 
 function openEvent(timetable, e) {
@@ -243,8 +479,9 @@ function openEvent(timetable, e) {
   $('evName').value = e ? e.Name : '';
   for (const d of DAYS) $('ev' + d).checked = e ? e[d] : !['Sat', 'Sun'].includes(d);
   $('evFile').value = e ? e.AudioFile : '';
+  $('evFileMissing').textContent = e && e.FileMissing ? missingText(e.AudioFile) + ' on the bell machine.' : '';
   $('evVolume').value = e ? e.Volume : 100;
-  $('evOutputs').value = e ? e.Outputs.join('\n') : '';
+  fillOutputs(e ? e.Outputs : []);
   $('eventError').textContent = '';
   $('eventDialog').showModal();
 }
@@ -253,13 +490,14 @@ async function saveEvent(ev) {
   ev.preventDefault();
   const [h, m, s] = $('evTime').value.split(':').map(Number);
   const body = { TimeSeconds: h * 3600 + m * 60 + (s || 0), Name: $('evName').value, AudioFile: $('evFile').value,
-                 Volume: Number($('evVolume').value),
-                 Outputs: $('evOutputs').value.split('\n').map((x) => x.trim()).filter((x) => x) };
+                 Volume: Number($('evVolume').value), Outputs: chosenOutputs() };
   for (const d of DAYS) body[d] = $('ev' + d).checked;
   try {
-    if (editing.event) await api('PUT', '/api/events/' + editing.event.id, body);
-    else await api('POST', '/api/timetables/' + encodeURIComponent(editing.timetable) + '/events', body);
+    const saved = editing.event ? await api('PUT', '/api/events/' + editing.event.id, body)
+                                : await api('POST', '/api/timetables/' + encodeURIComponent(editing.timetable) + '/events', body);
     $('eventDialog').close();
+    say(saved && saved.FileMissing ? 'Saved, but ' + missingText(saved.AudioFile).replace(/^T/, 't') +
+                                     ' on the bell machine: this bell cannot ring until it is there.' : null);
     await refresh();
   } catch (e) {
     $('eventError').textContent = e.message;
@@ -303,9 +541,8 @@ async function start() {
     ev.preventDefault();
     act(async () => { await api('POST', '/api/timetables', { Name: $('newTimetableName').value }); $('newTimetableName').value = ''; });
   });
-  const showTimetable = () => { $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay'; };
-  $('entryType').addEventListener('change', showTimetable);
-  showTimetable();
+  $('entryType').addEventListener('change', showEntryMode);
+  showEntryMode();
   $('newEntry').addEventListener('submit', (ev) => {
     ev.preventDefault();
     const body = { Type: $('entryType').value, From: $('entryFrom').value, Name: $('entryName').value };
@@ -319,6 +556,7 @@ async function start() {
     });
   });
   $('entryCancel').addEventListener('click', () => editEntry(null));
+  $('evFile').addEventListener('input', () => { $('evFileMissing').textContent = ''; });
   $('eventForm').addEventListener('submit', (ev) => {
     if (ev.submitter && ev.submitter.value === 'cancel') { $('eventDialog').close(); ev.preventDefault(); return; }
     saveEvent(ev);
@@ -331,7 +569,7 @@ async function start() {
   } else {
     showLogin();
   }
-  setInterval(() => { if (!$('app').hidden && !$('eventDialog').open) refresh(); }, 5000);
+  setInterval(() => { if (!$('app').hidden) refresh(); }, 5000);
 }
 
 start();
