@@ -128,6 +128,19 @@
     </message>
 </context>
 <context>
+    <name>TDateField</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
+        <translation>«%1» no es una fecha. Escríbala como %2 o %3.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first day, %2.</source>
+        <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
+        <translation>%1 es anterior al primer día, %2.</translation>
+    </message>
+</context>
+<context>
     <name>TEventFields</name>
     <message>
         <source>Clear</source>
@@ -1008,6 +1021,16 @@ Suena en: %2</translation>
     <message>
         <source>&amp;Timetable</source>
         <translation>&amp;Horario</translation>
+    </message>
+    <message>
+        <source>This day off lasts %1 days, from %2 to %3: no bell rings on any of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last</extracomment>
+        <translation>Este día libre dura %1 días, del %2 al %3: no sonará ningún timbre en ninguno de ellos. ¿Es correcto?</translation>
+    </message>
+    <message>
+        <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
+        <translation>Estas fechas duran %1 días, del %2 al %3: el horario %4 sonará en cada uno de ellos. ¿Es correcto?</translation>
     </message>
 </context>
 <context>

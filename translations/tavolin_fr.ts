@@ -128,6 +128,19 @@
     </message>
 </context>
 <context>
+    <name>TDateField</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date. Saisissez-la sous la forme %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first day, %2.</source>
+        <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
+        <translation>Le %1 précède le premier jour, le %2.</translation>
+    </message>
+</context>
+<context>
     <name>TEventFields</name>
     <message>
         <source>Clear</source>
@@ -1008,6 +1021,16 @@ Joue sur : %2</translation>
     <message>
         <source>&amp;Timetable</source>
         <translation>&amp;Horaire</translation>
+    </message>
+    <message>
+        <source>This day off lasts %1 days, from %2 to %3: no bell rings on any of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last</extracomment>
+        <translation>Ce jour de congé dure %1 jours, du %2 au %3&#xa0;: aucune sonnerie ne retentit pendant ces jours. Est-ce bien cela&#xa0;?</translation>
+    </message>
+    <message>
+        <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
+        <translation>Ces dates durent %1 jours, du %2 au %3&#xa0;: l’horaire %4 sonne chacun de ces jours. Est-ce bien cela&#xa0;?</translation>
     </message>
 </context>
 <context>

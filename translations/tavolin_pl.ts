@@ -128,6 +128,19 @@
     </message>
 </context>
 <context>
+    <name>TDateField</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
+        <translation>„%1” nie jest datą. Wpisz ją jako %2 lub %3.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first day, %2.</source>
+        <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
+        <translation>%1 to data przed pierwszym dniem, %2.</translation>
+    </message>
+</context>
+<context>
     <name>TEventFields</name>
     <message>
         <source>Clear</source>
@@ -1012,6 +1025,16 @@ Odtwarzane na: %2</translation>
     <message>
         <source>&amp;Timetable</source>
         <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>This day off lasts %1 days, from %2 to %3: no bell rings on any of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last</extracomment>
+        <translation>Ten dzień wolny trwa %1 dni, od %2 do %3: w żadnym z nich nie zadzwoni dzwonek. Czy to się zgadza?</translation>
+    </message>
+    <message>
+        <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
+        <translation>Te daty obejmują %1 dni, od %2 do %3: w każdym z nich dzwoni plan „%4”. Czy to się zgadza?</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,19 @@
     </message>
 </context>
 <context>
+    <name>TDateField</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
+        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
+        <translation>“%1” não é uma data. Digite-a como %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first day, %2.</source>
+        <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
+        <translation>%1 é anterior ao primeiro dia, %2.</translation>
+    </message>
+</context>
+<context>
     <name>TEventFields</name>
     <message>
         <source>Clear</source>
@@ -1008,6 +1021,16 @@ Toca em: %2</translation>
     <message>
         <source>&amp;Timetable</source>
         <translation>&amp;Horário</translation>
+    </message>
+    <message>
+        <source>This day off lasts %1 days, from %2 to %3: no bell rings on any of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last</extracomment>
+        <translation>Esta folga dura %1 dias, de %2 a %3: nenhum sinal toca em nenhum deles. Está correto?</translation>
+    </message>
+    <message>
+        <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
+        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
+        <translation>Estas datas duram %1 dias, de %2 a %3: o horário %4 toca em cada um deles. Está correto?</translation>
     </message>
 </context>
 <context>

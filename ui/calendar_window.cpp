@@ -2,12 +2,14 @@
 
 #include "calendar_ics.h"
 #include "core.h"
+#include "date_field.h"
 #include "error_guard.h"
 #include "file_chooser.h"
 #include "log.h"
 #include "shown_text.h"
 #include "timings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
@@ -23,7 +25,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
@@ -39,6 +40,9 @@
 namespace {
 
 enum Column { colFrom, colTo, colName, colRings, ColumnCount };
+
+// What a dialog's frame takes beside its title: its icon and its buttons.
+constexpr int kTitleFrameRoom = 120;
 
 // How long an import may take before the window gives up on it. libical can
 // spend minutes on one call for some repeat rules, which no check between
@@ -82,6 +86,20 @@ QString RingsText(const TCalendarEntry &d)
     return d.DayOff() ? TfmCalendar::tr("No bells") : TfmCalendar::tr("%1 timetable").arg(d.Timetable);
 }
 
+// An entry longer than this is asked about before it is saved: a day off
+// typed a year too long keeps every bell quiet without anyone noticing.
+constexpr qint64 kLongEntryDays = 60;
+
+// The window manager shortens a title wider than its window: `widest`, which
+// spans the dialog, makes room for the title beside the frame's buttons.
+void RoomForTitle(QDialog &dialog, QWidget *widest)
+{
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + kTitleFrameRoom;
+    widest->setMinimumWidth(std::max(widest->minimumWidth(), width));
+}
+
 // Asks for an entry's dates, name and what its dates ring; false when
 // cancelled.
 bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timetables, TCalendarEntry &d)
@@ -89,15 +107,8 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CalendarEntry"));
     dialog.setWindowTitle(title);
-    auto *from = new QDateEdit(d.From, &dialog);
-    auto *to = new QDateEdit(d.To, &dialog);
-    // The locale's own way of writing a date, with the whole year.
-    static const QRegularExpression year(QStringLiteral("y+"));
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat).replace(year, QStringLiteral("yyyy"));
-    for (QDateEdit *edit : {from, to}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(format);
-    }
+    auto *from = new TDateField(d.From, &dialog);
+    auto *to = new TDateField(d.To, &dialog);
     from->setObjectName(QStringLiteral("edFrom"));
     from->setAccessibleName(TfmCalendar::tr("From"));
     to->setObjectName(QStringLiteral("edTo"));
@@ -108,7 +119,20 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
         const qint64 length = to->minimumDate().daysTo(to->date());
         to->setMinimumDate(start);
         to->setDate(start.addDays(length));
+        to->Forget();
     });
+    // Why a date typed cannot be taken, under the dates; its line is kept.
+    auto *problem = new QLabel(&dialog);
+    problem->setObjectName(QStringLiteral("DateProblem"));
+    problem->setWordWrap(true);
+    problem->setTextFormat(Qt::PlainText);
+    problem->setMinimumHeight(problem->fontMetrics().height());
+    for (TDateField *field : {from, to})
+        field->OnProblem = [problem, from, to](const QString &) {
+            const QString why = !from->Problem().isEmpty() ? from->Problem() : to->Problem();
+            problem->setText(why);
+            problem->setAccessibleName(why);
+        };
     auto *name = new QLineEdit(d.Name, &dialog);
     name->setObjectName(QStringLiteral("edName"));
     name->setAccessibleName(TfmCalendar::tr("Name"));
@@ -128,15 +152,51 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     auto *form = new QFormLayout;
     form->addRow(TfmCalendar::tr("&From"), from);
     form->addRow(TfmCalendar::tr("&To"), to);
+    form->addRow(problem);
     form->addRow(TfmCalendar::tr("&Name"), name);
     form->addRow(TfmCalendar::tr("&Rings"), rings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOK"));
+    const TCalendarEntry before = d;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        for (TDateField *field : {from, to})
+            if (!field->Commit()) {
+                field->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        // Asked once, when the dates are new or changed, not at each edit of its name.
+        const qint64 days = from->date().daysTo(to->date()) + 1;
+        const bool datesChanged = from->date() != before.From || to->date() != before.To;
+        if (days > kLongEntryDays && datesChanged) {
+            // With the whole year: a year too many is what this is about.
+            const QString first = QLocale().toString(from->date(), from->displayFormat());
+            const QString last = QLocale().toString(to->date(), to->displayFormat());
+            const QString question =
+                rings->currentIndex() == 0
+                    //: %1 is the number of days, %2 and %3 the first and the last
+                    ? TfmCalendar::tr("This day off lasts %1 days, from %2 to %3: no bell rings on any of them. "
+                                      "Is that right?")
+                          .arg(days)
+                          .arg(first, last)
+                    //: %1 is the number of days, %2 and %3 the first and the last, %4 the timetable's name
+                    : TfmCalendar::tr("These dates last %1 days, from %2 to %3: the %4 timetable rings on each of "
+                                      "them. Is that right?")
+                          .arg(days)
+                          .arg(first, last, rings->currentData().toString());
+            if (QMessageBox::question(&dialog, dialog.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::No) != QMessageBox::Yes) {
+                to->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RoomForTitle(dialog, buttons);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     d = TCalendarEntry{};
@@ -499,6 +559,7 @@ void TfmCalendar::UseTimetableToday()
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RoomForTitle(dialog, buttons);
     if (dialog.exec() != QDialog::Accepted)
         return;
     TCalendarEntry d;
