@@ -231,15 +231,18 @@ def ring_now_and_stop_all(p):
     would still play."""
     d = p.driver
     wait_for_redraw(d)
+    clicked = time.monotonic()
     row_of(d, p.bell['id']).find_element(By.XPATH, ".//button[.='Ring now']").click()
     wait_for(d, 'the bell shown playing', lambda d: '▶' in row_of(d, p.bell['id']).text
              and p.name in d.find_element(By.ID, 'playing').text, timeout=2)
+    shown = time.monotonic() - clicked
     if p.shots:
         d.save_screenshot(os.path.join(p.shots, '390-px-playing.png'))
+    clicked = time.monotonic()
     d.find_element(By.ID, 'stopAll').click()
     wait_for(d, 'the bell shown stopped', lambda d: '▶' not in row_of(d, p.bell['id']).text
              and not d.find_element(By.ID, 'playing').is_displayed(), timeout=2)
-    step('ring now and stop all shown at once')
+    step('ring now shown in %.1f s, stop all in %.1f s' % (shown, time.monotonic() - clicked))
 
 
 def pause(p):
