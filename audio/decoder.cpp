@@ -15,6 +15,7 @@ extern "C" {
 
 #include <QMutex>
 
+#include <cmath>
 #include <cstring>
 
 #include <fcntl.h>
@@ -41,6 +42,39 @@ constexpr size_t kMaxAllocation = size_t(256) << 20;
 // How much of a file may be read before it is known to be a sound.
 constexpr int64_t kOpeningBytes = int64_t(32) << 20;
 constexpr int kIoBufferBytes = 64 * 1024;
+// A file that ends more than this short of the length it claims was cut
+// off; less is the codecs' own padding.
+constexpr double kShortfallSeconds = 0.2;
+
+// The seconds the 'data' chunk of the RIFF WAVE file on `fd` says it holds,
+// at `bytesPerSecond`; 0 when it says none. FFmpeg takes a data size past
+// the end of the file for a guess and keeps none.
+double wavDataSeconds(int fd, int64_t bytesPerSecond)
+{
+    auto le32 = [](const unsigned char *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; };
+    unsigned char head[12];
+    if (bytesPerSecond <= 0 || ::pread(fd, head, sizeof head, 0) != ssize_t(sizeof head) ||
+        std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return 0;
+    off_t at = 12;
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        unsigned char chunk[8];
+        if (::pread(fd, chunk, sizeof chunk, at) != ssize_t(sizeof chunk))
+            return 0;
+        const uint32_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "data", 4) == 0)
+            return size == 0xFFFFFFFFu ? 0 : double(size) / double(bytesPerSecond); // streamed: no size
+        at += 8 + off_t(size) + (size & 1);
+    }
+    return 0;
+}
+
+// "1.5", whatever the locale's decimal sign: the template's English text.
+std::string oneDecimal(double seconds)
+{
+    const long long tenths = std::llround(std::max(0.0, seconds) * 10);
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+}
 
 std::string avError(int code)
 {
@@ -263,6 +297,16 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     if ((rc = avcodec_open2(codec_, codec, nullptr)) < 0)
         return fail(avError(rc));
 
+    const AVStream *stream = format_->streams[streamIndex_];
+    if (const int bits = av_get_bits_per_sample(par->codec_id); bits > 0 && std::strcmp(format_->iformat->name, "wav") == 0) {
+        claimedSeconds_ = wavDataSeconds(input_->fd, int64_t(bits) * par->ch_layout.nb_channels * par->sample_rate / 8);
+    } else if (format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+            claimedSeconds_ = double(stream->duration) * av_q2d(stream->time_base);
+        else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
+            claimedSeconds_ = double(format_->duration) / AV_TIME_BASE;
+    }
+
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
     if (!packet_ || !frame_)
@@ -291,6 +335,8 @@ bool Decoder::decodeNext()
         int rc = avcodec_receive_frame(codec_, frame_);
         if (rc == 0) {
             errorRun_ = 0;
+            if (frame_->sample_rate > 0)
+                decodedSeconds_ += double(frame_->nb_samples) / frame_->sample_rate;
             const bool ok = convert(frame_);
             av_frame_unref(frame_);
             if (!ok)
@@ -313,6 +359,10 @@ bool Decoder::decodeNext()
             // End of file, or a read error: either way the sound ends here.
             if (rc != AVERROR_EOF)
                 error_ = Fill(Text::ReadFurtherFailed, {avError(rc)});
+            else if (claimedSeconds_ - decodedSeconds_ > kShortfallSeconds)
+                // A header that promises more than the file holds: cut off
+                // while it was copied, or still being written.
+                error_ = Fill(Text::EndedEarly, {oneDecimal(decodedSeconds_), oneDecimal(claimedSeconds_)});
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);
             continue;

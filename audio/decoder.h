@@ -77,5 +77,9 @@ private:
     std::vector<float> pending_; // converted, not yet in the ring
     size_t pendingPos_ = 0;
     std::string error_;
+    // How long the file says it is (0: it does not say, or only guesses
+    // from its size), and how much of it has been decoded.
+    double claimedSeconds_ = 0;
+    double decodedSeconds_ = 0;
     std::atomic<bool> interrupted_{false};
 };

@@ -56,6 +56,9 @@ inline constexpr char ImplausibleFormat[] =
     QT_TRANSLATE_NOOP("Text", "%1: implausible audio format (%2 Hz, %3 channels)");
 inline constexpr char ReadFurtherFailed[] = QT_TRANSLATE_NOOP("Text", "its file could not be read further (%1)");
 inline constexpr char DamagedFromHere[] = QT_TRANSLATE_NOOP("Text", "its file is damaged from there on");
+//: %1 and %2 are seconds, with one decimal
+inline constexpr char EndedEarly[] =
+    QT_TRANSLATE_NOOP("Text", "its file ended after %1 s of the %2 s it says it holds");
 inline constexpr char WholeFilesOnly[] = QT_TRANSLATE_NOOP("Text", "Only whole files, played once, are supported");
 
 // Events and bells
@@ -204,7 +207,7 @@ inline constexpr const char *kAll[] = {
     NotConnected, OutputWentAway, OutputFailed, OutputKeepsFailing, PipeWireUnreachable, PipeWireNoStream,
     PipeWireRefused, PlayedOnDefault, OutputBack, OutputGone,
     FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
-    ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, WholeFilesOnly,
+    ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, EndedEarly, WholeFilesOnly,
     NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
     FileSlowToOpen, OutputDidNotStart, OutputNotReady, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
     CutShortAt,

@@ -748,6 +748,11 @@ Spielt auf: %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>%1 wurde von einem anderen Programm geändert, seit Tavolin die Datei gelesen hat. Diese Fassung wird als %2 aufbewahrt, und der Zeitplan von Tavolin wird an ihrer Stelle gespeichert.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>die Audiodatei endete nach %1 s, obwohl sie angibt, %2 s zu enthalten</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -748,6 +748,11 @@ Suena en: %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>Otro programa cambió %1 desde que Tavolin lo leyó. Esa versión se conserva como %2, y la programación de Tavolin se guarda en su lugar.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>el archivo terminó a los %1 s de los %2 s que dice contener</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

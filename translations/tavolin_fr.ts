@@ -748,6 +748,11 @@ Joue sur : %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>Un autre programme a modifié %1 depuis que Tavolin l’a lu. Cette version est conservée sous %2, et le planning de Tavolin est enregistré à sa place.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>le fichier s’est terminé après %1 s sur les %2 s qu’il annonce</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -748,6 +748,11 @@ Suona su: %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>Un altro programma ha modificato %1 da quando Tavolin lo ha letto. Quella versione è conservata come %2 e la programmazione di Tavolin è salvata al suo posto.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>il file è finito dopo %1 s dei %2 s che dichiara di contenere</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

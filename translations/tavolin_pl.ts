@@ -748,6 +748,11 @@ Odtwarzane na: %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>Inny program zmienił %1, odkąd Tavolin go odczytał. Tamta wersja została zachowana jako %2, a harmonogram programu Tavolin zapisano w jej miejscu.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>plik skończył się po %1 s z %2 s, które według niego zawiera</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

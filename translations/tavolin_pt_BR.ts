@@ -748,6 +748,11 @@ Toca em: %2</translation>
         <extracomment>%2 is where the other program&apos;s version of the schedule has been kept</extracomment>
         <translation>Outro programa alterou %1 desde que o Tavolin o leu. Essa versão foi guardada como %2, e a agenda do Tavolin foi salva no lugar dela.</translation>
     </message>
+    <message>
+        <source>its file ended after %1 s of the %2 s it says it holds</source>
+        <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
+        <translation>o arquivo terminou após %1 s dos %2 s que diz conter</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

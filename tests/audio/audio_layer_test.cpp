@@ -240,6 +240,9 @@ TEST_F(AudioLayerTest, EveryKindPlaysToItsEndOnTheDefaultDevice)
         EXPECT_FALSE(BASS_ChannelPlay(h, false)) << "an ended stream does not start again";
         std::this_thread::sleep_for(100ms);
         EXPECT_EQ(ended.load(), 1) << "the end is reported once";
+        AudioChannelFate fate;
+        ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+        EXPECT_EQ(fate.cutShort, "") << "played whole";
         EXPECT_TRUE(BASS_StreamFree(h));
     }
     std::this_thread::sleep_for(300ms);
@@ -903,6 +906,12 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
         BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
         BASS_ChannelPlay(h, false);
         EXPECT_TRUE(waitFor(ended, 1, 10s)) << "played what it could, then ended";
+        // One whose header promises the whole tone ends told as cut short.
+        if (name.ends_with("truncated.wav") || name.ends_with("truncated.flac")) {
+            AudioChannelFate fate;
+            ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+            EXPECT_EQ(fate.cutShort, "its file ended after 0.3 s of the 0.6 s it says it holds");
+        }
         EXPECT_TRUE(BASS_StreamFree(h));
     }
 }
