@@ -82,11 +82,15 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     grSchedule->SetEmptyHint(tr(
         "No events yet. Choose Event > New Event, or press Insert, to add the first one.\n"
         "Events are added and edited while the schedule is paused."));
+    // Wrapped, each in its share of the line: long translations take a
+    // second line rather than run into each other.
     fPausedLine = new QLabel(this);
     fPausedLine->setObjectName(QStringLiteral("PausedLine"));
+    fPausedLine->setWordWrap(true);
     statusBar()->addWidget(fPausedLine, 1);
     fNextLine = new QLabel(this);
     fNextLine->setObjectName(QStringLiteral("NextBell"));
+    fNextLine->setWordWrap(true);
     statusBar()->addWidget(fNextLine, 1);
     // What became of the sound: no output at all, or the chosen one gone or
     // back. Said here, once, not in boxes that pile up.

@@ -273,5 +273,37 @@ TEST_P(TranslatedTest, NothingIsCutAtTheSmallestSize)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
+// At 700×300, paused on a day off, the status line's texts each show whole
+// (wrapped where they need it) and none runs into another.
+TEST_P(TranslatedTest, TheStatusLineFitsWhilePausedOnADayOff)
+{
+    writeSettings("<Schedule><Events><Event TimeSeconds=\"45000\" Name=\"Lunch\" " EVERY_DAY "/></Events>"
+                  "<DaysOff><DayOff From=\"2026-12-08\" To=\"2026-12-08\" Name=\"Winter fair\"/></DaysOff>"
+                  "</Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 8), QTime(9, 0, 0)));
+    SpeakLanguage(GetParam());
+    const auto w = open(&clock);
+    w->resize(700, 300);
+    action(*w, "actPauseSchedule")->trigger();
+    QTest::qWait(1200); // the next-bell line follows the clock every second
+    EXPECT_EQ(w->size(), QSize(700, 300));
+    std::vector<const QLabel *> lines;
+    for (const char *name : {"PausedLine", "NextBell"}) {
+        const auto *line = Named<QLabel>(*w, name);
+        ASSERT_TRUE(line->isVisible()) << name;
+        lines.push_back(line);
+        const QString text = line->text();
+        if (line->wordWrap()) {
+            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << name << " is cut: " << text.toStdString();
+        } else {
+            EXPECT_GE(line->width(), line->sizeHint().width()) << name << " is cut: " << text.toStdString();
+        }
+    }
+    const QRect paused(lines[0]->mapTo(w.get(), QPoint()), lines[0]->size());
+    const QRect next(lines[1]->mapTo(w.get(), QPoint()), lines[1]->size());
+    EXPECT_FALSE(paused.intersects(next));
+    EXPECT_TRUE(w->rect().contains(paused) && w->rect().contains(next));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
