@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -90,6 +91,13 @@ protected:
             else
                 ShowText(fShownProblemText);
             event->accept();
+            return;
+        }
+        // Shift on its way to a ':' and the like ends nothing.
+        static constexpr Qt::Key kModifiers[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr,
+                                                 Qt::Key_Meta, Qt::Key_CapsLock, Qt::Key_NumLock};
+        if (std::find(std::begin(kModifiers), std::end(kModifiers), event->key()) != std::end(kModifiers)) {
+            Edit::keyPressEvent(event);
             return;
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -87,6 +87,19 @@ protected:
     {
         return QTest::qWaitFor([&] { return dialog.Item().Stream() != 0 && dialog.Item().Stream() != old; }, 5000);
     }
+    // Types `text` with Shift held for a colon, as on most keyboards.
+    static void typeAsAUser(QWidget *field, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c != u':') {
+                QTest::keyClick(field, c.toLatin1());
+                continue;
+            }
+            QTest::keyPress(field, Qt::Key_Shift);
+            QTest::keyClick(field, Qt::Key_Colon, Qt::ShiftModifier);
+            QTest::keyRelease(field, Qt::Key_Shift, Qt::ShiftModifier);
+        }
+    }
     std::pair<bool, bool> buttons() { return {button("btPreview")->isEnabled(), button("btStop")->isEnabled()}; }
 
     RecordingAudioBackend audio;
@@ -354,7 +367,7 @@ TEST_F(EventPropertiesTest, ATypedTimeIsReadWholeWhereverTheCursorStands)
                     EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString())
                         << "the whole time is selected";
                 }
-                QTest::keyClicks(time, QString::fromLatin1(c.typed));
+                typeAsAUser(time, QString::fromLatin1(c.typed));
                 EXPECT_EQ(edit->text().toStdString(), c.typed) << "shown as typed";
                 QTest::keyClick(time, Qt::Key_Tab);
                 EXPECT_EQ(QApplication::focusWidget(), name) << "Tab leaves the time";
