@@ -296,6 +296,7 @@ bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate)
         return !(handle & kGroupBit) && backend().channelGetFate(handle, fate);
     *fate = {};
     bool allEnded = true;
+    int64_t cutAtUs = 0; // when the member that was cut short ended
     for (uint32_t member : group->members) {
         AudioChannelFate f;
         if (!backend().channelGetFate(member, &f))
@@ -308,11 +309,15 @@ bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate)
             fate->endUs = std::max(fate->endUs, f.endUs);
         else
             allEnded = false;
-        if (fate->cutShort.empty())
+        if (fate->cutShort.empty() && !f.cutShort.empty()) {
             fate->cutShort = f.cutShort;
+            cutAtUs = f.endUs;
+        }
     }
     if (!allEnded)
         fate->endUs = 0;
+    else if (cutAtUs)
+        fate->endUs = cutAtUs; // a bell cut short on one output was heard whole only as long as there
     return true;
 }
 

@@ -116,7 +116,8 @@ struct AudioChannelFate {
     // How much later than it was armed for that is (µs); 0 for a stream
     // started with BASS_ChannelPlay alone.
     int64_t lateUs = 0;
-    // When its last sample was heard, once it has ended; 0 before.
+    // When its last sample was heard, once it has ended; 0 before. A sound
+    // on several outputs cut short on one: when it ended there.
     int64_t endUs = 0;
     // Why it ended, or will end, before the end of its file: its file could
     // not be read further, its output went away. Empty when it plays to its

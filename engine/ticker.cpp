@@ -320,8 +320,12 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     e.fLastDue = MomentKey(Due);
     if (e.Prepared() && e.PreparedDue() != dueMs)
         e.Unprepare(); // armed for another moment
-    if (e.Status() != csStopped)
-        return; // its last sound still plays
+    if (e.Status() != csStopped) {
+        // Its sound from before (rung by hand moments ago, say) still plays:
+        // not started again over it, and said.
+        Report(e, t, TBellOutcome::Missed, Due, Say(Text::StillPlayingThen));
+        return;
+    }
     if (e.PrepareFailed(dueMs)) {
         // Opening it ahead failed moments ago; trying again here could hold up the window.
         Report(e, t, TBellOutcome::Failed, Due, e.LastError());
@@ -343,8 +347,11 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     TRinging r;
     r.UID = e.UID();
     r.Due = Due;
-    if (const qint64 late = Due.msecsTo(Now); late >= kLateMs && !armed) {
-        r.LateMs = late;
+    if (const qint64 late = Due.msecsTo(Now); late >= kLateMs) {
+        // An armed sound's output tells how late it was heard; when the tick
+        // itself came late, that is why, whatever the output says.
+        if (!armed)
+            r.LateMs = late;
         r.LateWhy = Say(Text::NoTick);
     }
     // Told now when its sound is on its output already, as an armed one
@@ -444,7 +451,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         if (r.ByHand)
             reason = Say(Text::RungByHand) + (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
         if (lateMs >= kLateMs) {
-            const QString why = r.LateMs >= kLateMs ? r.LateWhy : Say(Text::OutputNotReady);
+            const QString why = !r.LateWhy.isEmpty() ? r.LateWhy : Say(Text::OutputNotReady);
             reason = Say(Text::LateBy).arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +
                      (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
         }

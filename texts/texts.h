@@ -78,6 +78,8 @@ inline constexpr char FileSlowToOpen[] = QT_TRANSLATE_NOOP("Text", "its file too
 inline constexpr char OutputDidNotStart[] =
     QT_TRANSLATE_NOOP("Text", "its output did not start it within %1 seconds of its time");
 inline constexpr char OutputNotReady[] = QT_TRANSLATE_NOOP("Text", "its output was not ready at its second");
+inline constexpr char StillPlayingThen[] =
+    QT_TRANSLATE_NOOP("Text", "its sound from before still played at its second, so it was not started again");
 //: How late a bell rang, then why: "by 2.7 s; its file took that long to open"
 inline constexpr char LateBy[] = QT_TRANSLATE_NOOP("Text", "by %1 s; %2");
 //: When a bell was cut short, then why: "after 3.0 s; its output … went away"
@@ -209,7 +211,7 @@ inline constexpr const char *kAll[] = {
     FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
     ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, EndedEarly, WholeFilesOnly,
     NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
-    FileSlowToOpen, OutputDidNotStart, OutputNotReady, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
+    FileSlowToOpen, OutputDidNotStart, OutputNotReady, StillPlayingThen, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
     CutShortAt,
     NoBellSoon, NextBell, InSeconds, InMinutes, InHours, InDays, TodayOff, TodayOffNamed, TodayRings,
     PauseFirst, EventGone, RungByHand, StillPlays, TimetableNeedsName, TimetableNameSpaces, TimetableExists, RegularKeepsName,

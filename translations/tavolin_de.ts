@@ -753,6 +753,10 @@ Spielt auf: %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>die Audiodatei endete nach %1 s, obwohl sie angibt, %2 s zu enthalten</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>der Klang von zuvor lief zu seiner Sekunde noch, daher wurde er nicht neu gestartet</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

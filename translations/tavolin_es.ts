@@ -753,6 +753,10 @@ Suena en: %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>el archivo terminó a los %1 s de los %2 s que dice contener</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>su sonido anterior aún sonaba en su segundo, así que no se volvió a iniciar</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

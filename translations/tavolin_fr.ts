@@ -753,6 +753,10 @@ Joue sur : %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>le fichier s’est terminé après %1 s sur les %2 s qu’il annonce</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>son son précédent jouait encore à sa seconde, il n’a donc pas été relancé</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -753,6 +753,10 @@ Suona su: %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>il file è finito dopo %1 s dei %2 s che dichiara di contenere</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>il suono precedente era ancora in riproduzione al suo secondo, quindi non è stato riavviato</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

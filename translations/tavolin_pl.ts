@@ -753,6 +753,10 @@ Odtwarzane na: %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>plik skończył się po %1 s z %2 s, które według niego zawiera</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>poprzedni dźwięk jeszcze grał w jego sekundzie, więc nie uruchomiono go ponownie</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

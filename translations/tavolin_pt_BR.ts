@@ -753,6 +753,10 @@ Toca em: %2</translation>
         <extracomment>%1 and %2 are seconds, with one decimal</extracomment>
         <translation>o arquivo terminou após %1 s dos %2 s que diz conter</translation>
     </message>
+    <message>
+        <source>its sound from before still played at its second, so it was not started again</source>
+        <translation>o som anterior ainda tocava no seu segundo, então não foi iniciado de novo</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

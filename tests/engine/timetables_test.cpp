@@ -485,4 +485,40 @@ TEST_F(CoreTest, ANameChangedWhileItPlaysLetsItPlayOn)
     EXPECT_EQ(stops(), 1);
 }
 
+// What a bell's history says when its own second finds it still sounding
+// (rung by hand moments before), and when the tick that rang it came late
+// because the program itself was held up (stopped, or the machine busy):
+// neither is swallowed, nor blamed on the output.
+TEST_F(CoreTest, ABellHeldUpOrStillSoundingIsToldWhy)
+{
+    core->SetPaused(false);
+    TEvent &byHand = *add(s().Regular(), 9 * 3600 + 5, QStringLiteral("hand.wav"));
+    TEvent &held = *add(s().Regular(), 9 * 3600 + 10, QStringLiteral("held.wav"));
+    QList<THistoryEntry> told;
+    QObject::connect(core.get(), &TCore::BellOutcome, core.get(),
+                     [&](int32_t, const THistoryEntry &entry, const QString &) { told << entry; });
+
+    clock.set(at(kMonday, 9, 0, 3));
+    ASSERT_EQ(core->RingNow(byHand.UID()), QString());
+    clock.set(at(kMonday, 9, 0, 5, 2));
+    s().Ticker.TickerTimer();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].Outcome, TBellOutcome::Missed);
+    EXPECT_EQ(told[1].Reason, QStringLiteral("its sound from before still played at its second, so it was not started again"));
+
+    clock.set(at(kMonday, 9, 0, 9, 502));
+    s().Ticker.TickerTimer(); // armed for 09:00:10
+    ASSERT_TRUE(held.Prepared());
+    AudioChannelFate late;
+    late.startUs = at(kMonday, 9, 0, 20, 100).toMSecsSinceEpoch() * 1000;
+    late.lateUs = 10'100'000;
+    audio.setFate(audio.lastHandle(), late);
+    clock.set(at(kMonday, 9, 0, 20, 2)); // ten seconds without a tick
+    s().Ticker.TickerTimer();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[2].Outcome, TBellOutcome::RangLate);
+    EXPECT_TRUE(told[2].Reason.startsWith(QStringLiteral("by 10.1 s; no tick came at its second")))
+        << told[2].Reason.toStdString();
+}
+
 } // namespace

@@ -206,8 +206,19 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     };
     EXPECT_TRUE(heardOn(sink));
 
+    // A bell on A and on the zone, the zone unloaded 0.3 s into it: told as
+    // cut short after what the zone heard, not after A's whole second.
+    TEvent &pair = add(schedule, 0, {server().descriptionA(), extra}, 100, false);
+    ASSERT_TRUE(pair.Play()) << pair.LastError().toStdString();
+    AudioChannelFate fate;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AudioChannelGetFate(pair.Stream(), &fate) && fate.startUs; }, 5000));
+    QTest::qWait(300);
     server().pactl({QStringLiteral("unload-module"), module->trimmed()});
     module.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pair.Status() == csStopped; }, 5000));
+    ASSERT_TRUE(AudioChannelGetFate(pair.Stream(), &fate));
+    EXPECT_FALSE(fate.cutShort.empty());
+    EXPECT_LT(fate.endUs - fate.startUs, 800'000) << fate.cutShort;
     const QString gone = extra + QStringLiteral(" is not connected; bells play on the default output until it is back.");
     outputs.Refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.contains(gone); }, 20000))
