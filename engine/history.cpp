@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -249,8 +251,16 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
             line.prepend('\n');
         // One write, straight to the file (O_APPEND): a crash leaves at worst
         // this line cut short, which reading skips.
-        if (file.write(line) != line.size())
-            return fail(file.errorString());
+        if (const qint64 wrote = file.write(line); wrote != line.size()) {
+            // Cut short (the disk full, a size limit): the rest of it says why.
+            if (wrote < 0)
+                return fail(file.errorString());
+            const ssize_t more = ::write(file.handle(), line.constData() + wrote, size_t(line.size() - wrote));
+            if (more < 0)
+                return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            if (wrote + more != line.size())
+                return fail(Say(Text::PartWritten).arg(wrote + more).arg(line.size()));
+        }
         file.close();
         fLines += line.count('\n');
         fSize = size + line.size();

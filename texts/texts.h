@@ -171,6 +171,7 @@ inline constexpr char IsDevice[] = QT_TRANSLATE_NOOP("Text", "it is a device, no
 inline constexpr char IsSocket[] = QT_TRANSLATE_NOOP("Text", "it is a socket, not a file");
 inline constexpr char NotRegular[] = QT_TRANSLATE_NOOP("Text", "it is not a regular file");
 inline constexpr char MoreThanBytes[] = QT_TRANSLATE_NOOP("Text", "it holds more than %1 bytes");
+inline constexpr char PartWritten[] = QT_TRANSLATE_NOOP("Text", "only %1 of its %2 bytes could be written");
 inline constexpr char CouldNotSave[] = QT_TRANSLATE_NOOP("Text", "Could not save %1: %2. The file there is unchanged.");
 //: Why a schedule was not saved, after "Could not save <file>: "
 inline constexpr char WouldBeTooLarge[] =
@@ -220,7 +221,7 @@ inline constexpr const char *kAll[] = {
     EntryNoTimetable, EntryNoFrom, NotADate, EndsBeforeStart, IcsTooLarge, IcsUnnamed, IcsDatesUnreadable,
     IcsEndsBeforeStart, IcsAfter9999, IcsMoreThanDaily, IcsRulesTooSlow, IcsRuleUnfollowable, IcsRepeatsTooOften,
     IcsAllRepeatTooOften, IcsBinary, IcsNotUtf8, IcsNotCalendar, CannotOpen, CannotRead, IsEmpty,
-    NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes,
+    NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes, PartWritten,
     CouldNotSave, WouldBeTooLarge, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
     ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread, ChangedSinceRead,
     OtherVersionKept,

@@ -757,6 +757,10 @@ Spielt auf: %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>der Klang von zuvor lief zu seiner Sekunde noch, daher wurde er nicht neu gestartet</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -757,6 +757,10 @@ Suena en: %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>su sonido anterior aún sonaba en su segundo, así que no se volvió a iniciar</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>solo se pudieron escribir %1 de sus %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -757,6 +757,10 @@ Joue sur : %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>son son précédent jouait encore à sa seconde, il n’a donc pas été relancé</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>seuls %1 de ses %2 octets ont pu être écrits</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -757,6 +757,10 @@ Suona su: %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>il suono precedente era ancora in riproduzione al suo secondo, quindi non è stato riavviato</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>è stato possibile scrivere solo %1 dei suoi %2 byte</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -757,6 +757,10 @@ Odtwarzane na: %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>poprzedni dźwięk jeszcze grał w jego sekundzie, więc nie uruchomiono go ponownie</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>udało się zapisać tylko %1 z jego %2 bajtów</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

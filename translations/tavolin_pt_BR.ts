@@ -757,6 +757,10 @@ Toca em: %2</translation>
         <source>its sound from before still played at its second, so it was not started again</source>
         <translation>o som anterior ainda tocava no seu segundo, então não foi iniciado de novo</translation>
     </message>
+    <message>
+        <source>only %1 of its %2 bytes could be written</source>
+        <translation>só foi possível gravar %1 dos seus %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -236,19 +239,28 @@ TEST_F(HistoryTest, AFileThatCannotBeWrittenIsLoggedAndNeverThrown)
         const char *what;
         QString path;
         QString says;
+        rlim_t sizeLimit = RLIM_INFINITY; // the largest file this process may write
     };
     const Case cases[] = {
         {"no folder can be made", dir.filePath(QStringLiteral("file/Tavolin/history.log")),
          QStringLiteral("cannot be created")},
         {"the disk is full", QStringLiteral("/dev/full"), QStringLiteral("No space left on device")},
+        {"the disk fills within the line", dir.filePath(QStringLiteral("history.log")), QStringLiteral("File too large"),
+         10},
     };
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the test
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TBellHistory history(c.path);
         QSignalSpy announced(&history, &TBellHistory::Appended);
         LogCapture log;
         bool written = true;
+        rlimit was{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+        const rlimit limited{c.sizeLimit, was.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
         EXPECT_NO_THROW(written = history.Append(bell(1, TBellOutcome::Failed, QStringLiteral("why"))));
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &was), 0);
         EXPECT_FALSE(written);
         ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
         EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("warning tavolin.file: "))) << log.lines()[0].toStdString();
