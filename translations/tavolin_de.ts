@@ -130,14 +130,14 @@
 <context>
     <name>TDateField</name>
     <message>
-        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
-        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
-        <translation>„%1“ ist kein Datum. Geben Sie es als %2 oder %3 ein.</translation>
-    </message>
-    <message>
         <source>%1 is before the first day, %2.</source>
         <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
         <translation>%1 liegt vor dem ersten Tag, dem %2.</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2.</source>
+        <extracomment>Under a calendar entry&apos;s dates; %1 and %2 are the same date written two ways</extracomment>
+        <translation>Kein Datum: z. B. %1 oder %2.</translation>
     </message>
 </context>
 <context>
@@ -242,9 +242,9 @@ Spielt auf: %2</translation>
 <context>
     <name>TTimeField</name>
     <message>
-        <source>&quot;%1&quot; is not a time of day. Type it as 8:10, 8:10:30, 8.10 or 0810.</source>
-        <extracomment>Under the event&apos;s time; %1 is what was typed</extracomment>
-        <translation>„%1“ ist keine Uhrzeit. Geben Sie sie als 8:10, 8:10:30, 8.10 oder 0810 ein.</translation>
+        <source>Not a time: type it as 8:10, 8:10:30, 8.10 or 0810.</source>
+        <extracomment>Under the event&apos;s time, when what was typed there is no time of day</extracomment>
+        <translation>Keine Uhrzeit: z. B. 8:10, 8:10:30, 8.10 oder 0810.</translation>
     </message>
 </context>
 <context>

@@ -130,14 +130,14 @@
 <context>
     <name>TDateField</name>
     <message>
-        <source>&quot;%1&quot; is not a date. Type it as %2 or %3.</source>
-        <extracomment>Under a calendar entry&apos;s date; %1 is what was typed, %2 and %3 the same date written two ways</extracomment>
-        <translation>„%1” nie jest datą. Wpisz ją jako %2 lub %3.</translation>
-    </message>
-    <message>
         <source>%1 is before the first day, %2.</source>
         <extracomment>%1 is the date typed, %2 the entry&apos;s first day</extracomment>
         <translation>%1 to data przed pierwszym dniem, %2.</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2.</source>
+        <extracomment>Under a calendar entry&apos;s dates; %1 and %2 are the same date written two ways</extracomment>
+        <translation>To nie data: wpisz %1 lub %2.</translation>
     </message>
 </context>
 <context>
@@ -242,9 +242,9 @@ Odtwarzane na: %2</translation>
 <context>
     <name>TTimeField</name>
     <message>
-        <source>&quot;%1&quot; is not a time of day. Type it as 8:10, 8:10:30, 8.10 or 0810.</source>
-        <extracomment>Under the event&apos;s time; %1 is what was typed</extracomment>
-        <translation>„%1” nie jest godziną. Wpisz ją jako 8:10, 8:10:30, 8.10 lub 0810.</translation>
+        <source>Not a time: type it as 8:10, 8:10:30, 8.10 or 0810.</source>
+        <extracomment>Under the event&apos;s time, when what was typed there is no time of day</extracomment>
+        <translation>To nie godzina: wpisz 8:10, 8:10:30, 8.10 lub 0810.</translation>
     </message>
 </context>
 <context>

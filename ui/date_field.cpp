@@ -97,8 +97,9 @@ std::optional<QDateTime> TDateField::Read(const QString &typed, QString &why) co
         const QString example = QLocale().toString(date(), displayFormat());
         QString digits = example;
         digits.remove(QRegularExpression(QStringLiteral("[^\\d]")));
-        //: Under a calendar entry's date; %1 is what was typed, %2 and %3 the same date written two ways
-        why = tr("\"%1\" is not a date. Type it as %2 or %3.").arg(typed, example, digits);
+        // Short, to stay on the one line kept for it; the field shows what was typed.
+        //: Under a calendar entry's dates; %1 and %2 are the same date written two ways
+        why = tr("Not a date: type it as %1 or %2.").arg(example, digits);
         return std::nullopt;
     }
     if (*d < minimumDate() || *d > maximumDate()) {

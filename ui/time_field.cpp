@@ -35,7 +35,8 @@ std::optional<QDateTime> TTimeField::Read(const QString &typed, QString &why) co
 {
     if (const std::optional<QTime> t = ReadTypedTime(typed))
         return QDateTime(date(), *t);
-    //: Under the event's time; %1 is what was typed
-    why = tr("\"%1\" is not a time of day. Type it as 8:10, 8:10:30, 8.10 or 0810.").arg(typed);
+    // Short, to stay on the one line kept for it; the field shows what was typed.
+    //: Under the event's time, when what was typed there is no time of day
+    why = tr("Not a time: type it as 8:10, 8:10:30, 8.10 or 0810.");
     return std::nullopt;
 }

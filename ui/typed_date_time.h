@@ -44,7 +44,7 @@ public:
             ShowValue(); // the same value again is shown in its own form too
             return true;
         }
-        qCInfo(lcUi).noquote() << this->accessibleName() << "- not taken:" << why;
+        qCInfo(lcUi).noquote() << this->accessibleName() << "- not taken:" << typed << "-" << why;
         SetProblem(why);
         ShowText(fTyped);
         return false;

@@ -378,9 +378,7 @@ TEST_F(EventPropertiesTest, ATypedTimeIsReadWholeWhereverTheCursorStands)
                     EXPECT_EQ(problem().toStdString(), "");
                 } else {
                     EXPECT_EQ(edit->text().toStdString(), c.typed) << "what is no time stays shown";
-                    EXPECT_EQ(problem().toStdString(), "\"" + std::string(c.typed) +
-                                                           "\" is not a time of day. Type it as 8:10, 8:10:30, "
-                                                           "8.10 or 0810.");
+                    EXPECT_EQ(problem().toStdString(), "Not a time: type it as 8:10, 8:10:30, 8.10 or 0810.");
                     EXPECT_EQ(time->accessibleDescription(), problem()) << "told to a screen reader too";
                 }
             }
