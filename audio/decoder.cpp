@@ -8,12 +8,14 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/avstring.h>
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstring>
@@ -123,6 +125,11 @@ void logFfmpeg(void *object, int level, const char *format, va_list args)
     if (length == 0)
         return;
     const QString text = QString::fromUtf8(line, qsizetype(length));
+    // The same words from another opening of the file differ only in the
+    // address of the part that spoke ("[flac @ 0x55d0…]").
+    static const QRegularExpression address(QStringLiteral(" @ 0x[0-9a-fA-F]+\\]"));
+    QString words = text;
+    words.replace(address, QStringLiteral("]"));
 
     // A damaged file says the same thing at every packet: said once, then
     // counted until something else is said.
@@ -138,11 +145,11 @@ void logFfmpeg(void *object, int level, const char *format, va_list args)
     int times = 0;
     {
         QMutexLocker locked(&said.lock);
-        if (text == said.last) {
+        if (words == said.last) {
             ++said.repeats;
             return;
         }
-        repeated = std::exchange(said.last, text);
+        repeated = std::exchange(said.last, words);
         times = std::exchange(said.repeats, 0);
     }
     if (times > 0)
@@ -226,6 +233,30 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     // argument" for a container of another kind) tells a user nothing; a
     // file that cannot be read at all (no permission, a disk error) keeps
     // the system's words.
+    // A file of a kind Tavolin plays, in a file named for another kind
+    // (FLAC named .wav): said so, with the name it needs.
+    auto otherKind = [&]() -> bool {
+        unsigned char head[4096 + AVPROBE_PADDING_SIZE] = {};
+        const ssize_t got = input_ && input_->fd >= 0 ? ::pread(input_->fd, head, 4096, 0) : -1;
+        if (got <= 0)
+            return false;
+        AVProbeData probe{};
+        probe.filename = path.c_str();
+        probe.buf = head;
+        probe.buf_size = int(got);
+        const AVInputFormat *found = av_probe_input_format(&probe, 1);
+        static const std::pair<const char *, std::pair<const char *, const char *>> kinds[] = {
+            {"flac", {"FLAC", ".flac"}}, {"asf", {"WMA", ".wma"}}, {"mov,mp4,m4a,3gp,3g2,mj2", {"MP4", ".mp4"}},
+            {"wav", {"WAV", ".wav"}},   {"aiff", {"AIFF", ".aiff"}}, {"mp3", {"MP3", ".mp3"}},
+            {"ogg", {"Ogg", ".ogg"}}};
+        for (const auto &[format, kind] : kinds)
+            if (found && std::strcmp(found->name, format) == 0 &&
+                av_match_list(found->name, containersOf(creator), ',') <= 0) {
+                *error = Fill(Text::HoldsOtherKind, {path, kind.first, kind.second});
+                return true;
+            }
+        return false;
+    };
     auto notAudio = [&](int rc) {
         if (rc != AVERROR_INVALIDDATA && rc != AVERROR(EINVAL) && rc != AVERROR_EOF && rc != AVERROR_STREAM_NOT_FOUND &&
             rc != AVERROR_DECODER_NOT_FOUND && rc != AVERROR_DEMUXER_NOT_FOUND)
@@ -264,7 +295,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     int rc = avformat_open_input(&format_, ("file:" + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0)
-        return notAudio(rc);
+        return otherKind() ? false : notAudio(rc);
     if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
         return notAudio(rc);
     if (input_->budgetSpent) {

@@ -52,6 +52,9 @@ inline constexpr char KindUnknown[] =
 inline constexpr char KindNotPlayed[] = QT_TRANSLATE_NOOP("Text", "Tavolin does not play %1 files; %2");
 inline constexpr char NotASoundFile[] =
     QT_TRANSLATE_NOOP("Text", "%1 is not a sound file that Tavolin can read (%2)");
+//: %2 names a kind of sound file ("FLAC"), %3 the ending of its name (".flac")
+inline constexpr char HoldsOtherKind[] =
+    QT_TRANSLATE_NOOP("Text", "%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3");
 inline constexpr char ImplausibleFormat[] =
     QT_TRANSLATE_NOOP("Text", "%1: implausible audio format (%2 Hz, %3 channels)");
 inline constexpr char ReadFurtherFailed[] = QT_TRANSLATE_NOOP("Text", "its file could not be read further (%1)");
@@ -210,7 +213,7 @@ inline constexpr const char *kAll[] = {
     NotConnected, OutputWentAway, OutputFailed, OutputKeepsFailing, PipeWireUnreachable, PipeWireNoStream,
     PipeWireRefused, PlayedOnDefault, OutputBack, OutputGone,
     FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
-    ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, EndedEarly, WholeFilesOnly,
+    HoldsOtherKind, ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, EndedEarly, WholeFilesOnly,
     NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
     FileSlowToOpen, OutputDidNotStart, OutputNotReady, StillPlayingThen, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
     CutShortAt,

@@ -761,6 +761,11 @@ Spielt auf: %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 enthält %2-Ton, den Tavolin nur aus einer Datei abspielt, deren Name auf %3 endet</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -761,6 +761,11 @@ Suena en: %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>solo se pudieron escribir %1 de sus %2 bytes</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 contiene sonido %2, que Tavolin solo reproduce desde un archivo cuyo nombre termina en %3</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

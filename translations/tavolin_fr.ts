@@ -761,6 +761,11 @@ Joue sur : %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>seuls %1 de ses %2 octets ont pu être écrits</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 contient du son %2, que Tavolin ne joue que depuis un fichier dont le nom se termine par %3</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -761,6 +761,11 @@ Suona su: %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>è stato possibile scrivere solo %1 dei suoi %2 byte</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 contiene audio %2, che Tavolin riproduce solo da un file il cui nome termina con %3</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -761,6 +761,11 @@ Odtwarzane na: %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>udało się zapisać tylko %1 z jego %2 bajtów</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 zawiera dźwięk %2, który Tavolin odtwarza tylko z pliku o nazwie kończącej się na %3</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

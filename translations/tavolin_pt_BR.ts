@@ -761,6 +761,11 @@ Toca em: %2</translation>
         <source>only %1 of its %2 bytes could be written</source>
         <translation>só foi possível gravar %1 dos seus %2 bytes</translation>
     </message>
+    <message>
+        <source>%1 holds %2 sound, which Tavolin plays only from a file whose name ends in %3</source>
+        <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
+        <translation>%1 contém som %2, que o Tavolin só toca de um arquivo cujo nome termina em %3</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

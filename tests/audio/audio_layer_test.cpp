@@ -875,6 +875,7 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
         {"truncated.ogg", ogg.left(ogg.size() / 2)},
         {"truncated.mp4", mp4.left(mp4.size() / 2)},
         {"corrupt-middle.mp3", mp3.left(mp3.size() / 3) + noise.left(4096) + mp3.mid(mp3.size() / 2)},
+        {"flac-inside.wav", flac},
         {"text.ogg", QByteArray("this is not a sound\n")},
         {"playlist.mp3", QByteArray("#EXTM3U\n#EXTINF:1,\n/etc/passwd\n")},
         // A header claiming 524 MHz: the resampler would want gigabytes.
@@ -898,6 +899,10 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
             h = BASS_StreamCreateFile(false, name.c_str(), 0, 0, 0);
         if (h == 0) {
             EXPECT_STRNE(AudioLastError(), "") << "a refusal says why";
+            if (name.ends_with("flac-inside.wav")) {
+                EXPECT_EQ(std::string(AudioLastError()),
+                          name + " holds FLAC sound, which Tavolin plays only from a file whose name ends in .flac");
+            }
             continue;
         }
         EXPECT_FALSE(name.ends_with("absurd-rate.wav") || name.ends_with("one-hertz.wav"))

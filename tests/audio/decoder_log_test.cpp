@@ -86,6 +86,24 @@ TEST_F(DecoderLogTest, FfmpegsComplaintsArriveAsOurLinesFromTheDecodingThread)
     }
 }
 
+// A file refused at every tick while its bell comes closer (FLAC named
+// .wav) has FFmpeg say the same each time, from another address: said once.
+TEST_F(DecoderLogTest, TheSameComplaintAtEveryOpeningIsSaidOnce)
+{
+    QString error;
+    const QString flac = testsupport::MakeTone(dir.path(), QStringLiteral("tone.flac"), 440, 1, 44100, 1, {}, &error);
+    ASSERT_FALSE(flac.isEmpty()) << error.toStdString();
+    const QString named = testsupport::WriteBytes(dir.path(), QStringLiteral("bell.wav"), testsupport::ReadFile(flac));
+    testsupport::LogCapture log;
+    for (int i = 0; i < 5; ++i) {
+        Decoder decoder;
+        std::string why;
+        EXPECT_FALSE(decoder.open(named.toStdString(), AudioCreator::Plain, 48000, &why));
+    }
+    const QStringList lines = log.lines("tavolin.audio");
+    EXPECT_EQ(lines.filter(QStringLiteral("whitelist")).size(), 1) << lines.join(u'\n').toStdString();
+}
+
 TEST_F(DecoderLogTest, SwitchedOffTheCategorySaysNothing)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tavolin.audio.warning=false\ntavolin.audio.info=false"));
