@@ -180,7 +180,7 @@ void TfmEventProperties::FillOutputs()
     };
     add(tr("Schedule's output"), QString(), fItem.Outputs.isEmpty());
     for (const QString &name : fDevices.Names)
-        add(name, name, fItem.Outputs.contains(name));
+        add(ShownText(name), name, fItem.Outputs.contains(name)); // "Default output"; the others are the system's names
     for (const QString &name : fItem.Outputs)
         if (!fDevices.Names.contains(name))
             add(tr("%1 (not connected)").arg(name), name, true);

@@ -7,6 +7,7 @@
 #include "named.h"
 #include "recording_backend.h"
 #include "stream_opener.h"
+#include "translations.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -589,6 +590,30 @@ TEST_F(EventPropertiesTest, OutputsAndVolumeAreChosenByKeys)
     ASSERT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.Item().Outputs, (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall")}));
     EXPECT_EQ(dialog.Item().Volume, 60);
+}
+
+// The default output is named in the user's language, as Settings names
+// it; the outputs the sound server names keep their names.
+TEST_F(EventPropertiesTest, TheDefaultOutputIsNamedInTheLanguage)
+{
+    for (const char *language : {"de", "pl"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        InstallTranslations(*QCoreApplication::instance());
+        load(bell);
+        QStringList shown;
+        run([&] {
+            auto *list = control<QListWidget>("lsOutputs");
+            for (int i = 1; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            dialog.reject();
+        });
+        EXPECT_EQ(shown, (QStringList{QCoreApplication::translate("Text", "Default output"), QStringLiteral("Yard"),
+                                      QStringLiteral("Hall")}))
+            << language;
+        EXPECT_NE(shown.value(0), QStringLiteral("Default output")) << language;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    InstallTranslations(*QCoreApplication::instance());
 }
 
 } // namespace
