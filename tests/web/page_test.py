@@ -4,7 +4,8 @@ px wide: log in, add an event due at DUE (hh:mm:ss) to the timetable Regular
 and hear it ring; an event whose file is missing and whose output is not
 connected is marked so; the clock ticks; Ring now, Stop All and Pause show at
 once; the page redraws every 5 s without losing what is typed; a shift asks
-first; a calendar entry is changed in place; nothing runs off the side.
+first; a calendar entry is changed in place; nothing runs off the side;
+and a browser that asks for German gets the page in German.
 
     page_test.py URL PASSWORD AUDIO_FILE DUE NAME MISSING_FILE
 
@@ -324,17 +325,49 @@ def fit(p):
     step('fits 390 and 360 px')
 
 
-def main():
-    url, password, audio, due, name, missing = sys.argv[1:7]
-    shots = os.environ.get('TAVOLIN_PAGE_SHOTS')
+def in_german(p, url, password):
+    """A browser that asks for German gets the page in German, with German
+    weekdays, and it fits 360 px, through a redraw too."""
+    d = browser('de-DE,de')
+    try:
+        set_width(d, 360)
+        d.get(url)
+        log_in(Page(d, p.due, p.name, p.audio, p.missing, p.shots), password)
+        wait_for(d, 'the events listed', lambda d: 'Yard bell' in (text_of(d, "table[data-timetable='Regular']") or ''))
+        said = d.execute_script('''return [document.documentElement.lang, document.getElementById('run').innerText,
+            document.querySelector('#newEntry button[type=submit]').innerText]''')
+        check(said == ['de', 'Starten', 'Hinzufügen'], 'a German browser gets lang, Run and Add as %s' % said)
+        row_of(d, p.yard['id']).find_element(By.XPATH, ".//button[.='Ändern']").click()
+        days = d.execute_script("return [...document.querySelectorAll('#eventForm fieldset')[0].querySelectorAll('label')]"
+                                ".map((l) => l.innerText.trim())")
+        check(days == ['Mo', 'Di', 'Mi', 'Do', 'Fr', 'Sa', 'So'], 'the German form names the days %s' % days)
+        check_fits(d, 360, '360 px German event form', p.shots)
+        d.find_element(By.ID, 'eventCancel').click()
+        wait_for_redraw(d)
+        check_fits(d, 360, '360 px German', p.shots)
+        full_page_shot(d, '360 px German', p.shots)
+    finally:
+        d.quit()
+    step('in German')
+
+
+def browser(languages):
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu',
-                     '--window-size=500,900'):
+                     '--window-size=500,900', '--lang=' + languages.split(',')[0]):
         options.add_argument(argument)
+    options.add_experimental_option('prefs', {'intl.accept_languages': languages})
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    set_width(driver, 390)
     driver.set_script_timeout(10)
+    return driver
+
+
+def main():
+    url, password, audio, due, name, missing = sys.argv[1:7]
+    shots = os.environ.get('TAVOLIN_PAGE_SHOTS')
+    driver = browser('en-US,en')
+    set_width(driver, 390)
     p = Page(driver, due, name, audio, missing, shots)
     try:
         driver.get(url)
@@ -342,6 +375,7 @@ def main():
         for each in (add_the_bell, mark_missing_file_and_unknown_output, hear_it_ring, see_the_clock_tick,
                      ring_now_and_stop_all, pause, shift_by_what_was_typed, change_a_day_off, fit):
             each(p)
+        in_german(p, url, password)
     except Failed as e:
         print('FAILED: %s' % e, flush=True)
         if shots:

@@ -74,7 +74,7 @@ TEST(WebPageTest, ABellAddedOnThePageRingsAndThePagePauses)
     ASSERT_TRUE(browser.waitForFinished(180000)) << browser.readAll().toStdString();
     const std::string said = browser.readAll().toStdString();
     ASSERT_EQ(browser.exitCode(), 0) << said << "\nthe program's log:\n" << program.log();
-    EXPECT_NE(said.find("fits 390 and 360 px"), std::string::npos) << said;
+    EXPECT_NE(said.find("in German"), std::string::npos) << said;
     EXPECT_TRUE(program.logged("Rang Web bell")) << program.log();
 
     // Heard on its second, on the sound server.

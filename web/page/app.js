@@ -16,12 +16,128 @@ let status = null; // the last status read
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
 let editingEntry = null; // the calendar entry the form below the calendar changes, or null to add
-let locale = undefined; // the bell machine's, once the status says it
+let locale = undefined; // the page's language, for dates, times and weekdays
 let timeZone = undefined; // and its time zone
 let clockBase = null; // {ms: the machine's time, at: performance.now() when it was read}
 let clockTimer = 0;
 let refreshes = 0; // started, so that an older answer never draws over a newer one
 let drawn = 0;
+
+// The page's own texts in the languages the program has, with the window's
+// terms; English is the key. What the machine says (the next bell, a
+// failure's reason, a refusal) comes as the machine writes it.
+const TEXTS = {
+  de: {
+    'Log out': 'Abmelden', 'Log in': 'Anmelden', 'Password': 'Passwort', 'Now': 'Jetzt',
+    'Pause': 'Anhalten', 'Run': 'Starten', 'Stop All': 'Alle stoppen', 'Outputs': 'Ausgaben',
+    'Last bells': 'Letzte Klingelzeichen', 'When': 'Wann', 'Event': 'Ereignis', 'What happened': 'Ergebnis',
+    'Timetables': 'Klingelpläne', 'New timetable': 'Neuer Klingelplan', 'Add': 'Hinzufügen', 'Calendar': 'Kalender',
+    'Dates': 'Tage', 'Name': 'Name', 'What': 'Was', 'No bells today': 'Heute kein Klingeln',
+    'Use timetable': 'Klingelplan', 'today': 'heute verwenden', 'Add a day off or special day': 'Freien Tag oder Sondertag hinzufügen',
+    'Day off': 'Freier Tag', 'Special day': 'Sondertag', 'From': 'Von', 'To': 'Bis', 'Cancel': 'Abbrechen',
+    'Time': 'Zeit', 'Days': 'Wochentage', 'Audio file (on the bell machine)': 'Audiodatei (auf dem Klingelrechner)',
+    'Volume': 'Lautstärke', 'Plays on': 'Spielt auf', 'Save': 'Speichern', 'Kind': 'Art', 'Timetable': 'Klingelplan',
+    'Every day': 'Jeden Tag', 'No day ticked: it never rings': 'Kein Wochentag gewählt: Es klingelt nie',
+    'The file %1 does not exist': 'Die Datei %1 existiert nicht', 'Log in first.': 'Bitte zuerst anmelden.',
+    'The bell machine answered %1.': 'Der Klingelrechner antwortete %1.',
+    'Paused: no bell rings until Run': 'Angehalten: Es klingelt erst nach „Starten“', 'Running': 'Läuft',
+    'Playing: %1': 'Wird abgespielt: %1', 'Today is a day off: %1': 'Heute ist ein freier Tag: %1',
+    'Today rings the timetable %1.': 'Heute gilt der Klingelplan %1.', 'No output is connected.': 'Keine Ausgabe ist verbunden.',
+    '%1 (not connected)': '%1 (nicht verbunden)', "the schedule's output": 'Ausgabe des Zeitplans',
+    'No bell has rung yet.': 'Es hat noch nicht geklingelt.', 'Rang': 'Geklingelt', 'Rang late': 'Verspätet geklingelt',
+    'Failed': 'Fehlgeschlagen', 'Missed': 'Verpasst', 'Cut short': 'Vorzeitig beendet', 'New event': 'Neues Ereignis',
+    'Shift by': 'Um', 'min': 'Min.', 'Shift': 'Verschieben', 'Delete timetable': 'Klingelplan löschen',
+    'Delete the timetable "%1"?': 'Möchten Sie den Klingelplan „%1“ löschen?',
+    'Shift by a whole number of minutes: 30 for later, -15 for earlier.':
+      'Verschieben Sie um ganze Minuten: 30 für später, -15 für früher.',
+    'Move every event of the timetable "%1" %2 minutes later?': 'Alle Ereignisse des Klingelplans „%1“ um %2 Min. später legen?',
+    'Move every event of the timetable "%1" %2 minutes earlier?': 'Alle Ereignisse des Klingelplans „%1“ um %2 Min. früher legen?',
+    'No events yet.': 'Es gibt noch kein Ereignis.', '(no name)': '(ohne Namen)', 'No file chosen': 'Keine Datei gewählt',
+    'on': 'auf', 'Ring now': 'Jetzt klingeln', 'Edit': 'Ändern', 'Delete': 'Löschen',
+    'Delete the event "%1"?': 'Möchten Sie das Ereignis „%1“ löschen?',
+    'The entry "%1" was changed or deleted meanwhile; the form now adds a new entry.':
+      'Der Eintrag „%1“ wurde inzwischen geändert oder gelöscht; das Formular fügt nun einen neuen Eintrag hinzu.',
+    'No days off and no special days.': 'Keine freien Tage und keine Sondertage.', 'No bells': 'Kein Klingeln',
+    'Rings %1': 'Klingelt nach %1', 'Change the entry "%1"': 'Eintrag „%1“ ändern', 'Save the change': 'Änderung speichern',
+    "The schedule's output": 'Ausgabe des Zeitplans', 'Edit event': 'Ereignis ändern', 'New event in %1': 'Neues Ereignis in %1',
+    '%1 on the bell machine.': '%1 (auf dem Klingelrechner).',
+    'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
+      'Gespeichert. %1 (auf dem Klingelrechner): Dieses Ereignis kann erst klingeln, wenn sie da ist.',
+    'Minutes to shift %1 by': 'Minuten, um die %1 verschoben wird',
+  },
+  pl: {
+    'Log out': 'Wyloguj', 'Log in': 'Zaloguj', 'Password': 'Hasło', 'Now': 'Teraz',
+    'Pause': 'Wstrzymaj', 'Run': 'Uruchom', 'Stop All': 'Zatrzymaj wszystko', 'Outputs': 'Wyjścia',
+    'Last bells': 'Ostatnie dzwonki', 'When': 'Kiedy', 'Event': 'Zdarzenie', 'What happened': 'Wynik',
+    'Timetables': 'Plany', 'New timetable': 'Nowy plan', 'Add': 'Dodaj', 'Calendar': 'Kalendarz',
+    'Dates': 'Dni', 'Name': 'Nazwa', 'What': 'Co', 'No bells today': 'Dziś bez dzwonków',
+    'Use timetable': 'Plan', 'today': 'na dziś', 'Add a day off or special day': 'Dodaj dzień wolny lub dzień specjalny',
+    'Day off': 'Dzień wolny', 'Special day': 'Dzień specjalny', 'From': 'Od', 'To': 'Do', 'Cancel': 'Anuluj',
+    'Time': 'Godzina', 'Days': 'Dni tygodnia', 'Audio file (on the bell machine)': 'Plik dźwiękowy (na komputerze dzwonków)',
+    'Volume': 'Głośność', 'Plays on': 'Odtwarzaj na', 'Save': 'Zapisz', 'Kind': 'Rodzaj', 'Timetable': 'Plan',
+    'Every day': 'Codziennie', 'No day ticked: it never rings': 'Nie zaznaczono dnia: nigdy nie zadzwoni',
+    'The file %1 does not exist': 'Plik %1 nie istnieje', 'Log in first.': 'Najpierw się zaloguj.',
+    'The bell machine answered %1.': 'Komputer dzwonków odpowiedział %1.',
+    'Paused: no bell rings until Run': 'Wstrzymano: żaden dzwonek nie zadzwoni do „Uruchom”', 'Running': 'Działa',
+    'Playing: %1': 'Odtwarzanie: %1', 'Today is a day off: %1': 'Dziś jest dzień wolny: %1',
+    'Today rings the timetable %1.': 'Dziś obowiązuje plan %1.', 'No output is connected.': 'Żadne wyjście nie jest podłączone.',
+    '%1 (not connected)': '%1 (niepodłączone)', "the schedule's output": 'wyjście harmonogramu',
+    'No bell has rung yet.': 'Żaden dzwonek jeszcze nie zadzwonił.', 'Rang': 'Zadzwonił', 'Rang late': 'Zadzwonił z opóźnieniem',
+    'Failed': 'Błąd', 'Missed': 'Pominięty', 'Cut short': 'Przerwany', 'New event': 'Nowe zdarzenie',
+    'Shift by': 'Przesuń o', 'min': 'min', 'Shift': 'Przesuń', 'Delete timetable': 'Usuń plan',
+    'Delete the timetable "%1"?': 'Usunąć plan „%1”?',
+    'Shift by a whole number of minutes: 30 for later, -15 for earlier.':
+      'Przesuń o całkowitą liczbę minut: 30 na później, -15 na wcześniej.',
+    'Move every event of the timetable "%1" %2 minutes later?': 'Przesunąć wszystkie zdarzenia planu „%1” o %2 min później?',
+    'Move every event of the timetable "%1" %2 minutes earlier?': 'Przesunąć wszystkie zdarzenia planu „%1” o %2 min wcześniej?',
+    'No events yet.': 'Nie ma jeszcze żadnego zdarzenia.', '(no name)': '(bez nazwy)', 'No file chosen': 'Nie wybrano pliku',
+    'on': 'na', 'Ring now': 'Zadzwoń teraz', 'Edit': 'Edytuj', 'Delete': 'Usuń',
+    'Delete the event "%1"?': 'Usunąć zdarzenie „%1”?',
+    'The entry "%1" was changed or deleted meanwhile; the form now adds a new entry.':
+      'Wpis „%1” został w międzyczasie zmieniony lub usunięty; formularz doda teraz nowy wpis.',
+    'No days off and no special days.': 'Brak dni wolnych i dni specjalnych.', 'No bells': 'Bez dzwonków',
+    'Rings %1': 'Dzwoni wg planu %1', 'Change the entry "%1"': 'Zmień wpis „%1”', 'Save the change': 'Zapisz zmianę',
+    "The schedule's output": 'Wyjście harmonogramu', 'Edit event': 'Edytuj zdarzenie', 'New event in %1': 'Nowe zdarzenie w planie %1',
+    '%1 on the bell machine.': '%1 (na komputerze dzwonków).',
+    'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
+      'Zapisano. %1 (na komputerze dzwonków): ten dzwonek nie zadzwoni, dopóki pliku nie będzie.',
+    'Minutes to shift %1 by': 'Minuty przesunięcia planu %1',
+  },
+};
+
+// The first language the browser asks for that the page has, else English.
+const LANGUAGE = (() => {
+  for (const asked of navigator.languages || [navigator.language]) {
+    const base = asked.toLowerCase().split('-')[0];
+    if (base === 'en') return 'en';
+    const had = Object.keys(TEXTS).find((k) => k.toLowerCase() === asked.toLowerCase()) ||
+                Object.keys(TEXTS).find((k) => k.toLowerCase().split('-')[0] === base);
+    if (had) return had;
+  }
+  return 'en';
+})();
+
+// `text` in the page's language, %1, %2… filled from `args`.
+function t(text, ...args) {
+  const said = (TEXTS[LANGUAGE] || {})[text] || text;
+  return said.replace(/%(\d)/g, (all, n) => (args[n - 1] !== undefined ? String(args[n - 1]) : all));
+}
+
+// The texts written in index.html, and the weekdays as the language names them.
+function translatePage() {
+  document.documentElement.lang = LANGUAGE;
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    const text = n.nodeValue.trim();
+    if (text && t(text) !== text) n.nodeValue = n.nodeValue.replace(text, t(text));
+  }
+  for (const e of document.querySelectorAll('[aria-label]')) e.setAttribute('aria-label', t(e.getAttribute('aria-label')));
+  DAYS.forEach((d, i) => {
+    const box = $('ev' + d);
+    box.nextSibling.nodeValue = ' ' + dayName(i);
+    box.setAttribute('aria-label', new Date(2024, 0, 1 + i).toLocaleDateString(locale, { weekday: 'long' }));
+  });
+}
 
 function el(tag, text, cls) {
   const e = document.createElement(tag);
@@ -119,8 +235,8 @@ function dayName(i) {
 // "Mon–Fri", "Mon, Wed, Sat": three days or more in a row as a range.
 function daysText(e) {
   const on = DAYS.map((d) => e[d]);
-  if (on.every(Boolean)) return 'Every day';
-  if (!on.some(Boolean)) return 'No day ticked: it never rings';
+  if (on.every(Boolean)) return t('Every day');
+  if (!on.some(Boolean)) return t('No day ticked: it never rings');
   const parts = [];
   for (let i = 0; i < 7; i++) {
     if (!on[i]) continue;
@@ -134,7 +250,7 @@ function daysText(e) {
 }
 
 function missingText(file) {
-  return 'The file ' + file + ' does not exist';
+  return t('The file %1 does not exist', file);
 }
 
 async function api(method, path, body) {
@@ -148,8 +264,8 @@ async function api(method, path, body) {
                                 body: body === undefined ? undefined : JSON.stringify(body) });
   let data = null;
   try { data = await r.json(); } catch (e) { data = null; }
-  if (r.status === 401) { showLogin(); throw new Error((data && data.error) || 'Log in first.'); }
-  if (!r.ok) throw new Error((data && data.error) || ('The bell machine answered ' + r.status + '.'));
+  if (r.status === 401) { showLogin(); throw new Error((data && data.error) || t('Log in first.')); }
+  if (!r.ok) throw new Error((data && data.error) || t('The bell machine answered %1.', r.status));
   return data;
 }
 
@@ -213,35 +329,34 @@ function tickClock() {
 }
 
 function renderStatus(s, tts) {
-  locale = s.locale;
   timeZone = s.timeZone || undefined;
   clockBase = { ms: Date.parse(s.now), at: s.readAt };
   tickClock();
   document.title = 'Tavolin – ' + s.host;
   setText($('host'), '· ' + s.host);
   const state = $('state');
-  setText(state, s.paused ? 'Paused: no bell rings until Run' : 'Running');
+  setText(state, s.paused ? t('Paused: no bell rings until Run') : t('Running'));
   state.className = 'state ' + (s.paused ? 'paused' : 'running');
   document.body.classList.toggle('paused', s.paused);
   const playing = [];
-  for (const t of tts)
-    for (const e of t.events)
-      if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (t.Name !== 'Regular' ? ' (' + t.Name + ')' : ''));
+  for (const tt of tts)
+    for (const e of tt.events)
+      if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (tt.Name !== 'Regular' ? ' (' + tt.Name + ')' : ''));
   $('playing').hidden = !playing.length;
-  setText($('playing'), '▶ Playing: ' + playing.join(', '));
+  setText($('playing'), '▶ ' + t('Playing: %1', playing.join(', ')));
   setText($('next'), s.next);
-  setText($('today'), s.today.dayOff !== undefined ? 'Today is a day off: ' + s.today.dayOff
-                      : 'Today rings the timetable ' + s.today.timetable + '.');
+  setText($('today'), s.today.dayOff !== undefined ? t('Today is a day off: %1', s.today.dayOff)
+                      : t('Today rings the timetable %1.', s.today.timetable));
   setText($('sound'), s.soundProblem);
   $('pause').disabled = s.paused;
   $('run').disabled = !s.paused;
   const outputs = $('outputs');
   drawOnce(outputs, [s.outputs, s.chosenOutput], () => {
     outputs.replaceChildren();
-    if (!s.outputs.length) outputs.append(el('li', 'No output is connected.', 'none'));
+    if (!s.outputs.length) outputs.append(el('li', t('No output is connected.'), 'none'));
     for (const o of s.outputs) {
-      const li = el('li', o.name + (o.connected ? '' : ' (not connected)'), o.connected ? '' : 'gone');
-      if (o.name === s.chosenOutput) li.append(el('span', ' · the schedule\'s output'));
+      const li = el('li', o.connected ? o.name : t('%1 (not connected)', o.name), o.connected ? '' : 'gone');
+      if (o.name === s.chosenOutput) li.append(el('span', ' · ' + t('the schedule\'s output')));
       outputs.append(li);
     }
   });
@@ -252,11 +367,11 @@ function renderHistory(entries) {
   const items = keyed(entries, (h) => JSON.stringify(h));
   if (!items.length) items.push({ key: 'none', data: null });
   syncRows(body, items, (h) => {
-    if (!h) return emptyRow('No bell has rung yet.', 3);
+    if (!h) return emptyRow(t('No bell has rung yet.'), 3);
     const tr = el('tr');
     tr.append(el('td', format(new Date(h.Due), {}, 'toLocaleString'), 'when'));
     tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : ''), 'name'));
-    const what = h.Outcome + (h.Reason ? ': ' + h.Reason : '');
+    const what = t(h.Outcome) + (h.Reason ? ': ' + h.Reason : '');
     tr.append(el('td', what, 'wide ' + (h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed'))));
     return tr;
   });
@@ -269,25 +384,25 @@ function timetableBlock(name) {
   const table = el('table', null, 'events');
   table.dataset.timetable = name;
   const head = table.createTHead().insertRow();
-  for (const c of ['Time', 'Event', '']) head.append(el('th', c));
+  for (const c of [t('Time'), t('Event'), '']) head.append(el('th', c));
   table.createTBody();
   const tools = el('div', null, 'buttons');
-  tools.append(button('New event', () => openEvent(name, null)));
+  tools.append(button(t('New event'), () => openEvent(name, null)));
   const shift = el('span', null, 'shift');
-  const label = el('label', 'Shift by');
+  const label = el('label', t('Shift by'));
   const minutes = el('input');
   minutes.type = 'number';
   minutes.value = '5';
   minutes.min = '-1439';
   minutes.max = '1439';
   minutes.className = 'minutes';
-  minutes.setAttribute('aria-label', 'Minutes to shift ' + name + ' by');
+  minutes.setAttribute('aria-label', t('Minutes to shift %1 by', name));
   label.append(minutes);
-  shift.append(label, 'min', button('Shift', () => shiftTimes(name, minutes)));
+  shift.append(label, t('min'), button(t('Shift'), () => shiftTimes(name, minutes)));
   tools.append(shift);
   if (name !== 'Regular')
-    tools.append(button('Delete timetable', () => {
-      if (confirm('Delete the timetable "' + name + '"?'))
+    tools.append(button(t('Delete timetable'), () => {
+      if (confirm(t('Delete the timetable "%1"?', name)))
         act(() => api('DELETE', '/api/timetables/' + encodeURIComponent(name)));
     }, 'danger'));
   root.append(el('h3', name), table, tools);
@@ -297,11 +412,12 @@ function timetableBlock(name) {
 function shiftTimes(name, field) {
   const m = Number(field.value);
   if (!field.value.trim() || !Number.isInteger(m) || m === 0) {
-    say('Shift by a whole number of minutes: 30 for later, -15 for earlier.');
+    say(t('Shift by a whole number of minutes: 30 for later, -15 for earlier.'));
     return;
   }
-  const how = Math.abs(m) + (Math.abs(m) === 1 ? ' minute ' : ' minutes ') + (m > 0 ? 'later' : 'earlier');
-  if (!confirm('Move every event of the timetable "' + name + '" ' + how + '?')) return;
+  const how = m > 0 ? 'Move every event of the timetable "%1" %2 minutes later?'
+                    : 'Move every event of the timetable "%1" %2 minutes earlier?';
+  if (!confirm(t(how, name, Math.abs(m)))) return;
   act(() => api('POST', '/api/timetables/' + encodeURIComponent(name) + '/shift', { Minutes: m }));
 }
 
@@ -309,19 +425,19 @@ function renderTimetables(tts, s) {
   const box = $('timetables');
   const failures = new Map(s.failures.map((f) => [f.id, f.failure]));
   const connected = new Set(s.outputs.filter((o) => o.connected).map((o) => o.name));
-  const names = new Set(tts.map((t) => t.Name));
+  const names = new Set(tts.map((tt) => tt.Name));
   for (const [name, b] of blocks)
     if (!names.has(name)) { b.root.remove(); blocks.delete(name); }
-  tts.forEach((t, i) => {
-    let b = blocks.get(t.Name);
-    if (!b) { b = timetableBlock(t.Name); blocks.set(t.Name, b); }
+  tts.forEach((tt, i) => {
+    let b = blocks.get(tt.Name);
+    if (!b) { b = timetableBlock(tt.Name); blocks.set(tt.Name, b); }
     if (box.children[i] !== b.root) box.insertBefore(b.root, box.children[i] || null);
-    const items = t.events.map((e) => ({
+    const items = tt.events.map((e) => ({
       key: String(e.id),
       data: { e, failure: failures.get(e.id) || '', gone: e.Outputs.filter((o) => !connected.has(o)), locale },
     }));
     if (!items.length) items.push({ key: 'none', data: null });
-    syncRows(b.body, items, (d) => (d ? eventRow(t.Name, d) : emptyRow('No events yet.', 3)));
+    syncRows(b.body, items, (d) => (d ? eventRow(tt.Name, d) : emptyRow(t('No events yet.'), 3)));
   });
 }
 
@@ -334,15 +450,15 @@ function eventRow(timetable, { e, failure, gone }) {
   time.append(timeText(e.TimeSeconds));
   tr.append(time);
   const what = el('td', null, 'event');
-  what.append(el('div', e.Name || '(no name)', e.Name ? 'name' : 'name none'));
+  what.append(el('div', e.Name || t('(no name)'), e.Name ? 'name' : 'name none'));
   const details = el('div', null, 'details');
   const file = e.AudioFile.split('/').pop();
-  details.append(daysText(e) + ' · ' + (file || 'No file chosen'));
+  details.append(daysText(e) + ' · ' + (file || t('No file chosen')));
   if (e.Outputs.length) {
-    details.append(' · on ');
+    details.append(' · ' + t('on') + ' ');
     e.Outputs.forEach((o, i) => {
       if (i) details.append(', ');
-      details.append(gone.includes(o) ? el('span', o + ' (not connected)', 'gone') : o);
+      details.append(gone.includes(o) ? el('span', t('%1 (not connected)', o), 'gone') : o);
     });
   }
   if (e.Volume !== 100) details.append(' · ' + e.Volume + ' %');
@@ -352,10 +468,10 @@ function eventRow(timetable, { e, failure, gone }) {
   if (failure && failure !== missing) what.append(el('div', '⚠ ' + failure, 'failed'));
   tr.append(what);
   const actions = el('td', null, 'actions');
-  actions.append(button('Ring now', () => act(() => api('POST', '/api/events/' + e.id + '/ring'))),
-                 button('Edit', () => openEvent(timetable, e)),
-                 button('Delete', () => {
-                   if (confirm('Delete the event "' + (e.Name || file) + '"?'))
+  actions.append(button(t('Ring now'), () => act(() => api('POST', '/api/events/' + e.id + '/ring'))),
+                 button(t('Edit'), () => openEvent(timetable, e)),
+                 button(t('Delete'), () => {
+                   if (confirm(t('Delete the event "%1"?', e.Name || file)))
                      act(() => api('DELETE', '/api/events/' + e.id));
                  }, 'danger'));
   tr.append(actions);
@@ -374,7 +490,7 @@ function renderCalendar(entries, tts) {
     if (same) {
       editingEntry = same;
     } else {
-      say('The entry "' + editingEntry.Name + '" was changed or deleted meanwhile; the form now adds a new entry.');
+      say(t('The entry "%1" was changed or deleted meanwhile; the form now adds a new entry.', editingEntry.Name));
       editingEntry = null;
       showEntryMode();
     }
@@ -382,15 +498,15 @@ function renderCalendar(entries, tts) {
   const items = entries.map((d) => ({ key: String(d.id), data: d }));
   if (!items.length) items.push({ key: 'none', data: null });
   syncRows($('calendar').tBodies[0], items, (d) => {
-    if (!d) return emptyRow('No days off and no special days.', 4);
+    if (!d) return emptyRow(t('No days off and no special days.'), 4);
     const tr = el('tr');
     tr.append(el('td', dateText(d.From) + (d.To && d.To !== d.From ? ' – ' + dateText(d.To) : ''), 'when'));
     tr.append(el('td', d.Name, 'name'));
-    const what = d.Type === 'DayOff' ? 'No bells' : 'Rings ' + d.Timetable;
+    const what = d.Type === 'DayOff' ? t('No bells') : t('Rings %1', d.Timetable);
     tr.append(el('td', what + (d.Problem ? ' — ' + d.Problem : ''), 'wide' + (d.Problem ? ' failed' : '')));
     const actions = el('td', null, 'actions');
-    actions.append(button('Edit', () => editEntry(d)),
-                   button('Delete', () => act(() => api('DELETE', '/api/calendar/' + d.id)), 'danger'));
+    actions.append(button(t('Edit'), () => editEntry(d)),
+                   button(t('Delete'), () => act(() => api('DELETE', '/api/calendar/' + d.id)), 'danger'));
     tr.append(actions);
     return tr;
   });
@@ -398,18 +514,18 @@ function renderCalendar(entries, tts) {
     row.classList.toggle('editing', editingEntry !== null && row.dataset.key === String(editingEntry.id));
   // The lists change only when the timetables do: an open list stays open.
   for (const select of [$('todayTimetable'), $('entryTimetable')]) {
-    drawOnce(select, tts.map((t) => t.Name), () => {
+    drawOnce(select, tts.map((tt) => tt.Name), () => {
       const chosen = select.value;
-      select.replaceChildren(...tts.map((t) => { const o = el('option', t.Name); o.value = t.Name; return o; }));
-      if (chosen && tts.some((t) => t.Name === chosen)) select.value = chosen;
+      select.replaceChildren(...tts.map((tt) => { const o = el('option', tt.Name); o.value = tt.Name; return o; }));
+      if (chosen && tts.some((tt) => tt.Name === chosen)) select.value = chosen;
     });
   }
 }
 
 function showEntryMode() {
   const d = editingEntry;
-  $('entryMode').textContent = d ? 'Change the entry "' + (d.Name || dateText(d.From)) + '"' : 'Add a day off or special day';
-  $('entrySubmit').textContent = d ? 'Save the change' : 'Add';
+  $('entryMode').textContent = d ? t('Change the entry "%1"', d.Name || dateText(d.From)) : t('Add a day off or special day');
+  $('entrySubmit').textContent = d ? t('Save the change') : t('Add');
   $('entryCancel').hidden = !d;
   $('entryTimetable').hidden = $('entryType').value !== 'SpecialDay';
   for (const row of $('calendar').tBodies[0].rows)
@@ -440,7 +556,7 @@ function today() {
 // connected stays, marked. None ticked: the schedule's output.
 function fillOutputs(chosen) {
   const box = $('evOutputs');
-  box.replaceChildren(box.querySelector('legend') || el('legend', 'Plays on'));
+  box.replaceChildren(box.querySelector('legend') || el('legend', t('Plays on')));
   const add = (text, name, ticked, cls) => {
     const label = el('label', null, cls);
     const tick = el('input');
@@ -451,35 +567,35 @@ function fillOutputs(chosen) {
     label.append(tick, ' ' + text);
     box.append(label);
   };
-  add('The schedule\'s output', '', !chosen.length);
+  add(t('The schedule\'s output'), '', !chosen.length);
   const connected = status ? status.outputs.filter((o) => o.connected).map((o) => o.name) : [];
   for (const name of connected) add(name, name, chosen.includes(name));
   for (const name of chosen)
-    if (!connected.includes(name)) add(name + ' (not connected)', name, true, 'gone');
+    if (!connected.includes(name)) add(t('%1 (not connected)', name), name, true, 'gone');
 }
 
 function outputTicked(tick) {
   const ticks = [...$('evOutputs').querySelectorAll('input')];
   const schedules = ticks[0];
-  if (tick === schedules && tick.checked) ticks.slice(1).forEach((t) => { t.checked = false; });
+  if (tick === schedules && tick.checked) ticks.slice(1).forEach((x) => { x.checked = false; });
   else if (tick.checked) schedules.checked = false;
-  if (!ticks.some((t) => t.checked)) schedules.checked = true;
+  if (!ticks.some((x) => x.checked)) schedules.checked = true;
 }
 
 function chosenOutputs() {
-  return [...$('evOutputs').querySelectorAll('input')].filter((t) => t.checked && t.value).map((t) => t.value);
+  return [...$('evOutputs').querySelectorAll('input')].filter((x) => x.checked && x.value).map((x) => x.value);
 }
 
 function openEvent(timetable, e) {
   editing = { timetable, event: e };
-  $('eventTitle').textContent = e ? 'Edit event' : 'New event in ' + timetable;
-  const t = e ? e.TimeSeconds : null;
-  $('evTime').value = t === null ? '' : [Math.floor(t / 3600), Math.floor(t / 60) % 60, t % 60]
+  $('eventTitle').textContent = e ? t('Edit event') : t('New event in %1', timetable);
+  const at = e ? e.TimeSeconds : null;
+  $('evTime').value = at === null ? '' : [Math.floor(at / 3600), Math.floor(at / 60) % 60, at % 60]
     .map((n) => String(n).padStart(2, '0')).join(':');
   $('evName').value = e ? e.Name : '';
   for (const d of DAYS) $('ev' + d).checked = e ? e[d] : !['Sat', 'Sun'].includes(d);
   $('evFile').value = e ? e.AudioFile : '';
-  $('evFileMissing').textContent = e && e.FileMissing ? missingText(e.AudioFile) + ' on the bell machine.' : '';
+  $('evFileMissing').textContent = e && e.FileMissing ? t('%1 on the bell machine.', missingText(e.AudioFile)) : '';
   $('evVolume').value = e ? e.Volume : 100;
   fillOutputs(e ? e.Outputs : []);
   $('eventError').textContent = '';
@@ -496,8 +612,8 @@ async function saveEvent(ev) {
     const saved = editing.event ? await api('PUT', '/api/events/' + editing.event.id, body)
                                 : await api('POST', '/api/timetables/' + encodeURIComponent(editing.timetable) + '/events', body);
     $('eventDialog').close();
-    say(saved && saved.FileMissing ? 'Saved, but ' + missingText(saved.AudioFile).replace(/^T/, 't') +
-                                     ' on the bell machine: this bell cannot ring until it is there.' : null);
+    say(saved && saved.FileMissing ? t('Saved. %1 on the bell machine: this bell cannot ring until it is there.',
+                                       missingText(saved.AudioFile)) : null);
     await refresh();
   } catch (e) {
     $('eventError').textContent = e.message;
@@ -505,6 +621,8 @@ async function saveEvent(ev) {
 }
 
 async function start() {
+  locale = LANGUAGE === 'en' ? (navigator.languages || []).find((l) => /^en\b/i.test(l)) || 'en' : LANGUAGE;
+  translatePage();
   $('loginForm').addEventListener('submit', async (ev) => {
     ev.preventDefault();
     $('loginError').textContent = '';
@@ -533,7 +651,7 @@ async function start() {
   $('run').addEventListener('click', () => act(() => api('POST', '/api/run')));
   $('stopAll').addEventListener('click', () => act(() => api('POST', '/api/stop-all')));
   $('noBellsToday').addEventListener('click', () =>
-    act(() => api('POST', '/api/calendar', { Type: 'DayOff', From: today(), Name: 'No bells today' })));
+    act(() => api('POST', '/api/calendar', { Type: 'DayOff', From: today(), Name: t('No bells today') })));
   $('useToday').addEventListener('click', () =>
     act(() => api('POST', '/api/calendar', { Type: 'SpecialDay', From: today(), Timetable: $('todayTimetable').value,
                                             Name: $('todayTimetable').value })));
