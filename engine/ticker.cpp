@@ -48,6 +48,26 @@ QDateTime MomentOf(QDate day, uint32_t seconds, const QDateTime &like)
     return moment.time() == time ? moment : QDateTime();
 }
 
+// The first moment of day `seconds` on `day` from `like`'s second on, or the
+// last when every one is before it: in the hour that the autumn change of
+// summer time repeats, a time of day comes twice. Invalid where the clock
+// skips it.
+QDateTime NextMomentOf(QDate day, uint32_t seconds, const QDateTime &like)
+{
+    const QDateTime moment = MomentOf(day, seconds, like);
+    if (!moment.isValid())
+        return moment;
+    const qint64 fromMs = like.toMSecsSinceEpoch() - like.time().msec();
+    for (const int shift : {-3600, 3600, -1800, 1800}) {
+        const QDateTime other = moment.addSecs(shift);
+        if (other.date() != day || other.time() != moment.time())
+            continue;
+        const QDateTime &first = shift < 0 ? other : moment, &second = shift < 0 ? moment : other;
+        return first.toMSecsSinceEpoch() >= fromMs ? first : second;
+    }
+    return moment;
+}
+
 // A date and second of the day as one number: what "once" is counted in, so
 // that neither a clock set back nor an hour that repeats rings a bell twice.
 qint64 MomentKey(const QDateTime &moment)
@@ -152,6 +172,8 @@ void TTicker::TickerTimer()
             (secondMs - lastSecondMs) / 1000 + 1)
         ReportClockGap(now, lastDay, lastSecond, lastMs);
 
+    // Whether the clock changes for summer time within the seconds ahead.
+    const bool offsetChanges = now.offsetFromUtc() != now.addSecs(PrepareAheadSeconds()).offsetFromUtc();
     // Which timetable rings on each date this tick may look at: today, and
     // tomorrow within the last seconds before midnight; the skipped seconds'
     // date and the one before it.
@@ -217,13 +239,27 @@ void TTicker::TickerTimer()
             // Seconds until the event's next second, today or just after midnight.
             const uint32_t ahead = e.TimeSeconds >= second ? e.TimeSeconds - second
                                                             : e.TimeSeconds + kSecondsPerDay - second;
+            QDate day;
+            QDateTime due;
             if (ahead > 0 && ahead <= uint32_t(PrepareAheadSeconds())) {
-                const QDate day = second + ahead >= kSecondsPerDay ? today.addDays(1) : today;
-                const QDateTime due = MomentOf(day, e.TimeSeconds, now);
-                if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && rings(t, day)) {
-                    e.Prepare(due.toMSecsSinceEpoch(), fOpener, &fClock);
-                    continue;
+                day = second + ahead >= kSecondsPerDay ? today.addDays(1) : today;
+                due = NextMomentOf(day, e.TimeSeconds, now);
+            } else if (offsetChanges) {
+                // The clock is about to change for summer time: its next
+                // moment may be seconds away in time and an hour by the clock.
+                for (const QDate d : {today, today.addDays(1)}) {
+                    const QDateTime m = NextMomentOf(d, e.TimeSeconds, now);
+                    const qint64 inMs = m.isValid() ? m.toMSecsSinceEpoch() - nowMs : -1;
+                    if (inMs > 0 && inMs <= PrepareAheadSeconds() * 1000LL) {
+                        day = d;
+                        due = m;
+                        break;
+                    }
                 }
+            }
+            if (due.isValid() && DueOn(e, day.dayOfWeek()) && e.fLastDue != MomentKey(due) && rings(t, day)) {
+                e.Prepare(due.toMSecsSinceEpoch(), fOpener, &fClock);
+                continue;
             }
             // Its moment went by unplayed, or it changed; a bell that rang
             // while its file still opens waits for it (FollowBells).
@@ -309,7 +345,28 @@ TNextBell TTicker::NextBell(const QDateTime &Now, int Days) const
     }
     if (!best)
         return {};
-    return {best, bestTimetable, MomentOf(today.addDays(bestDay), best->TimeSeconds, Now)};
+    const QDateTime when = NextMomentOf(today.addDays(bestDay), best->TimeSeconds, Now);
+    if (when.isValid())
+        return {best, bestTimetable, when};
+    // Its moment is in the hour the spring change skips: the first that the
+    // clock does show, by each event's real moment.
+    for (int k = bestDay; k <= Days; ++k) {
+        TNextBell next;
+        for (const auto &timetable : fTimetables) {
+            if (on[size_t(k)] != timetable.get())
+                continue;
+            for (const auto &item : timetable->Events) {
+                if (item->TimeSeconds >= kSecondsPerDay || !DueOn(*item, today.addDays(k).dayOfWeek()))
+                    continue;
+                const QDateTime m = NextMomentOf(today.addDays(k), item->TimeSeconds, Now);
+                if (m.isValid() && m > Now && (!next.When.isValid() || m < next.When))
+                    next = {item.get(), timetable.get(), m};
+            }
+        }
+        if (next.Event)
+            return next;
+    }
+    return {};
 }
 
 void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const QDateTime &Now)

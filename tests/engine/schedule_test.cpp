@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -1076,17 +1078,27 @@ TEST_F(ScheduleTest, DaylightSavingTimeChangesRingOrReportEveryBellOnce)
             e->SetName(QString::fromLatin1(time));
         }
         std::vector<std::pair<std::string, std::string>> heard;
+        std::map<const TEvent *, qint64> armedFor; // each event's moment armed before the tick
         s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &, TBellOutcome o, const QDateTime &due,
                                      const QString &why) {
             heard.emplace_back(e.Name().toStdString(), (OutcomeText(o) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)).toStdString());
             if (o == TBellOutcome::Missed) {
                 EXPECT_EQ(due.toString(QStringLiteral("HH:mm:ss")), e.Name()) << "named by the time it would have had";
+            } else {
+                EXPECT_EQ(armedFor[&e], due.toMSecsSinceEpoch()) << e.Name().toStdString() << " opened ahead for its moment";
             }
         };
+        QStringList nextBells;
         const QDateTime end = clock.now().addSecs(c.seconds);
-        for (; clock.now() < end; clock.advance(500))
+        for (; clock.now() < end; clock.advance(500)) {
+            for (const auto &e : s.Regular().Events)
+                armedFor[e.get()] = e->Prepared() ? e->PreparedDue() : 0;
+            if (clock.now().time() == QTime(1, 59, 59, 502)) // the change is half a second away
+                nextBells << QString::number(clock.now().msecsTo(s.Ticker.NextBell(clock.now()).When));
             s.Ticker.TickerTimer();
+        }
         EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(nextBells, QStringList{QStringLiteral("498")}) << "the next bell is half a second away";
     }
 }
 
