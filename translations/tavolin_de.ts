@@ -510,11 +510,11 @@ Spielt auf: %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>Der Klingelplan „Regular“ behält seinen Namen: Er gilt an allen Tagen, für die der Kalender keinen anderen vorsieht.</translation>
+        <translation>Der Klingelplan „Regulär“ behält seinen Namen: Er gilt an allen Tagen, für die der Kalender keinen anderen vorsieht.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>Der Klingelplan „Regular“ kann nicht gelöscht werden: Er gilt an allen Tagen, für die der Kalender keinen anderen vorsieht.</translation>
+        <translation>Der Klingelplan „Regulär“ kann nicht gelöscht werden: Er gilt an allen Tagen, für die der Kalender keinen anderen vorsieht.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1026,7 +1026,7 @@ Spielt auf: %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Außer Regular gibt es noch keinen Klingelplan. Legen Sie zuerst einen über Klingelplan &gt; Neuer Klingelplan an.</translation>
+        <translation>Außer „Regulär“ gibt es noch keinen Klingelplan. Legen Sie zuerst einen über Klingelplan &gt; Neuer Klingelplan an.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1337,7 +1337,7 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>Der Klingelplan „Regular“ ist immer vorhanden und behält seinen Namen</translation>
+        <translation>Der Klingelplan „Regulär“ ist immer vorhanden und behält seinen Namen</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1515,6 +1515,14 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Verschieben um</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Regulär</translation>
     </message>
 </context>
 </TS>

@@ -510,11 +510,11 @@ Suena en: %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>El horario Regular conserva su nombre: suena en todas las fechas a las que el calendario no asigna otro.</translation>
+        <translation>El horario Habitual conserva su nombre: suena en todas las fechas a las que el calendario no asigna otro.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>El horario Regular no se puede eliminar: suena en todas las fechas a las que el calendario no asigna otro.</translation>
+        <translation>El horario Habitual no se puede eliminar: suena en todas las fechas a las que el calendario no asigna otro.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1026,7 +1026,7 @@ Suena en: %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Todavía no hay ningún horario aparte de Regular. Cree uno primero con Horario &gt; Nuevo horario.</translation>
+        <translation>Todavía no hay ningún horario aparte de Habitual. Cree uno primero con Horario &gt; Nuevo horario.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1337,7 +1337,7 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>El horario Regular siempre existe y conserva su nombre</translation>
+        <translation>El horario Habitual siempre existe y conserva su nombre</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1515,6 +1515,14 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Desplazar</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Habitual</translation>
     </message>
 </context>
 </TS>

@@ -510,11 +510,11 @@ Joue sur : %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>L&apos;horaire Regular garde son nom&#xa0;: il s&apos;applique à toutes les dates pour lesquelles le calendrier n&apos;en prévoit pas d&apos;autre.</translation>
+        <translation>L&apos;horaire Habituel garde son nom&#xa0;: il s&apos;applique à toutes les dates pour lesquelles le calendrier n&apos;en prévoit pas d&apos;autre.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>L&apos;horaire Regular ne peut pas être supprimé&#xa0;: il s&apos;applique à toutes les dates pour lesquelles le calendrier n&apos;en prévoit pas d&apos;autre.</translation>
+        <translation>L&apos;horaire Habituel ne peut pas être supprimé&#xa0;: il s&apos;applique à toutes les dates pour lesquelles le calendrier n&apos;en prévoit pas d&apos;autre.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1026,7 +1026,7 @@ Joue sur : %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Il n&apos;existe encore aucun horaire en dehors de Regular. Créez-en d&apos;abord un avec Horaire &gt; Nouvel horaire.</translation>
+        <translation>Il n&apos;existe encore aucun horaire en dehors de Habituel. Créez-en d&apos;abord un avec Horaire &gt; Nouvel horaire.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1337,7 +1337,7 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>L&apos;horaire Regular existe toujours et garde son nom</translation>
+        <translation>L&apos;horaire Habituel existe toujours et garde son nom</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1515,6 +1515,14 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Décaler de</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Habituel</translation>
     </message>
 </context>
 </TS>

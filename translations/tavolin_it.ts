@@ -510,11 +510,11 @@ Suona su: %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>L&apos;orario Regular mantiene il suo nome: suona in tutte le date a cui il calendario non assegna un altro orario.</translation>
+        <translation>L&apos;orario Abituale mantiene il suo nome: suona in tutte le date a cui il calendario non assegna un altro orario.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>L&apos;orario Regular non può essere eliminato: suona in tutte le date a cui il calendario non assegna un altro orario.</translation>
+        <translation>L&apos;orario Abituale non può essere eliminato: suona in tutte le date a cui il calendario non assegna un altro orario.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1026,7 +1026,7 @@ Suona su: %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Non esiste ancora nessun orario oltre a Regular. Crearne prima uno con Orario &gt; Nuovo orario.</translation>
+        <translation>Non esiste ancora nessun orario oltre a Abituale. Crearne prima uno con Orario &gt; Nuovo orario.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1337,7 +1337,7 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>L&apos;orario Regular esiste sempre e mantiene il suo nome</translation>
+        <translation>L&apos;orario Abituale esiste sempre e mantiene il suo nome</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1515,6 +1515,14 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Sposta di</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Abituale</translation>
     </message>
 </context>
 </TS>

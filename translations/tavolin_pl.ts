@@ -510,11 +510,11 @@ Odtwarzane na: %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>Nazwy planu Regular nie można zmienić: obowiązuje on w każdym dniu, dla którego kalendarz nie wskazuje innego planu.</translation>
+        <translation>Nazwy planu „Zwykły” nie można zmienić: obowiązuje on w każdym dniu, dla którego kalendarz nie wskazuje innego planu.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>Planu Regular nie można usunąć: obowiązuje on w każdym dniu, dla którego kalendarz nie wskazuje innego planu.</translation>
+        <translation>Planu „Zwykły” nie można usunąć: obowiązuje on w każdym dniu, dla którego kalendarz nie wskazuje innego planu.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1030,7 +1030,7 @@ Odtwarzane na: %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Poza planem Regular nie ma jeszcze żadnego planu. Najpierw utwórz go poleceniem Plan &gt; Nowy plan.</translation>
+        <translation>Poza planem „Zwykły” nie ma jeszcze żadnego planu. Najpierw utwórz go poleceniem Plan &gt; Nowy plan.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1341,7 +1341,7 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>Plan Regular istnieje zawsze i zawsze pod tą samą nazwą</translation>
+        <translation>Plan „Zwykły” istnieje zawsze i zawsze pod tą samą nazwą</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1520,6 +1520,14 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Przesuń o</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Zwykły</translation>
     </message>
 </context>
 </TS>

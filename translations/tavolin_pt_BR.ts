@@ -510,11 +510,11 @@ Toca em: %2</translation>
     </message>
     <message>
         <source>The Regular timetable keeps its name: it rings on every date the calendar gives no other.</source>
-        <translation>O horário Regular mantém o próprio nome: ele toca em todas as datas para as quais o calendário não indica outro.</translation>
+        <translation>O horário Normal mantém o próprio nome: ele toca em todas as datas para as quais o calendário não indica outro.</translation>
     </message>
     <message>
         <source>The Regular timetable cannot be deleted: it rings on every date the calendar gives no other.</source>
-        <translation>O horário Regular não pode ser excluído: ele toca em todas as datas para as quais o calendário não indica outro.</translation>
+        <translation>O horário Normal não pode ser excluído: ele toca em todas as datas para as quais o calendário não indica outro.</translation>
     </message>
     <message>
         <source>The timetable &quot;%1&quot; is used by %2. Change or delete that entry in the calendar first.</source>
@@ -1026,7 +1026,7 @@ Toca em: %2</translation>
     </message>
     <message>
         <source>There is no timetable but Regular yet. Make one with Timetable &gt; New Timetable first.</source>
-        <translation>Ainda não há nenhum horário além do Regular. Crie um antes em Horário &gt; Novo horário.</translation>
+        <translation>Ainda não há nenhum horário além do Normal. Crie um antes em Horário &gt; Novo horário.</translation>
     </message>
     <message>
         <source>%1 today</source>
@@ -1337,7 +1337,7 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
     </message>
     <message>
         <source>The Regular timetable is always there, under its own name</source>
-        <translation>O horário Regular sempre existe e mantém o próprio nome</translation>
+        <translation>O horário Normal sempre existe e mantém o próprio nome</translation>
     </message>
     <message>
         <source>Nothing is playing</source>
@@ -1515,6 +1515,14 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
     <message>
         <source>&amp;Move by</source>
         <translation>&amp;Deslocar em</translation>
+    </message>
+</context>
+<context>
+    <name>Timetables</name>
+    <message>
+        <source>Regular</source>
+        <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
+        <translation>Normal</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@ QString DateText(QDate d)
 
 QString RingsText(const TCalendarEntry &d)
 {
-    return d.DayOff() ? TfmCalendar::tr("No bells") : TfmCalendar::tr("%1 timetable").arg(d.Timetable);
+    return d.DayOff() ? TfmCalendar::tr("No bells") : TfmCalendar::tr("%1 timetable").arg(ShownTimetableName(d.Timetable));
 }
 
 // An entry longer than this is asked about before it is saved: a day off
@@ -144,7 +144,7 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     rings->addItem(TfmCalendar::tr("No bells (a day off)"));
     for (const auto &t : Timetables)
         if (t->Error.isEmpty())
-            rings->addItem(TfmCalendar::tr("The %1 timetable").arg(t->Name), t->Name);
+            rings->addItem(TfmCalendar::tr("The %1 timetable").arg(ShownTimetableName(t->Name)), t->Name);
     if (d.SpecialDay) {
         const TTimetable *t = Timetables.Find(d.Timetable);
         rings->setCurrentIndex(std::max(1, rings->findData(t ? t->Name : Timetables.Regular().Name)));
@@ -182,7 +182,7 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
                     : TfmCalendar::tr("These dates last %1 days, from %2 to %3: the %4 timetable rings on each of "
                                       "them. Is that right?")
                           .arg(days)
-                          .arg(first, last, rings->currentData().toString());
+                          .arg(first, last, ShownTimetableName(rings->currentData().toString()));
             if (QMessageBox::question(&dialog, dialog.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                       QMessageBox::No) != QMessageBox::Yes) {
                 to->setFocus(Qt::TabFocusReason);
@@ -438,8 +438,8 @@ void TfmCalendar::DeleteEntry()
         what = d.Name.isEmpty() ? tr("the day off from %1").arg(DateText(d.From))
                                 : tr("the day off \"%1\"").arg(d.Name);
     else
-        what = d.Name.isEmpty() ? tr("the %1 timetable from %2").arg(d.Timetable, DateText(d.From))
-                                : tr("\"%1\", which rings the %2 timetable").arg(d.Name, d.Timetable);
+        what = d.Name.isEmpty() ? tr("the %1 timetable from %2").arg(ShownTimetableName(d.Timetable), DateText(d.From))
+                                : tr("\"%1\", which rings the %2 timetable").arg(d.Name, ShownTimetableName(d.Timetable));
     if (QMessageBox::question(this, windowTitle(), tr("Delete %1?").arg(what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;

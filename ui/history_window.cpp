@@ -94,7 +94,7 @@ public:
             case colEvent:
                 return OneLine(e.EventName);
             case colTimetable:
-                return OneLine(e.Timetable);
+                return OneLine(ShownTimetableName(e.Timetable));
             case colFile:
                 return FileNameOf(e.AudioFile);
             case colResult:
@@ -262,7 +262,7 @@ void TfmHistory::CopySelection()
     QStringList lines;
     for (const QModelIndex &row : rows) {
         const THistoryEntry &e = fModel->Entry(row.row());
-        lines << QStringList{THistoryModel::TimeOf(e), OneLine(e.EventName), OneLine(e.Timetable),
+        lines << QStringList{THistoryModel::TimeOf(e), OneLine(e.EventName), OneLine(ShownTimetableName(e.Timetable)),
                              QDir::toNativeSeparators(e.AudioFile),
                              OneLine(THistoryModel::ResultOf(e))}
                      .join(u'\t');

@@ -499,7 +499,8 @@ void TfmMain::ShowTimetables()
         fShown = 0;
     cbTimetable->clear();
     for (const auto &t : all)
-        cbTimetable->addItem(t->Error.isEmpty() ? t->Name : tr("%1 (not used: %2)").arg(t->Name, ShownText(t->Error)));
+        cbTimetable->addItem(t->Error.isEmpty() ? ShownTimetableName(t->Name)
+                                                : tr("%1 (not used: %2)").arg(t->Name, ShownText(t->Error)));
     cbTimetable->setCurrentIndex(fShown);
 }
 
@@ -818,7 +819,7 @@ void TfmMain::actNewTimetableExecute()
 {
     QString name;
     bool copy = true; // the usual way to an exam day: the regular one, changed
-    if (!AskForNewTimetable(this, Shown().Name, fCore->Schedule().Timetables, name, copy))
+    if (!AskForNewTimetable(this, ShownTimetableName(Shown().Name), fCore->Schedule().Timetables, name, copy))
         return;
     TTimetable *made = nullptr;
     if (const QString refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.isEmpty()) {
@@ -862,7 +863,7 @@ void TfmMain::actDeleteTimetableExecute()
 void TfmMain::actShiftTimesExecute()
 {
     int minutes = 0;
-    if (!AskForShift(this, Shown().Name, minutes))
+    if (!AskForShift(this, ShownTimetableName(Shown().Name), minutes))
         return;
     if (const QString refused = fCore->ShiftTimes(Shown(), minutes); !refused.isEmpty())
         ShowError(this, refused);

@@ -1,6 +1,7 @@
 #include "shown_text.h"
 
 #include "texts.h"
+#include "timetables.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -128,4 +129,12 @@ QString ShownText(const QString &English)
 void ForgetShownTexts()
 {
     Known().clear();
+}
+
+QString ShownTimetableName(const QString &Name)
+{
+    if (Name.compare(RegularTimetableName(), Qt::CaseInsensitive) != 0)
+        return Name;
+    //: The name of the timetable every date rings unless the calendar gives it another
+    return QCoreApplication::translate("Timetables", "Regular");
 }

@@ -12,5 +12,9 @@
 
 QString ShownText(const QString &English);
 
+// A timetable's name as the window shows it: Regular in the user's
+// language; the file, the log and the API keep "Regular".
+QString ShownTimetableName(const QString &Name);
+
 // Called when the language changes: the texts shown so far are forgotten.
 void ForgetShownTexts();

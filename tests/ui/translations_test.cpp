@@ -305,5 +305,41 @@ TEST_P(TranslatedTest, TheStatusLineFitsWhilePausedOnADayOff)
     EXPECT_TRUE(w->rect().contains(paused) && w->rect().contains(next));
 }
 
+// The timetable every schedule has is shown by its name in the language,
+// in the window's chooser and in the calendar; the file keeps "Regular".
+TEST_P(TranslatedTest, RegularIsShownInTheLanguageAndKeptInTheFile)
+{
+    writeSettings("<Schedule><Events/></Schedule>");
+    ManualClock clock(QDateTime(QDate(2026, 12, 8), QTime(9, 0, 0)));
+    SpeakLanguage(GetParam());
+    const QString regular = QCoreApplication::translate("Timetables", "Regular");
+    EXPECT_NE(regular, QStringLiteral("Regular"));
+    const auto w = open(&clock);
+    EXPECT_EQ(Named<QComboBox>(*w, "cbTimetable")->itemText(0), regular);
+    QString rings, listed;
+    WhenModal calendar([&](QWidget *m) {
+        WhenModal add([&](QWidget *d) {
+            auto *choice = Named<QComboBox>(*d, "cbRings");
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Down);
+            rings = choice->currentText();
+            QTest::mouseClick(Named<QPushButton>(*d, "btOK"), Qt::LeftButton);
+        });
+        Named<QPushButton>(*m, "btAdd")->click();
+        EXPECT_TRUE(add.seen());
+        auto *list = Named<QTreeWidget>(*m, "CalendarList");
+        if (list->topLevelItemCount() > 0)
+            listed = list->topLevelItem(0)->text(3);
+        Named<QPushButton>(*m, "btClose")->click();
+    });
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(calendar.seen());
+    EXPECT_TRUE(rings.contains(regular) && !rings.contains(QStringLiteral("Regular"))) << rings.toStdString();
+    EXPECT_TRUE(listed.contains(regular) && !listed.contains(QStringLiteral("Regular"))) << listed.toStdString();
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("Timetable=\"Regular\""));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
