@@ -59,6 +59,8 @@ TEventFields::TEventFields(QWidget *parent) : QWidget(parent)
     edTime = new TTimeField(this);
     edTime->setObjectName(QStringLiteral("edTime"));
     connect(edTime, &QTimeEdit::timeChanged, this, [this] { fTimeUntouched = false; });
+    // Midnight typed over a time that is none is a time chosen.
+    edTime->OnTaken = [this] { fTimeUntouched = false; };
     // Beside the time while what was typed is no time; its line is kept, so
     // that nothing below moves under the pointer when it comes or goes.
     lbTimeProblem = new QLabel(this);

@@ -9,7 +9,9 @@
 
 #include "ui_log.h"
 
+#include <QClipboard>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +44,8 @@ public:
             SetProblem({});
             this->setDateTime(*value);
             ShowValue(); // the same value again is shown in its own form too
+            if (OnTaken)
+                OnTaken();
             return true;
         }
         qCInfo(lcUi).noquote() << this->accessibleName() << "- not taken:" << typed << "-" << why;
@@ -59,6 +63,8 @@ public:
     const QString &Problem() const { return fProblem; }
     // Told each time the problem changes (empty: none).
     std::function<void(const QString &)> OnProblem;
+    // Told when a typed value is taken, the same as before too.
+    std::function<void()> OnTaken;
 
 protected:
     // What `typed` means, or none with `why` set to what to tell the user.
@@ -74,6 +80,14 @@ protected:
                 fTyped.clear();
             }
             fTyped += text;
+            ShowText(fTyped);
+            event->accept();
+            return;
+        }
+        // Pasted, it is read as if typed: QDateTimeEdit would take only its own form.
+        if (event->matches(QKeySequence::Paste)) {
+            fTyping = true;
+            fTyped = QGuiApplication::clipboard()->text().trimmed();
             ShowText(fTyped);
             event->accept();
             return;

@@ -10,6 +10,7 @@
 #include "translations.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -315,6 +316,16 @@ TEST_F(EventPropertiesTest, OkKeepsAnImpossibleTimeUntilOneIsChosen)
                   QDialog::Accepted);
         EXPECT_EQ(dialog.Item().TimeSeconds, 7u * 3600 + 45 * 60) << "a chosen time is stored";
         EXPECT_FALSE(dialog.Item().UnreadableTime.has_value());
+        // Midnight, which it showed, typed: a time chosen too.
+        dialog.SetItem(odd, schedule, devices);
+        ASSERT_EQ(run([&] {
+                      auto *time = control<QTimeEdit>("edTime");
+                      time->setFocus(Qt::TabFocusReason);
+                      QTest::keyClicks(time, QStringLiteral("0000"));
+                      QTest::mouseClick(button("btOK"), Qt::LeftButton);
+                  }),
+                  QDialog::Accepted);
+        EXPECT_EQ(dialog.Item().TimeSeconds, 0u) << "typed midnight is stored";
     }
 }
 
@@ -423,7 +434,9 @@ TEST_F(EventPropertiesTest, OkRefusesWhatIsNoTimeAndTheArrowsStepTheTime)
         QTest::keyClicks(time, QStringLiteral("7.45"));
         QTest::keyClick(time, Qt::Key_Escape); // takes back the typing only
         EXPECT_EQ(edit->text(), QStringLiteral("14:15:01"));
-        QTest::keyClicks(time, QStringLiteral("7.45"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 7.45 "));
+        QTest::keyClick(time, Qt::Key_V, Qt::ControlModifier); // pasted, as if typed
+        EXPECT_EQ(edit->text(), QStringLiteral("7.45"));
         QTest::keyClick(time, Qt::Key_Return); // read, and the dialog's OK
         EXPECT_EQ(control<QGroupBox>("edDaysOfWeek")->geometry(), daysAt);
     });
