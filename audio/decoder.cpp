@@ -26,6 +26,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -71,12 +73,6 @@ double wavDataSeconds(int fd, int64_t bytesPerSecond)
     return 0;
 }
 
-// "1.5", whatever the locale's decimal sign: the template's English text.
-std::string oneDecimal(double seconds)
-{
-    const long long tenths = std::llround(std::max(0.0, seconds) * 10);
-    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
-}
 
 std::string avError(int code)
 {
@@ -168,11 +164,22 @@ Decoder::Input::~Input()
         ::close(fd);
 }
 
+namespace {
+std::atomic<int> readDelayMs{0};
+}
+
+void Decoder::SetReadDelayForTests(int Milliseconds)
+{
+    readDelayMs.store(Milliseconds);
+}
+
 int Decoder::readInput(void *opaque, uint8_t *buffer, int size)
 {
     Input &in = *static_cast<Input *>(opaque);
     if (in.interrupted->load())
         return AVERROR_EXIT;
+    if (const int delay = readDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     if (in.opening) {
         const int64_t left = kOpeningBytes - in.readWhileOpening;
         if (left <= 0) {
@@ -393,7 +400,7 @@ bool Decoder::decodeNext()
             else if (claimedSeconds_ - decodedSeconds_ > kShortfallSeconds)
                 // A header that promises more than the file holds: cut off
                 // while it was copied, or still being written.
-                error_ = Fill(Text::EndedEarly, {oneDecimal(decodedSeconds_), oneDecimal(claimedSeconds_)});
+                error_ = Fill(Text::EndedEarly, {OneDecimal(decodedSeconds_), OneDecimal(claimedSeconds_)});
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);
             continue;

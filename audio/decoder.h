@@ -37,6 +37,11 @@ public:
     // Why the file ended before its end (a read error, damage it could not
     // get past); empty while it reads on, and after a clean end.
     const std::string &error() const { return error_; }
+    // The rate it decodes to.
+    int outputRate() const { return outputRate_; }
+    // Tests only: every read of a file waits this long first, as on a slow
+    // disk or share; 0 for none.
+    static void SetReadDelayForTests(int Milliseconds);
     // Asks a read under way to give up, from any thread: the stream is
     // being freed. What is read after that fails.
     void interrupt() { interrupted_.store(true); }

@@ -1,5 +1,7 @@
 #include "real_stream.h"
 
+#include "texts.h"
+
 #include <algorithm>
 
 #ifdef __GLIBC__
@@ -20,6 +22,7 @@ int64_t wallUsOf(std::chrono::steady_clock::time_point when)
 RealStream::RealStream(uint32_t handle, std::unique_ptr<Decoder> decoder, size_t ringSamples)
     : handle_(handle), decoder_(std::move(decoder)), ring_(ringSamples)
 {
+    rate_ = decoder_ ? decoder_->outputRate() : 0;
 }
 
 RealStream::~RealStream()
@@ -201,6 +204,9 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
         return got;
     }
     starved_.store(got < frames && !decoded, std::memory_order_relaxed);
+    begun_ = begun_ || got > 0;
+    if (begun_ && got < frames && !decoded)
+        starvedFrames_.fetch_add(int64_t(frames - got), std::memory_order_relaxed);
     if (!decoded && ring_.space() >= ring_.capacity() / 2)
         wake();
     return got;
@@ -238,6 +244,10 @@ AudioChannelFate RealStream::fate() const
     f.endUs = heardToUs_.load();
     std::lock_guard lock(syncMutex_);
     f.cutShort = cutShort_;
+    // A tenth of a second of silence inside a bell is heard.
+    if (const int64_t starved = starvedFrames_.load(std::memory_order_relaxed);
+        f.cutShort.empty() && rate_ > 0 && starved >= rate_ / 10)
+        f.cutShort = Fill(Text::ReadTooSlowly, {OneDecimal(double(starved) / rate_)});
     return f;
 }
 

@@ -118,6 +118,11 @@ private:
     std::atomic<bool> takenOver_{false};
     std::atomic<bool> decoded_{false}; // every sample of the file is in the ring
     std::atomic<bool> starved_{false};
+    // Frames the output asked for and found no sound for, once the sound had
+    // begun and before the file was decoded to its end: read too slowly.
+    std::atomic<int64_t> starvedFrames_{0};
+    bool begun_ = false; // the output's thread only
+    int rate_ = 0;       // of its frames
     std::atomic<bool> quit_{false};
     std::atomic<int64_t> heardFromUs_{0}; // when its first sample is heard
     std::atomic<int64_t> lateUs_{0};

@@ -59,6 +59,9 @@ inline constexpr char ImplausibleFormat[] =
     QT_TRANSLATE_NOOP("Text", "%1: implausible audio format (%2 Hz, %3 channels)");
 inline constexpr char ReadFurtherFailed[] = QT_TRANSLATE_NOOP("Text", "its file could not be read further (%1)");
 inline constexpr char DamagedFromHere[] = QT_TRANSLATE_NOOP("Text", "its file is damaged from there on");
+//: %1 is seconds, with one decimal
+inline constexpr char ReadTooSlowly[] =
+    QT_TRANSLATE_NOOP("Text", "its file was read too slowly: the sound broke off for %1 s in all");
 //: %1 and %2 are seconds, with one decimal
 inline constexpr char EndedEarly[] =
     QT_TRANSLATE_NOOP("Text", "its file ended after %1 s of the %2 s it says it holds");
@@ -213,7 +216,7 @@ inline constexpr const char *kAll[] = {
     NotConnected, OutputWentAway, OutputFailed, OutputKeepsFailing, PipeWireUnreachable, PipeWireNoStream,
     PipeWireRefused, PlayedOnDefault, OutputBack, OutputGone,
     FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
-    HoldsOtherKind, ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, EndedEarly, WholeFilesOnly,
+    HoldsOtherKind, ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, ReadTooSlowly, EndedEarly, WholeFilesOnly,
     NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
     FileSlowToOpen, OutputDidNotStart, OutputNotReady, StillPlayingThen, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
     CutShortAt,
@@ -236,6 +239,14 @@ inline constexpr const char *kAll[] = {
 inline QString Say(const char *Template)
 {
     return QString::fromUtf8(Template);
+}
+
+// "1.5": seconds with one decimal, whatever the locale's decimal sign, for
+// the audio layer's values.
+inline std::string OneDecimal(double Seconds)
+{
+    const long long tenths = (long long)(Seconds > 0 ? Seconds * 10 + 0.5 : 0);
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }
 
 // The same filled at once, for the audio layer's strings: %1 is the first

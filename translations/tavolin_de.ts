@@ -766,6 +766,11 @@ Spielt auf: %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 enthält %2-Ton, den Tavolin nur aus einer Datei abspielt, deren Name auf %3 endet</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>die Audiodatei wurde zu langsam gelesen: der Ton setzte insgesamt %1 s lang aus</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

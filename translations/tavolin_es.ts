@@ -766,6 +766,11 @@ Suena en: %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 contiene sonido %2, que Tavolin solo reproduce desde un archivo cuyo nombre termina en %3</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>el archivo se leyó demasiado despacio: el sonido se cortó %1 s en total</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -766,6 +766,11 @@ Joue sur : %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 contient du son %2, que Tavolin ne joue que depuis un fichier dont le nom se termine par %3</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>le fichier a été lu trop lentement&#xa0;: le son s’est interrompu %1 s en tout</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

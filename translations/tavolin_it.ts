@@ -766,6 +766,11 @@ Suona su: %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 contiene audio %2, che Tavolin riproduce solo da un file il cui nome termina con %3</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>il file è stato letto troppo lentamente: il suono si è interrotto per %1 s in tutto</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

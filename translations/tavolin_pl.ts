@@ -766,6 +766,11 @@ Odtwarzane na: %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 zawiera dźwięk %2, który Tavolin odtwarza tylko z pliku o nazwie kończącej się na %3</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>plik był odczytywany zbyt wolno: dźwięk urywał się łącznie na %1 s</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

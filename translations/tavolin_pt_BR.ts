@@ -766,6 +766,11 @@ Toca em: %2</translation>
         <extracomment>%2 names a kind of sound file (&quot;FLAC&quot;), %3 the ending of its name (&quot;.flac&quot;)</extracomment>
         <translation>%1 contém som %2, que o Tavolin só toca de um arquivo cujo nome termina em %3</translation>
     </message>
+    <message>
+        <source>its file was read too slowly: the sound broke off for %1 s in all</source>
+        <extracomment>%1 is seconds, with one decimal</extracomment>
+        <translation>o arquivo foi lido devagar demais: o som foi interrompido por %1 s no total</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

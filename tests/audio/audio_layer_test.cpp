@@ -2,6 +2,7 @@
 // null sinks and heard on their monitors.
 
 #include "audio_library.h"
+#include "decoder.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "sound_server.h"
@@ -458,6 +459,9 @@ TEST_F(AudioLayerTest, ALongToneHasNoGapWhileTheMachineIsBusy)
         p->kill();
         p->waitForFinished();
     }
+    AudioChannelFate fate;
+    ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+    EXPECT_EQ(fate.cutShort, "") << "not told as broken off";
     BASS_StreamFree(h);
 
     const auto first = testsupport::FirstLoudSample(a, 0.05);
@@ -475,6 +479,24 @@ TEST_F(AudioLayerTest, ALongToneHasNoGapWhileTheMachineIsBusy)
         gaps += quiet == kGap;
     }
     EXPECT_EQ(gaps, 0u) << "longest quiet stretch " << longest * 1000.0 / MonitorRecorder::kRate << " ms";
+}
+
+// A file read more slowly than it plays (a slow share) breaks off in pieces;
+// its end says so, and for how long it was silent.
+TEST_F(AudioLayerTest, AFileReadTooSlowlyIsToldAsBrokenOff)
+{
+    Decoder::SetReadDelayForTests(600); // 64 KB, about a third of a second of it, each 0.6 s
+    const auto fast = qScopeGuard([] { Decoder::SetReadDelayForTests(0); });
+    const uint32_t h = open(path("long.wav"));
+    ASSERT_NE(h, 0u) << AudioLastError();
+    std::atomic<int> ended{0};
+    BASS_ChannelSetSync(h, kAudioSyncEnd, 0, countEnd, &ended);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    ASSERT_TRUE(waitFor(ended, 1, 30s));
+    AudioChannelFate fate;
+    ASSERT_TRUE(AudioChannelGetFate(h, &fate));
+    EXPECT_TRUE(fate.cutShort.starts_with("its file was read too slowly: the sound broke off for ")) << fate.cutShort;
+    EXPECT_TRUE(BASS_StreamFree(h));
 }
 
 TEST_F(AudioLayerTest, StopSilencesAtOnceHoldsTheStreamAndPlayResumesIt)
