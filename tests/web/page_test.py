@@ -337,6 +337,9 @@ def in_german(p, url, password):
         said = d.execute_script('''return [document.documentElement.lang, document.getElementById('run').innerText,
             document.querySelector('#newEntry button[type=submit]').innerText]''')
         check(said == ['de', 'Starten', 'Hinzufügen'], 'a German browser gets lang, Run and Add as %s' % said)
+        lacking = d.execute_script('''const all = Object.keys(TEXTS.de);
+            return Object.entries(TEXTS).map(([l, texts]) => [l, all.filter((k) => !(k in texts))]).filter(([, m]) => m.length)''')
+        check(not lacking, 'languages lacking texts that German has: %s' % lacking)
         row_of(d, p.yard['id']).find_element(By.XPATH, ".//button[.='Ändern']").click()
         days = d.execute_script("return [...document.querySelectorAll('#eventForm fieldset')[0].querySelectorAll('label')]"
                                 ".map((l) => l.innerText.trim())")
