@@ -1521,6 +1521,10 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
         <source>&amp;Move by</source>
         <translation>&amp;Verschieben um</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>„%1“ ist schon der Name des Klingelplans, der an allen übrigen Tagen gilt. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

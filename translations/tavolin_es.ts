@@ -1521,6 +1521,10 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
         <source>&amp;Move by</source>
         <translation>&amp;Desplazar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>«%1» ya es el nombre del horario que rige los demás días. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

@@ -1521,6 +1521,10 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
         <source>&amp;Move by</source>
         <translation>&amp;Décaler de</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà le nom de l’horaire des autres jours. Choisissez-en un autre.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

@@ -1521,6 +1521,10 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
         <source>&amp;Move by</source>
         <translation>&amp;Sposta di</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>«%1» è già il nome dell&apos;orario degli altri giorni. Scegliere un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

@@ -1526,6 +1526,10 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
         <source>&amp;Move by</source>
         <translation>&amp;Przesuń o</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>„%1” to już nazwa planu obowiązującego w pozostałe dni. Wybierz inną nazwę.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

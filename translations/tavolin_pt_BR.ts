@@ -1521,6 +1521,10 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
         <source>&amp;Move by</source>
         <translation>&amp;Deslocar em</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the name the Regular timetable is shown by. Choose another one.</source>
+        <translation>“%1” já é o nome do horário dos demais dias. Escolha outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>Timetables</name>

@@ -2,6 +2,7 @@
 
 #include "shown_text.h"
 #include "timetables.h"
+#include "ui_log.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -42,9 +43,21 @@ void AcceptValidName(QDialog &dialog, QDialogButtonBox *buttons, QLineEdit *name
                      const TTimetable *Renamed)
 {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name, &Timetables, Renamed] {
-        const QString problem = Timetables.NameProblem(name->text().trimmed(), Renamed);
+        const QString typed = name->text().trimmed();
+        const QString refused = Timetables.NameProblem(typed, Renamed);
+        QString problem = ShownText(refused);
+        // The name Regular is shown by here would show two of it.
+        const QString regular = ShownTimetableName(RegularTimetableName());
+        if (refused.isEmpty() && regular != RegularTimetableName() && typed.compare(regular, Qt::CaseInsensitive) == 0)
+            problem = QCoreApplication::translate("TimetableDialogs",
+                                                  "\"%1\" is the name the Regular timetable is shown by. Choose "
+                                                  "another one.")
+                          .arg(regular);
         if (!problem.isEmpty()) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(), ShownText(problem));
+            qCInfo(lcUi).noquote() << "Timetable name not taken:" << typed << "-"
+                                   << (refused.isEmpty() ? QStringLiteral("the Regular timetable is shown by it")
+                                                         : refused);
+            QMessageBox::warning(&dialog, dialog.windowTitle(), problem);
             name->setFocus();
             return;
         }

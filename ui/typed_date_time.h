@@ -194,12 +194,14 @@ private:
         if (why == fProblem)
             return;
         fProblem = why;
-        QPalette marked = this->palette();
-        if (!why.isEmpty()) { // light red under dark text, in a dark theme too
+        if (why.isEmpty()) {
+            this->lineEdit()->setPalette(QPalette()); // the field's own again, following the theme
+        } else {
+            QPalette marked = this->palette(); // light red under dark text, in a dark theme too
             marked.setColor(QPalette::Base, QColor(255, 220, 220));
             marked.setColor(QPalette::Text, Qt::black);
+            this->lineEdit()->setPalette(marked);
         }
-        this->lineEdit()->setPalette(marked);
         this->setAccessibleDescription(why);
         if (OnProblem)
             OnProblem(why);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -339,6 +340,24 @@ TEST_P(TranslatedTest, RegularIsShownInTheLanguageAndKeptInTheFile)
     EXPECT_TRUE(rings.contains(regular) && !rings.contains(QStringLiteral("Regular"))) << rings.toStdString();
     EXPECT_TRUE(listed.contains(regular) && !listed.contains(QStringLiteral("Regular"))) << listed.toStdString();
     EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("Timetable=\"Regular\""));
+
+    // Nor can another timetable take the name it is shown by.
+    bool stayed = false;
+    WhenModal named([&](QWidget *d) {
+        EXPECT_TRUE(Named<QRadioButton>(*d, "rbCopy")->text().contains(regular));
+        auto *name = Named<QLineEdit>(*d, "edName");
+        name->setFocus();
+        name->setText(regular); // QTest types no "ä" or "ł"
+        MessageBoxAnswer refused(QMessageBox::Ok);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(refused.text().contains(regular)) << refused.text().toStdString();
+        stayed = d->isVisible();
+        static_cast<QDialog *>(d)->reject();
+    });
+    action(*w, "actNewTimetable")->trigger();
+    EXPECT_TRUE(named.seen());
+    EXPECT_TRUE(stayed) << "refused";
+    EXPECT_EQ(Named<QComboBox>(*w, "cbTimetable")->count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::ValuesIn(kLanguages),
