@@ -335,8 +335,10 @@ def in_german(p, url, password):
         log_in(Page(d, p.due, p.name, p.audio, p.missing, p.shots), password)
         wait_for(d, 'the events listed', lambda d: 'Yard bell' in (text_of(d, "table[data-timetable='Regular']") or ''))
         said = d.execute_script('''return [document.documentElement.lang, document.getElementById('run').innerText,
-            document.querySelector('#newEntry button[type=submit]').innerText]''')
-        check(said == ['de', 'Starten', 'Hinzufügen'], 'a German browser gets lang, Run and Add as %s' % said)
+            document.querySelector('#newEntry button[type=submit]').innerText,
+            document.querySelector('.timetable h3').innerText]''')
+        check(said == ['de', 'Starten', 'Hinzufügen', 'Regulär'],
+              'a German browser gets lang, Run, Add and the Regular timetable as %s' % said)
         lacking = d.execute_script('''const all = Object.keys(TEXTS.de);
             return Object.entries(TEXTS).map(([l, texts]) => [l, all.filter((k) => !(k in texts))]).filter(([, m]) => m.length)''')
         check(not lacking, 'languages lacking texts that German has: %s' % lacking)

@@ -28,6 +28,9 @@ let drawn = 0;
 // failure's reason, a refusal) comes as the machine writes it.
 const TEXTS = {
   de: {
+    'Regular': 'Regulär',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '„%1“ ist schon der Name des Klingelplans, der an allen übrigen Tagen gilt. Wählen Sie einen anderen Namen.',
     'Log out': 'Abmelden', 'Log in': 'Anmelden', 'Password': 'Passwort', 'Now': 'Jetzt',
     'Pause': 'Anhalten', 'Run': 'Starten', 'Stop All': 'Alle stoppen', 'Outputs': 'Ausgaben',
     'Last bells': 'Letzte Klingelzeichen', 'When': 'Wann', 'Event': 'Ereignis', 'What happened': 'Ergebnis',
@@ -66,6 +69,9 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuten, um die %1 verschoben wird',
   },
   pl: {
+    'Regular': 'Zwykły',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '„%1” to już nazwa planu obowiązującego w pozostałe dni. Wybierz inną nazwę.',
     'Log out': 'Wyloguj', 'Log in': 'Zaloguj', 'Password': 'Hasło', 'Now': 'Teraz',
     'Pause': 'Wstrzymaj', 'Run': 'Uruchom', 'Stop All': 'Zatrzymaj wszystko', 'Outputs': 'Wyjścia',
     'Last bells': 'Ostatnie dzwonki', 'When': 'Kiedy', 'Event': 'Zdarzenie', 'What happened': 'Wynik',
@@ -104,6 +110,9 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuty przesunięcia planu %1',
   },
   fr: {
+    'Regular': 'Habituel',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '« %1 » est déjà le nom de l’horaire des autres jours. Choisissez-en un autre.',
     'Log out': 'Se déconnecter', 'Log in': 'Se connecter', 'Password': 'Mot de passe', 'Now': 'Maintenant',
     'Pause': 'Suspendre', 'Run': 'Lancer', 'Stop All': 'Tout arrêter', 'Outputs': 'Sorties',
     'Last bells': 'Dernières sonneries', 'When': 'Quand', 'Event': 'Événement', 'What happened': 'Résultat',
@@ -142,6 +151,9 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutes de décalage de %1',
   },
   es: {
+    'Regular': 'Habitual',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '«%1» ya es el nombre del horario que rige los demás días. Elija otro nombre.',
     'Log out': 'Cerrar sesión', 'Log in': 'Iniciar sesión', 'Password': 'Contraseña', 'Now': 'Ahora',
     'Pause': 'Pausar', 'Run': 'Activar', 'Stop All': 'Detener todo', 'Outputs': 'Salidas',
     'Last bells': 'Últimos timbres', 'When': 'Cuándo', 'Event': 'Evento', 'What happened': 'Resultado',
@@ -180,6 +192,9 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutos para desplazar %1',
   },
   it: {
+    'Regular': 'Abituale',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '«%1» è già il nome dell\'orario degli altri giorni. Scegliere un altro nome.',
     'Log out': 'Esci', 'Log in': 'Accedi', 'Password': 'Password', 'Now': 'Adesso',
     'Pause': 'Pausa', 'Run': 'Avvia', 'Stop All': 'Ferma tutto', 'Outputs': 'Uscite',
     'Last bells': 'Ultime campanelle', 'When': 'Quando', 'Event': 'Evento', 'What happened': 'Esito',
@@ -218,6 +233,9 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuti di spostamento di %1',
   },
   'pt-BR': {
+    'Regular': 'Normal',
+    '"%1" is the name the Regular timetable is shown by. Choose another one.':
+      '“%1” já é o nome do horário dos demais dias. Escolha outro nome.',
     'Log out': 'Sair', 'Log in': 'Entrar', 'Password': 'Senha', 'Now': 'Agora',
     'Pause': 'Pausar', 'Run': 'Ativar', 'Stop All': 'Parar tudo', 'Outputs': 'Saídas',
     'Last bells': 'Últimos sinais', 'When': 'Quando', 'Event': 'Evento', 'What happened': 'Resultado',
@@ -273,6 +291,12 @@ const LANGUAGE = (() => {
 function t(text, ...args) {
   const said = (TEXTS[LANGUAGE] || {})[text] || text;
   return said.replace(/%(\d)/g, (all, n) => (args[n - 1] !== undefined ? String(args[n - 1]) : all));
+}
+
+// A timetable's name as the window shows it: Regular in the page's language.
+// The API and the file keep "Regular".
+function shown(timetable) {
+  return timetable === 'Regular' ? t('Regular') : timetable;
 }
 
 // The texts written in index.html, and the weekdays as the language names them.
@@ -493,12 +517,12 @@ function renderStatus(s, tts) {
   const playing = [];
   for (const tt of tts)
     for (const e of tt.events)
-      if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (tt.Name !== 'Regular' ? ' (' + tt.Name + ')' : ''));
+      if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (tt.Name !== 'Regular' ? ' (' + shown(tt.Name) + ')' : ''));
   $('playing').hidden = !playing.length;
   setText($('playing'), '▶ ' + t('Playing: %1', playing.join(', ')));
   setText($('next'), s.next);
   setText($('today'), s.today.dayOff !== undefined ? t('Today is a day off: %1', s.today.dayOff)
-                      : t('Today rings the timetable %1.', s.today.timetable));
+                      : t('Today rings the timetable %1.', shown(s.today.timetable)));
   setText($('sound'), s.soundProblem);
   $('pause').disabled = s.paused;
   $('run').disabled = !s.paused;
@@ -522,7 +546,7 @@ function renderHistory(entries) {
     if (!h) return emptyRow(t('No bell has rung yet.'), 3);
     const tr = el('tr');
     tr.append(el('td', format(new Date(h.Due), {}, 'toLocaleString'), 'when'));
-    tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + h.Timetable + ')' : ''), 'name'));
+    tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + shown(h.Timetable) + ')' : ''), 'name'));
     const what = t(h.Outcome) + (h.Reason ? ': ' + h.Reason : '');
     tr.append(el('td', what, 'wide ' + (h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed'))));
     return tr;
@@ -548,16 +572,16 @@ function timetableBlock(name) {
   minutes.min = '-1439';
   minutes.max = '1439';
   minutes.className = 'minutes';
-  minutes.setAttribute('aria-label', t('Minutes to shift %1 by', name));
+  minutes.setAttribute('aria-label', t('Minutes to shift %1 by', shown(name)));
   label.append(minutes);
   shift.append(label, t('min'), button(t('Shift'), () => shiftTimes(name, minutes)));
   tools.append(shift);
   if (name !== 'Regular')
     tools.append(button(t('Delete timetable'), () => {
-      if (confirm(t('Delete the timetable "%1"?', name)))
+      if (confirm(t('Delete the timetable "%1"?', shown(name))))
         act(() => api('DELETE', '/api/timetables/' + encodeURIComponent(name)));
     }, 'danger'));
-  root.append(el('h3', name), table, tools);
+  root.append(el('h3', shown(name)), table, tools);
   return { root, body: table.tBodies[0] };
 }
 
@@ -569,7 +593,7 @@ function shiftTimes(name, field) {
   }
   const how = m > 0 ? 'Move every event of the timetable "%1" %2 minutes later?'
                     : 'Move every event of the timetable "%1" %2 minutes earlier?';
-  if (!confirm(t(how, name, Math.abs(m)))) return;
+  if (!confirm(t(how, shown(name), Math.abs(m)))) return;
   act(() => api('POST', '/api/timetables/' + encodeURIComponent(name) + '/shift', { Minutes: m }));
 }
 
@@ -654,7 +678,7 @@ function renderCalendar(entries, tts) {
     const tr = el('tr');
     tr.append(el('td', dateText(d.From) + (d.To && d.To !== d.From ? ' – ' + dateText(d.To) : ''), 'when'));
     tr.append(el('td', d.Name, 'name'));
-    const what = d.Type === 'DayOff' ? t('No bells') : t('Rings %1', d.Timetable);
+    const what = d.Type === 'DayOff' ? t('No bells') : t('Rings %1', shown(d.Timetable));
     tr.append(el('td', what + (d.Problem ? ' — ' + d.Problem : ''), 'wide' + (d.Problem ? ' failed' : '')));
     const actions = el('td', null, 'actions');
     actions.append(button(t('Edit'), () => editEntry(d)),
@@ -668,7 +692,7 @@ function renderCalendar(entries, tts) {
   for (const select of [$('todayTimetable'), $('entryTimetable')]) {
     drawOnce(select, tts.map((tt) => tt.Name), () => {
       const chosen = select.value;
-      select.replaceChildren(...tts.map((tt) => { const o = el('option', tt.Name); o.value = tt.Name; return o; }));
+      select.replaceChildren(...tts.map((tt) => { const o = el('option', shown(tt.Name)); o.value = tt.Name; return o; }));
       if (chosen && tts.some((tt) => tt.Name === chosen)) select.value = chosen;
     });
   }
@@ -740,7 +764,7 @@ function chosenOutputs() {
 
 function openEvent(timetable, e) {
   editing = { timetable, event: e };
-  $('eventTitle').textContent = e ? t('Edit event') : t('New event in %1', timetable);
+  $('eventTitle').textContent = e ? t('Edit event') : t('New event in %1', shown(timetable));
   const at = e ? e.TimeSeconds : null;
   $('evTime').value = at === null ? '' : [Math.floor(at / 3600), Math.floor(at / 60) % 60, at % 60]
     .map((n) => String(n).padStart(2, '0')).join(':');
@@ -809,7 +833,13 @@ async function start() {
                                             Name: $('todayTimetable').value })));
   $('newTimetable').addEventListener('submit', (ev) => {
     ev.preventDefault();
-    act(async () => { await api('POST', '/api/timetables', { Name: $('newTimetableName').value }); $('newTimetableName').value = ''; });
+    const name = $('newTimetableName').value.trim();
+    // The name Regular is shown by here would show two of it.
+    if (shown('Regular') !== 'Regular' && name.toLocaleLowerCase() === shown('Regular').toLocaleLowerCase()) {
+      say(t('"%1" is the name the Regular timetable is shown by. Choose another one.', shown('Regular')));
+      return;
+    }
+    act(async () => { await api('POST', '/api/timetables', { Name: name }); $('newTimetableName').value = ''; });
   });
   $('entryType').addEventListener('change', showEntryMode);
   showEntryMode();
