@@ -18,12 +18,13 @@ build:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_TESTS=OFF -DTAVOLIN_WERROR=$(WERROR)
 	cmake --build $(RELEASE) -j $(JOBS)
 
-# The Debian package, in $(RELEASE)/package/, its contents listed and checked.
+# The Debian packages (the service, and the window on it), in $(RELEASE)/package/, their contents listed and checked.
 package:
 	scripts/install-deps --package
 	$(MAKE) --no-print-directory build
 	cd $(RELEASE) && cpack
-	sh tests/install/package_check.sh $$(ls -t $(RELEASE)/package/tavolin_*.deb | head -n 1)
+	sh tests/install/package_check.sh $$(ls -t $(RELEASE)/package/tavolin_*.deb | head -n 1) \
+	    $$(ls -t $(RELEASE)/package/tavolin-service_*.deb | head -n 1)
 
 # The test build: Debug with AddressSanitizer and UndefinedBehaviorSanitizer,
 # warnings as errors.
@@ -93,7 +94,7 @@ fuzz: deps-test
 # texts come in untranslated, texts gone from the sources go. The languages
 # are CMakeLists.txt's TAVOLIN_LANGUAGES; English's file keeps only plurals.
 LANGUAGES := $(shell sed -n 's/^set(TAVOLIN_LANGUAGES \(.*\))/\1/p' CMakeLists.txt)
-LUPDATE := /usr/lib/qt6/bin/lupdate -locations none -no-obsolete -extensions cpp,h texts storage engine core ui
+LUPDATE := /usr/lib/qt6/bin/lupdate -locations none -no-obsolete -extensions cpp,h texts storage engine core service ui
 translations: deps
 	$(LUPDATE) -ts $(patsubst %,translations/tavolin_%.ts,$(LANGUAGES))
 	$(LUPDATE) -pluralonly -ts translations/tavolin_en.ts

@@ -740,7 +740,7 @@ Spielt auf: %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>ein anderes Programm hat die Datei geändert, seit Tavolin sie gelesen hat</translation>
     </message>
     <message>
@@ -1052,7 +1052,6 @@ Spielt auf: %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Diese Tage umfassen %1 Tage, vom %2 bis zum %3: An jedem davon klingelt der Klingelplan „%4“. Ist das richtig?</translation>
     </message>
 </context>
@@ -1532,6 +1531,45 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Regulär</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Neues Passwort für die Webseite: </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Dasselbe Passwort noch einmal: </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>Es wurde kein Passwort eingegeben; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>Die beiden Passwörter sind verschieden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>Das Passwort braucht mindestens 8 Zeichen; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>Das Passwort ist gesetzt (%1). Die Webseite fragt ab jetzt danach; wer mit dem alten angemeldet war, meldet sich neu an.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>Das ist das Token „%1“; es wird nur jetzt angezeigt. Senden Sie es als &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>Das Token „%1“ ist widerrufen.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>Es gibt keine API-Tokens.</translation>
     </message>
 </context>
 </TS>

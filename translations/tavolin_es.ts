@@ -740,7 +740,7 @@ Suena en: %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>otro programa lo cambió desde que Tavolin lo leyó</translation>
     </message>
     <message>
@@ -1052,7 +1052,6 @@ Suena en: %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Estas fechas duran %1 días, del %2 al %3: el horario %4 sonará en cada uno de ellos. ¿Es correcto?</translation>
     </message>
 </context>
@@ -1532,6 +1531,45 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Habitual</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Nueva contraseña para la página web: </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>La misma contraseña otra vez: </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>No se indicó ninguna contraseña; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>Las dos contraseñas no coinciden; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>La contraseña necesita al menos 8 caracteres; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>La contraseña está establecida (%1). La página web la pide desde ahora; quien inició sesión con la anterior vuelve a iniciarla.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>Este es el token «%1»; solo se muestra ahora. Envíelo como &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>El token «%1» está revocado.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>No hay tokens de la API.</translation>
     </message>
 </context>
 </TS>

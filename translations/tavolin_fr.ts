@@ -740,7 +740,7 @@ Joue sur : %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>un autre programme l’a modifié depuis que Tavolin l’a lu</translation>
     </message>
     <message>
@@ -1052,7 +1052,6 @@ Joue sur : %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Ces dates durent %1 jours, du %2 au %3&#xa0;: l’horaire %4 sonne chacun de ces jours. Est-ce bien cela&#xa0;?</translation>
     </message>
 </context>
@@ -1532,6 +1531,45 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Habituel</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Nouveau mot de passe de la page web : </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Le même mot de passe à nouveau : </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>Aucun mot de passe n’a été donné ; rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>Les deux mots de passe diffèrent ; rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>Le mot de passe doit compter au moins 8 caractères ; rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>Le mot de passe est défini (%1). La page web le demande désormais ; qui s’était connecté avec l’ancien se reconnecte.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>Voici le jeton « %1 » ; il n’est affiché que maintenant. Envoyez-le sous la forme &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>Le jeton « %1 » est révoqué.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>Il n’y a aucun jeton d’API.</translation>
     </message>
 </context>
 </TS>

@@ -740,7 +740,7 @@ Suona su: %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>un altro programma lo ha modificato da quando Tavolin lo ha letto</translation>
     </message>
     <message>
@@ -1052,7 +1052,6 @@ Suona su: %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Queste date durano %1 giorni, dal %2 al %3: in ognuno di essi suona l&apos;orario %4. È corretto?</translation>
     </message>
 </context>
@@ -1532,6 +1531,45 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Abituale</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Nuova password per la pagina web: </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>La stessa password di nuovo: </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>Non è stata data alcuna password; non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>Le due password sono diverse; non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>La password deve avere almeno 8 caratteri; non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>La password è impostata (%1). La pagina web la chiede da ora in poi; chi era entrato con la vecchia accede di nuovo.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>Questo è il token «%1»; viene mostrato solo ora. Invialo come &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>Il token «%1» è revocato.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>Non ci sono token API.</translation>
     </message>
 </context>
 </TS>

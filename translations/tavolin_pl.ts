@@ -740,7 +740,7 @@ Odtwarzane na: %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>inny program zmienił go, odkąd Tavolin go odczytał</translation>
     </message>
     <message>
@@ -1056,7 +1056,6 @@ Odtwarzane na: %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Te daty obejmują %1 dni, od %2 do %3: w każdym z nich dzwoni plan „%4”. Czy to się zgadza?</translation>
     </message>
 </context>
@@ -1537,6 +1536,45 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Zwykły</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Nowe hasło do strony internetowej: </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>To samo hasło jeszcze raz: </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>Nie podano hasła; nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>Hasła się różnią; nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>Hasło musi mieć co najmniej 8 znaków; nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>Hasło jest ustawione (%1). Strona internetowa pyta o nie od teraz; kto był zalogowany starym, loguje się ponownie.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>To jest token „%1”; jest pokazywany tylko teraz. Wysyłaj go jako &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>Token „%1” został unieważniony.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>Nie ma tokenów API.</translation>
     </message>
 </context>
 </TS>

@@ -740,7 +740,7 @@ Toca em: %2</translation>
     </message>
     <message>
         <source>another program changed it since Tavolin read it</source>
-        <extracomment>Why a schedule was not saved, after "Could not save &lt;file&gt;: "</extracomment>
+        <extracomment>Why a schedule was not saved, after &quot;Could not save &lt;file&gt;: &quot;</extracomment>
         <translation>outro programa o alterou desde que o Tavolin o leu</translation>
     </message>
     <message>
@@ -1052,7 +1052,6 @@ Toca em: %2</translation>
     </message>
     <message>
         <source>These dates last %1 days, from %2 to %3: the %4 timetable rings on each of them. Is that right?</source>
-        <extracomment>%1 is the number of days, %2 and %3 the first and the last, %4 the timetable&apos;s name</extracomment>
         <translation>Estas datas duram %1 dias, de %2 a %3: o horário %4 toca em cada um deles. Está correto?</translation>
     </message>
 </context>
@@ -1532,6 +1531,45 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
         <source>Regular</source>
         <extracomment>The name of the timetable every date rings unless the calendar gives it another</extracomment>
         <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>WebAdmin</name>
+    <message>
+        <source>New password for the web page: </source>
+        <translation>Nova senha da página web: </translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>A mesma senha de novo: </translation>
+    </message>
+    <message>
+        <source>No password was given; nothing changed.</source>
+        <translation>Nenhuma senha foi informada; nada mudou.</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing changed.</source>
+        <translation>As duas senhas são diferentes; nada mudou.</translation>
+    </message>
+    <message>
+        <source>The password needs at least 8 characters; nothing changed.</source>
+        <translation>A senha precisa de pelo menos 8 caracteres; nada mudou.</translation>
+    </message>
+    <message>
+        <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
+        <translation>A senha está definida (%1). A página web pede por ela a partir de agora; quem entrou com a antiga entra de novo.</translation>
+    </message>
+    <message>
+        <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
+        <translation>Este é o token “%1”; ele só é mostrado agora. Envie-o como &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The token &quot;%1&quot; is revoked.</source>
+        <translation>O token “%1” foi revogado.</translation>
+    </message>
+    <message>
+        <source>There are no API tokens.</source>
+        <translation>Não há tokens da API.</translation>
     </message>
 </context>
 </TS>

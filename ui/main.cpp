@@ -1,101 +1,34 @@
-#include "command_line.h"
 #include "error_guard.h"
-#include "headless.h"
 #include "icons.h"
 #include "log.h"
 #include "main_window.h"
 #include "product.h"
+#include "service_main.h"
 #include "settings_location.h"
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "translations.h"
-#include "web_admin.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
 
 #include <optional>
 
-namespace {
-
-// The names the settings folder, the lock and --version go by.
-void NameApplication()
-{
-    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
-    QCoreApplication::setApplicationName(QLatin1String(kProductName));
-    QCoreApplication::setApplicationVersion(QLatin1String(kProductVersion));
-}
-
-int RunHeadless(int argc, char *argv[], const TOptions &Options)
-{
-    QCoreApplication app(argc, argv);
-    NameApplication();
-
-    TSingleInstance instance(SettingsPath(), TSingleInstance::TKind::Headless);
-    TSingleInstance::TOtherCopy other;
-    if (!instance.Claim(&other)) {
-        qCCritical(lcSchedule) << "Tavolin is already running; this copy ends so that no bell rings twice.";
-        return 1;
-    }
-    QObject::connect(&instance, &TSingleInstance::ActivationRequested, &app, [] {
-        qCInfo(lcSchedule) << "The window was asked for and told that Tavolin runs here without one.";
-    });
-    std::optional<TWebOptions> web;
-    const QString file = Options.SettingsFile.isEmpty() ? DefaultSettingsFile() : Options.SettingsFile;
-    if (!Options.Listen.isEmpty()) {
-        web.emplace();
-        if (const QString wrong = ParseListenAddress(Options.Listen, *web); !wrong.isEmpty()) {
-            qCCritical(lcSchedule).noquote() << "--listen:" << wrong;
-            return 1;
-        }
-        web->CertificateFile = Options.TlsCert;
-        web->KeyFile = Options.TlsKey;
-        web->Hosts = Options.ListenHosts;
-        web->Folder = QFileInfo(file).absolutePath();
-    }
-    THeadless schedule(file, web ? &*web : nullptr);
-    TShutdownSignals shutdown;
-    QObject::connect(&shutdown, &TShutdownSignals::Requested, &app, &QCoreApplication::quit);
-    if (const QString refused = schedule.Start(); !refused.isEmpty()) {
-        qCCritical(lcSchedule).noquote() << refused;
-        return 1;
-    }
-    return app.exec();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    // The log of a program that runs for months unattended: each line with
-    // its moment and its category. QT_MESSAGE_PATTERN, when set, decides.
-    if (!qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN"))
-        qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{category}: %{message}"));
-    LogOnOneLine();
+    StartLog();
     // Read before any application object: a window needs a display, and
     // --help, --version and --headless answer on a machine without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     TCommandLine commandLine;
-    if (!commandLine.Read(arguments)) {
-        QCoreApplication app(argc, argv);
-        NameApplication();
-        InstallTranslations(app);
-        TCommandLine translated; // its texts in the user's language, now that there is one
-        translated.Read(arguments);
-        return translated.Answer();
-    }
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, commandLine, arguments))
+        return *answered;
     const TOptions &options = commandLine.Options();
-    if (options.Administers()) {
-        QCoreApplication app(argc, argv);
-        NameApplication();
-        return AdministerWeb(options, options.SettingsFile.isEmpty() ? DefaultSettingsFile() : options.SettingsFile);
-    }
     if (options.Headless)
-        return RunHeadless(argc, argv, options);
+        return RunService(argc, argv, options);
 
     QApplication app(argc, argv);
     NameApplication();

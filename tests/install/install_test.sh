@@ -11,8 +11,10 @@ trap 'rm -rf "$prefix"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ -f "$prefix/bin/tavolin" ] && [ -x "$prefix/bin/tavolin" ] \
-    || fail "bin/tavolin is missing or not executable"
+for program in tavolin tavolin-service; do
+    [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] \
+        || fail "bin/$program is missing or not executable"
+done
 
 desktop=$prefix/share/applications/tavolin.desktop
 [ -f "$desktop" ] || fail "share/applications/tavolin.desktop is missing"
@@ -31,8 +33,8 @@ done
 [ -f "$hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon.svg"
 unit=$prefix/lib/systemd/user/tavolin.service
 [ -f "$unit" ] || fail "lib/systemd/user/tavolin.service is missing"
-[ "$(sed -n 's/^ExecStart=//p' "$unit")" = "$prefix/bin/tavolin --headless \$TAVOLIN_OPTIONS" ] \
-    || fail "the unit does not run $prefix/bin/tavolin --headless with the options of service.env"
+[ "$(sed -n 's/^ExecStart=//p' "$unit")" = "$prefix/bin/tavolin-service \$TAVOLIN_OPTIONS" ] \
+    || fail "the unit does not run $prefix/bin/tavolin-service with the options of service.env"
 grep -qx 'EnvironmentFile=-%h/.config/Kestrane/Tavolin/service.env' "$unit" \
     || fail "the unit does not read its options from service.env beside settings.xml"
 grep -qx 'WantedBy=default.target' "$unit" || fail "the unit is not wanted by default.target"

@@ -40,10 +40,14 @@ namespace {
 
 auto *const soundEnvironment = testsupport::UseSoundServer();
 
-// The real program, its output read as it comes.
+// The real program, its output read as it comes: the service's (which
+// links no widget library), or with TAVOLIN_EXE the window's.
 class Program : public testsupport::RunningProgram {
 public:
-    explicit Program(const QProcessEnvironment &env) : RunningProgram(QStringLiteral(TAVOLIN_EXE), env) {}
+    explicit Program(const QProcessEnvironment &env, const char *exe = TAVOLIN_SERVICE_EXE)
+        : RunningProgram(QString::fromUtf8(exe), env)
+    {
+    }
 };
 
 class HeadlessTest : public ::testing::Test {
@@ -231,7 +235,7 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
     service.start(arguments);
     ASSERT_TRUE(service.logged("Running 0 events from")) << service.log();
 
-    Program second(environment());
+    Program second(environment(), TAVOLIN_EXE); // the window's program runs it too, under the same lock
     second.start(arguments);
     ASSERT_TRUE(second.process().waitForFinished(10000));
     EXPECT_EQ(second.process().exitCode(), 1);
@@ -239,7 +243,7 @@ TEST_F(HeadlessTest, OneCopyRingsAtATime)
 
     QProcessEnvironment withDisplay = environment();
     withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    Program window(withDisplay);
+    Program window(withDisplay, TAVOLIN_EXE);
     window.start({QStringLiteral("--config"), file});
     EXPECT_TRUE(window.logged("already running without a window (tavolin --headless)")) << window.log();
     // Said in one line, which a service's would end with how to stop it.
@@ -261,7 +265,7 @@ TEST_F(HeadlessTest, AWindowStartedBesideTheServiceSaysHowToStopIt)
 
     QProcessEnvironment withDisplay = environment();
     withDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    Program window(withDisplay);
+    Program window(withDisplay, TAVOLIN_EXE);
     window.start({QStringLiteral("--config"), file});
     EXPECT_TRUE(window.logged("already running as a service")) << window.log();
     EXPECT_TRUE(window.logged("stop the service first: systemctl --user stop tavolin")) << window.log();
@@ -308,7 +312,7 @@ void HeadlessTest::listen(testsupport::RunningProgram &program, ServiceApi &api)
 {
     QProcess newToken;
     newToken.setProcessEnvironment(environment());
-    newToken.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--new-token"), QStringLiteral("script"),
+    newToken.start(QStringLiteral(TAVOLIN_SERVICE_EXE), {QStringLiteral("--new-token"), QStringLiteral("script"),
                                                  QStringLiteral("--config"), file});
     ASSERT_TRUE(newToken.waitForFinished(60000));
     ASSERT_EQ(newToken.exitCode(), 0) << newToken.readAllStandardError().toStdString();
@@ -461,7 +465,7 @@ TEST_F(HeadlessTest, AFloodOfConnectionsStopsNoBellAndThePageAnswersAfter)
     const QProcessEnvironment env = environment();
     QProcess setPassword;
     setPassword.setProcessEnvironment(env);
-    setPassword.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--set-password"), QStringLiteral("--config"), file});
+    setPassword.start(QStringLiteral(TAVOLIN_SERVICE_EXE), {QStringLiteral("--set-password"), QStringLiteral("--config"), file});
     setPassword.write("bells at the door\nbells at the door\n");
     setPassword.closeWriteChannel();
     ASSERT_TRUE(setPassword.waitForFinished(60000));

@@ -109,13 +109,27 @@ TEST_F(CommandsTest, EditMovesTheEventAndCancelChangesNothing)
     EXPECT_EQ(cell(*w, 2, TScheduleGrid::colTime), TimeText(600));
 }
 
-TEST_F(CommandsTest, EditingAPlayingEventStopsItFirst)
+// A playing event edited so that it sounds the same (renamed) plays on; one
+// given another file is stopped first.
+TEST_F(CommandsTest, EditingAPlayingEventStopsItOnlyForAnotherSound)
 {
     const uint32_t stream = ringA();
     choose(1);
-    withDialog("actEditEvent", [](QWidget &d) { click(d, "btOK"); });
-    const auto calls = audio.calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "BASS_ChannelStop(" + std::to_string(stream) + ")"), calls.end());
+    auto stops = [&] {
+        const auto calls = audio.calls();
+        return std::count(calls.begin(), calls.end(), "BASS_ChannelStop(" + std::to_string(stream) + ")");
+    };
+    withDialog("actEditEvent", [](QWidget &d) {
+        Named<QLineEdit>(d, "edName")->setText(QStringLiteral("A, renamed"));
+        click(d, "btOK");
+    });
+    EXPECT_EQ(stops(), 0);
+    EXPECT_TRUE(action(*w, "actStopAll")->isEnabled()) << "it still plays";
+    withDialog("actEditEvent", [this](QWidget &d) {
+        Named<QLineEdit>(d, "edAudioFile")->setText(sound(QStringLiteral("b.wav")));
+        click(d, "btOK");
+    });
+    EXPECT_EQ(stops(), 1);
     EXPECT_FALSE(action(*w, "actStopAll")->isEnabled());
 }
 

@@ -111,7 +111,7 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
                   QStringList{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
                               QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("texts"),
                               QStringLiteral("storage"), QStringLiteral("engine"), QStringLiteral("core"),
-                              QStringLiteral("ui"), QStringLiteral("-ts")} +
+                              QStringLiteral("service"), QStringLiteral("ui"), QStringLiteral("-ts")} +
                       files.mid(0, kLanguages.size()));
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
@@ -231,6 +231,22 @@ TEST_P(TranslatedTest, TheWindowSpeaksTheLanguage)
     EXPECT_TRUE(printed.contains(QCoreApplication::translate("TCommandLine", "Plays audio files at fixed times of day.")))
         << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Plays audio files"))) << printed.toStdString();
+    EXPECT_EQ(help.readAllStandardError(), QByteArray()) << "the help alone, no line of the log";
+
+    // Setting the web page's password, from a script: its words too.
+    QTemporaryDir folder;
+    QProcess password;
+    password.setProcessEnvironment(env);
+    password.start(QStringLiteral(TAVOLIN_EXE), {QStringLiteral("--set-password"), QStringLiteral("--config"),
+                                                 folder.filePath(QStringLiteral("settings.xml"))});
+    password.write("bells at the door\nbells at the gate\n");
+    password.closeWriteChannel();
+    ASSERT_TRUE(password.waitForFinished(20000));
+    EXPECT_EQ(password.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(password.readAllStandardError()).trimmed(),
+              QCoreApplication::translate("WebAdmin", "The two passwords differ; nothing changed."));
+    EXPECT_NE(QCoreApplication::translate("WebAdmin", "The two passwords differ; nothing changed."),
+              QStringLiteral("The two passwords differ; nothing changed."));
 }
 
 // At 700×300 no label, button or column title of the window is narrower

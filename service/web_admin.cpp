@@ -2,6 +2,7 @@
 
 #include "web_auth.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -16,12 +17,12 @@ namespace {
 
 // A line from the terminal, not shown as it is typed; from a pipe, a line
 // as it comes (a script that sets the password).
-std::optional<QByteArray> ReadSecret(const char *Prompt)
+std::optional<QByteArray> ReadSecret(const QString &Prompt)
 {
     const bool terminal = ::isatty(STDIN_FILENO);
     termios before{};
     if (terminal) {
-        std::fprintf(stderr, "%s", Prompt);
+        std::fprintf(stderr, "%s", qPrintable(Prompt));
         std::fflush(stderr);
         ::tcgetattr(STDIN_FILENO, &before);
         termios quiet = before;
@@ -39,6 +40,17 @@ std::optional<QByteArray> ReadSecret(const char *Prompt)
     return QByteArray::fromStdString(line);
 }
 
+// In the user's language; English when it has none.
+QString Said(const char *Text)
+{
+    return QCoreApplication::translate("WebAdmin", Text);
+}
+
+void Print(const QString &Line)
+{
+    std::printf("%s\n", qPrintable(Line));
+}
+
 int Fail(const QString &Why)
 {
     std::fprintf(stderr, "%s\n", qPrintable(Why));
@@ -51,18 +63,19 @@ int AdministerWeb(const TOptions &Options, const QString &SettingsFile)
 {
     const QString folder = QFileInfo(SettingsFile).absolutePath();
     if (Options.SetPassword) {
-        const std::optional<QByteArray> first = ReadSecret("New password for the web page: ");
-        const std::optional<QByteArray> second = first ? ReadSecret("The same again: ") : std::nullopt;
+        const std::optional<QByteArray> first = ReadSecret(Said(QT_TRANSLATE_NOOP("WebAdmin", "New password for the web page: ")));
+        const std::optional<QByteArray> second = first ? ReadSecret(Said(QT_TRANSLATE_NOOP("WebAdmin", "The same password again: "))) : std::nullopt;
         if (!first || !second)
-            return Fail(QStringLiteral("No password was given; nothing changed."));
+            return Fail(Said(QT_TRANSLATE_NOOP("WebAdmin", "No password was given; nothing changed.")));
         if (*first != *second)
-            return Fail(QStringLiteral("The two passwords differ; nothing changed."));
+            return Fail(Said(QT_TRANSLATE_NOOP("WebAdmin", "The two passwords differ; nothing changed.")));
         if (first->size() < 8)
-            return Fail(QStringLiteral("The password needs at least 8 characters; nothing changed."));
+            return Fail(Said(QT_TRANSLATE_NOOP("WebAdmin", "The password needs at least 8 characters; nothing changed.")));
         if (const QString failed = TWebAuth::SetPassword(folder, *first); !failed.isEmpty())
             return Fail(failed);
-        std::printf("The password is set (%s). It holds for the running service at its next login.\n",
-                    qPrintable(TWebAuth::PasswordFile(folder)));
+        Print(Said(QT_TRANSLATE_NOOP("WebAdmin", "The password is set (%1). The web page asks for it from now on; "
+                                                 "whoever logged in with the old one logs in again."))
+                  .arg(TWebAuth::PasswordFile(folder)));
         return 0;
     }
     if (!Options.NewToken.isEmpty()) {
@@ -70,15 +83,16 @@ int AdministerWeb(const TOptions &Options, const QString &SettingsFile)
         if (const QString failed = TWebAuth::NewToken(folder, Options.NewToken, &token); !failed.isEmpty())
             return Fail(failed);
         std::printf("%s\n", qPrintable(token));
-        std::fprintf(stderr, "This is the token \"%s\"; it is shown only now. Send it as "
-                             "\"Authorization: Bearer <token>\".\n",
-                     qPrintable(Options.NewToken.trimmed()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Said(QT_TRANSLATE_NOOP("WebAdmin", "This is the token \"%1\"; it is shown only now. "
+                                                                   "Send it as \"Authorization: Bearer <token>\"."))
+                                    .arg(Options.NewToken.trimmed())));
         return 0;
     }
     if (!Options.RevokeToken.isEmpty()) {
         if (const QString failed = TWebAuth::RevokeToken(folder, Options.RevokeToken); !failed.isEmpty())
             return Fail(failed);
-        std::printf("The token \"%s\" is revoked.\n", qPrintable(Options.RevokeToken.trimmed()));
+        Print(Said(QT_TRANSLATE_NOOP("WebAdmin", "The token \"%1\" is revoked.")).arg(Options.RevokeToken.trimmed()));
         return 0;
     }
     QString error;
@@ -86,7 +100,7 @@ int AdministerWeb(const TOptions &Options, const QString &SettingsFile)
     if (!error.isEmpty())
         return Fail(error);
     if (tokens.isEmpty())
-        std::printf("There are no API tokens.\n");
+        Print(Said(QT_TRANSLATE_NOOP("WebAdmin", "There are no API tokens.")));
     for (const TWebAuth::TTokenInfo &t : tokens)
         std::printf("%s\t%s\n", qPrintable(t.Name), qPrintable(t.Created));
     return 0;

@@ -8,5 +8,6 @@
 class QCoreApplication;
 
 // Installs the translators for the languages of QLocale() into `App`, which
-// owns them, in place of any installed before. Logs the language chosen.
-void InstallTranslations(QCoreApplication &App);
+// owns them, in place of any installed before. Logs the language chosen,
+// unless `Log` is false (a command that only prints, as --help).
+void InstallTranslations(QCoreApplication &App, bool Log = true);

@@ -28,8 +28,8 @@ TCommandLine::TCommandLine()
                 tr("name")),
       fListTokens(QStringLiteral("list-tokens"), tr("Lists the API tokens.")),
       fRevokeToken(QStringLiteral("revoke-token"), tr("Revokes the API token called <name>."), tr("name")),
-      fHelp({QStringLiteral("h"), QStringLiteral("help")}, tr("Displays help on commandline options.")),
-      fVersion({QStringLiteral("v"), QStringLiteral("version")}, tr("Displays version information."))
+      fHelp(QStringList() << QStringLiteral("h") << QStringLiteral("help"), tr("Displays help on commandline options.")),
+      fVersion(QStringList() << QStringLiteral("v") << QStringLiteral("version"), tr("Displays version information."))
 {
     fParser.setApplicationDescription(tr("Plays audio files at fixed times of day."));
     fParser.addOption(fHelp);

@@ -26,7 +26,7 @@ QTranslator *Load(QCoreApplication &App, const QLocale &Locale, const QString &N
 
 } // namespace
 
-void InstallTranslations(QCoreApplication &App)
+void InstallTranslations(QCoreApplication &App, bool Log)
 {
     for (QTranslator *old : App.findChildren<QTranslator *>(QLatin1String(kOurs), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(old);
@@ -40,10 +40,11 @@ void InstallTranslations(QCoreApplication &App)
     const QTranslator *own = Load(App, locale, name, ours);
     if (!own)
         own = Load(App, QLocale(QLocale::English), name, ours);
-    if (!Load(App, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    if (!Load(App, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && Log &&
         own && !own->language().startsWith(QLatin1String("en")))
         qCInfo(lcSchedule).noquote() << "Qt's own texts have no translation for" << own->language()
                                      << "in" << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    qCInfo(lcSchedule).noquote() << "Languages asked for:" << locale.uiLanguages().join(QStringLiteral(", "))
-                                 << "- shown in:" << (own ? own->language() : QStringLiteral("en"));
+    if (Log)
+        qCInfo(lcSchedule).noquote() << "Languages asked for:" << locale.uiLanguages().join(QStringLiteral(", "))
+                                     << "- shown in:" << (own ? own->language() : QStringLiteral("en"));
 }

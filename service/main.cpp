@@ -1,0 +1,16 @@
+// tavolin-service: the schedule without a window, for a server or a systemd
+// unit; it needs neither a display nor the widget libraries.
+
+#include "service_main.h"
+
+int main(int argc, char *argv[])
+{
+    StartLog();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    TCommandLine commandLine;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, commandLine, arguments))
+        return *answered;
+    return RunService(argc, argv, commandLine.Options());
+}
