@@ -22,12 +22,14 @@ let clockBase = null; // {ms: the machine's time, at: performance.now() when it 
 let clockTimer = 0;
 let refreshes = 0; // started, so that an older answer never draws over a newer one
 let drawn = 0;
+let unreachable = false; // the last reading failed, and said so
 
 // The page's own texts in the languages the program has, with the window's
 // terms; English is the key. What the machine says (the next bell, a
 // failure's reason, a refusal) comes as the machine writes it.
 const TEXTS = {
   de: {
+    'The bell machine does not answer.': 'Der Klingelrechner antwortet nicht.',
     'Regular': 'Regulär',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '„%1“ ist schon der Name des Klingelplans, der an allen übrigen Tagen gilt. Wählen Sie einen anderen Namen.',
@@ -35,7 +37,7 @@ const TEXTS = {
     'Pause': 'Anhalten', 'Run': 'Starten', 'Stop All': 'Alle stoppen', 'Outputs': 'Ausgaben',
     'Last bells': 'Letzte Klingelzeichen', 'When': 'Wann', 'Event': 'Ereignis', 'What happened': 'Ergebnis',
     'Timetables': 'Klingelpläne', 'New timetable': 'Neuer Klingelplan', 'Add': 'Hinzufügen', 'Calendar': 'Kalender',
-    'Dates': 'Tage', 'Name': 'Name', 'What': 'Was', 'No bells today': 'Heute kein Klingeln',
+    'Dates': 'Tage', 'Name': 'Name', 'What': 'Was', 'No bells today': 'Heute kein Klingeln', '%1 today': 'Heute %1',
     'Use timetable': 'Klingelplan', 'today': 'heute verwenden', 'Add a day off or special day': 'Freien Tag oder Sondertag hinzufügen',
     'Day off': 'Freier Tag', 'Special day': 'Sondertag', 'From': 'Von', 'To': 'Bis', 'Cancel': 'Abbrechen',
     'Time': 'Zeit', 'Days': 'Wochentage', 'Audio file (on the bell machine)': 'Audiodatei (auf dem Klingelrechner)',
@@ -69,6 +71,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuten, um die %1 verschoben wird',
   },
   pl: {
+    'The bell machine does not answer.': 'Komputer dzwonków nie odpowiada.',
     'Regular': 'Zwykły',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '„%1” to już nazwa planu obowiązującego w pozostałe dni. Wybierz inną nazwę.',
@@ -76,7 +79,7 @@ const TEXTS = {
     'Pause': 'Wstrzymaj', 'Run': 'Uruchom', 'Stop All': 'Zatrzymaj wszystko', 'Outputs': 'Wyjścia',
     'Last bells': 'Ostatnie dzwonki', 'When': 'Kiedy', 'Event': 'Zdarzenie', 'What happened': 'Wynik',
     'Timetables': 'Plany', 'New timetable': 'Nowy plan', 'Add': 'Dodaj', 'Calendar': 'Kalendarz',
-    'Dates': 'Dni', 'Name': 'Nazwa', 'What': 'Co', 'No bells today': 'Dziś bez dzwonków',
+    'Dates': 'Dni', 'Name': 'Nazwa', 'What': 'Co', 'No bells today': 'Dziś bez dzwonków', '%1 today': '%1 (dziś)',
     'Use timetable': 'Plan', 'today': 'na dziś', 'Add a day off or special day': 'Dodaj dzień wolny lub dzień specjalny',
     'Day off': 'Dzień wolny', 'Special day': 'Dzień specjalny', 'From': 'Od', 'To': 'Do', 'Cancel': 'Anuluj',
     'Time': 'Godzina', 'Days': 'Dni tygodnia', 'Audio file (on the bell machine)': 'Plik dźwiękowy (na komputerze dzwonków)',
@@ -110,6 +113,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuty przesunięcia planu %1',
   },
   fr: {
+    'The bell machine does not answer.': 'L\'ordinateur des sonneries ne répond pas.',
     'Regular': 'Habituel',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '« %1 » est déjà le nom de l’horaire des autres jours. Choisissez-en un autre.',
@@ -117,7 +121,7 @@ const TEXTS = {
     'Pause': 'Suspendre', 'Run': 'Lancer', 'Stop All': 'Tout arrêter', 'Outputs': 'Sorties',
     'Last bells': 'Dernières sonneries', 'When': 'Quand', 'Event': 'Événement', 'What happened': 'Résultat',
     'Timetables': 'Horaires', 'New timetable': 'Nouvel horaire', 'Add': 'Ajouter', 'Calendar': 'Calendrier',
-    'Dates': 'Dates', 'Name': 'Nom', 'What': 'Quoi', 'No bells today': 'Aucune sonnerie aujourd\'hui',
+    'Dates': 'Dates', 'Name': 'Nom', 'What': 'Quoi', 'No bells today': 'Pas de sonnerie aujourd\'hui', '%1 today': '%1 aujourd\'hui',
     'Use timetable': 'Horaire', 'today': 'pour aujourd\'hui', 'Add a day off or special day': 'Ajouter un jour de congé ou un jour spécial',
     'Day off': 'Jour de congé', 'Special day': 'Jour spécial', 'From': 'Début', 'To': 'Fin', 'Cancel': 'Annuler',
     'Time': 'Heure', 'Days': 'Jours de l\'événement', 'Audio file (on the bell machine)': 'Fichier audio (sur l\'ordinateur des sonneries)',
@@ -151,6 +155,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutes de décalage de %1',
   },
   es: {
+    'The bell machine does not answer.': 'El equipo de los timbres no responde.',
     'Regular': 'Habitual',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '«%1» ya es el nombre del horario que rige los demás días. Elija otro nombre.',
@@ -158,7 +163,7 @@ const TEXTS = {
     'Pause': 'Pausar', 'Run': 'Activar', 'Stop All': 'Detener todo', 'Outputs': 'Salidas',
     'Last bells': 'Últimos timbres', 'When': 'Cuándo', 'Event': 'Evento', 'What happened': 'Resultado',
     'Timetables': 'Horarios', 'New timetable': 'Nuevo horario', 'Add': 'Agregar', 'Calendar': 'Calendario',
-    'Dates': 'Fechas', 'Name': 'Nombre', 'What': 'Qué', 'No bells today': 'Hoy sin timbres',
+    'Dates': 'Fechas', 'Name': 'Nombre', 'What': 'Qué', 'No bells today': 'Sin timbres hoy', '%1 today': 'Hoy: %1',
     'Use timetable': 'Horario', 'today': 'para hoy', 'Add a day off or special day': 'Agregar un día libre o un día especial',
     'Day off': 'Día libre', 'Special day': 'Día especial', 'From': 'Desde', 'To': 'Hasta', 'Cancel': 'Cancelar',
     'Time': 'Hora', 'Days': 'Días del evento', 'Audio file (on the bell machine)': 'Archivo de audio (en el equipo de los timbres)',
@@ -192,6 +197,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutos para desplazar %1',
   },
   it: {
+    'The bell machine does not answer.': 'Il computer delle campanelle non risponde.',
     'Regular': 'Abituale',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '«%1» è già il nome dell\'orario degli altri giorni. Scegliere un altro nome.',
@@ -199,7 +205,7 @@ const TEXTS = {
     'Pause': 'Pausa', 'Run': 'Avvia', 'Stop All': 'Ferma tutto', 'Outputs': 'Uscite',
     'Last bells': 'Ultime campanelle', 'When': 'Quando', 'Event': 'Evento', 'What happened': 'Esito',
     'Timetables': 'Orari', 'New timetable': 'Nuovo orario', 'Add': 'Aggiungi', 'Calendar': 'Calendario',
-    'Dates': 'Date', 'Name': 'Nome', 'What': 'Cosa', 'No bells today': 'Oggi nessuna campanella',
+    'Dates': 'Date', 'Name': 'Nome', 'What': 'Cosa', 'No bells today': 'Nessuna campanella oggi', '%1 today': '%1 oggi',
     'Use timetable': 'Orario', 'today': 'per oggi', 'Add a day off or special day': 'Aggiungi un giorno festivo o un giorno speciale',
     'Day off': 'Giorno festivo', 'Special day': 'Giorno speciale', 'From': 'Dal', 'To': 'Al', 'Cancel': 'Annulla',
     'Time': 'Ora', 'Days': 'Giorni dell\'evento', 'Audio file (on the bell machine)': 'File audio (sul computer delle campanelle)',
@@ -233,6 +239,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuti di spostamento di %1',
   },
   'pt-BR': {
+    'The bell machine does not answer.': 'O computador dos sinais não responde.',
     'Regular': 'Normal',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
       '“%1” já é o nome do horário dos demais dias. Escolha outro nome.',
@@ -240,7 +247,7 @@ const TEXTS = {
     'Pause': 'Pausar', 'Run': 'Ativar', 'Stop All': 'Parar tudo', 'Outputs': 'Saídas',
     'Last bells': 'Últimos sinais', 'When': 'Quando', 'Event': 'Evento', 'What happened': 'Resultado',
     'Timetables': 'Horários', 'New timetable': 'Novo horário', 'Add': 'Adicionar', 'Calendar': 'Calendário',
-    'Dates': 'Datas', 'Name': 'Nome', 'What': 'O quê', 'No bells today': 'Sem sinais hoje',
+    'Dates': 'Datas', 'Name': 'Nome', 'What': 'O quê', 'No bells today': 'Sem sinais hoje', '%1 today': '%1 hoje',
     'Use timetable': 'Horário', 'today': 'para hoje', 'Add a day off or special day': 'Adicionar dia de folga ou dia especial',
     'Day off': 'Dia de folga', 'Special day': 'Dia especial', 'From': 'De', 'To': 'Até', 'Cancel': 'Cancelar',
     'Time': 'Hora', 'Days': 'Dias do evento', 'Audio file (on the bell machine)': 'Arquivo de áudio (no computador dos sinais)',
@@ -436,8 +443,13 @@ async function api(method, path, body) {
     if (revision) headers['If-Match'] = revision;
   }
   if (body !== undefined) headers['Content-Type'] = 'application/json';
-  const r = await fetch(path, { method, headers, credentials: 'same-origin',
-                                body: body === undefined ? undefined : JSON.stringify(body) });
+  let r;
+  try {
+    r = await fetch(path, { method, headers, credentials: 'same-origin',
+                            body: body === undefined ? undefined : JSON.stringify(body) });
+  } catch (e) {
+    throw new Error(t('The bell machine does not answer.'));
+  }
   let data = null;
   try { data = await r.json(); } catch (e) { data = null; }
   if (r.status === 401) { showLogin(); throw new Error((data && data.error) || t('Log in first.')); }
@@ -453,6 +465,7 @@ function say(what) {
 async function act(work) {
   try {
     say(null);
+    unreachable = false;
     await work();
   } catch (e) {
     say(e);
@@ -489,8 +502,9 @@ async function refresh() {
     renderHistory(history);
     renderTimetables(tts, s);
     renderCalendar(calendar, tts);
+    if (unreachable) { unreachable = false; say(null); }
   } catch (e) {
-    if (!$('app').hidden) say(e);
+    if (!$('app').hidden) { unreachable = true; say(e); }
   }
 }
 
@@ -830,7 +844,7 @@ async function start() {
     act(() => api('POST', '/api/calendar', { Type: 'DayOff', From: today(), Name: t('No bells today') })));
   $('useToday').addEventListener('click', () =>
     act(() => api('POST', '/api/calendar', { Type: 'SpecialDay', From: today(), Timetable: $('todayTimetable').value,
-                                            Name: $('todayTimetable').value })));
+                                            Name: t('%1 today', shown($('todayTimetable').value)) })));
   $('newTimetable').addEventListener('submit', (ev) => {
     ev.preventDefault();
     const name = $('newTimetableName').value.trim();
