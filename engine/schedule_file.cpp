@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -357,6 +358,13 @@ void ReadEvent(TEvent &e, pugi::xml_node Node)
     for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
         if (IsOwnOutput(c))
             e.Outputs << QString::fromUtf8(c.first_attribute().value());
+    // A later version's settings are written back as they came.
+    static constexpr const char *kRead[] = {"TimeSeconds", "Name", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun",
+                                            "AudioFile", "Volume"};
+    e.Kept.Attributes.clear();
+    for (pugi::xml_attribute a = Node.first_attribute(); a; a = a.next_attribute())
+        if (std::none_of(std::begin(kRead), std::end(kRead), [&](const char *n) { return std::strcmp(n, a.name()) == 0; }))
+            e.Kept.Attributes.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
 }
 
 // Adds the ten attributes to Element, the volume when it is not 100, and
@@ -380,6 +388,8 @@ void WriteEvent(const TEvent &e, pugi::xml_node Element)
         WriteStrAttribute(Element, "Volume", *e.UnreadableVolume);
     else if (e.Volume != 100)
         WriteIntAttribute(Element, "Volume", e.Volume);
+    for (const auto &[name, value] : e.Kept.Attributes)
+        Element.append_attribute(name.constData()).set_value(value.toUtf8().constData());
     const pugi::xml_node kept = Element.first_child();
     for (const QString &name : e.Outputs) {
         pugi::xml_node output = kept ? Element.insert_child_before("Output", kept) : Element.append_child("Output");

@@ -810,7 +810,11 @@ TEST_F(AudioLayerTest, EachCreatorOpensOnlyItsOwnContainers)
     EXPECT_EQ(BASS_MP4_StreamCreateFile(false, wav.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_StreamCreateFile(false, path("bell.flac").c_str(), 0, 0, 0), 0u);
     // Said so that a user knows what to do, not as FFmpeg's "Invalid argument".
-    EXPECT_EQ(std::string(AudioLastError()).rfind(path("bell.flac") + " is not a sound file that Tavolin can read (", 0), 0u)
+    EXPECT_EQ(std::string(AudioLastError()),
+              path("bell.flac") + " holds FLAC sound, which Tavolin plays only from a file whose name ends in .flac");
+    const std::string text = testsupport::WriteBytes(media->path(), QStringLiteral("text.wav"), "no sound").toStdString();
+    EXPECT_EQ(BASS_StreamCreateFile(false, text.c_str(), 0, 0, 0), 0u);
+    EXPECT_EQ(std::string(AudioLastError()).rfind(text + " is not a sound file that Tavolin can read (", 0), 0u)
         << AudioLastError();
 }
 

@@ -413,7 +413,8 @@ TEST_F(ScheduleFileTest, WhatIsNotReadIsKeptWhereItStands)
         "no&#xD800;te&#x110000;</Event><?later ?></Events>"
         "<DaysOff><!-- autumn --><DayOff From=\"2027-10-25\" Name=\"&hol;\"><Source>ics&#X00000dfff;</Source></DayOff>"
         "<DayOff From=\"2027-10-26\" Name=\"&far;\"/>tail</DaysOff>"
-        "<Timetables><!-- exams --><Timetable Name=\"Exam\"><Event TimeSeconds=\"36000\"/><!-- end --></Timetable>"
+        "<Timetables><!-- exams --><Timetable Name=\"Exam\"><Event TimeSeconds=\"36000\" FadeOutSeconds=\"5\" "
+        "Voice=\"de &amp; en\" Mon=\"0\"/><!-- end --></Timetable>"
         "</Timetables></Schedule>",
         QStringLiteral("test"));
     ASSERT_EQ(s.Regular().Events.Count(), 1) << "a comment or an instruction is no event";
@@ -435,7 +436,9 @@ TEST_F(ScheduleFileTest, WhatIsNotReadIsKeptWhereItStands)
           "<Output Name=\"Yard\" />no\xEF\xBF\xBDte\xEF\xBF\xBD</Event>\r\n    <?later ?>\r\n  </Events>",
           "<!-- autumn -->\r\n    <DayOff From=\"2027-10-25\" Name=\"Half &quot;term&quot;\">",
           "<Source>ics\xEF\xBF\xBD</Source>", "Name=\"&amp;far;\" />tail</DaysOff>",
-          "<!-- exams -->\r\n    <Timetable Name=\"Exam\">", "<!-- end -->\r\n    </Timetable>"})
+          "<!-- exams -->\r\n    <Timetable Name=\"Exam\">", "<!-- end -->\r\n    </Timetable>",
+          // A later version's settings of an event, after those Tavolin reads.
+          "AudioFile=\"\" FadeOutSeconds=\"5\" Voice=\"de &amp; en\" />"})
         EXPECT_TRUE(saved.contains(kept)) << kept << "\n" << saved.toStdString();
     TSchedule again(&clock);
     TScheduleFile::LoadFromBytes(again, saved, QStringLiteral("test"));
