@@ -471,8 +471,10 @@ QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
         return Say(Text::EntryCannotChange).arg(problem);
     TCalendarEntry &d = fSchedule->Calendar.Items[Index];
     TKeptXml kept = std::move(d.Kept); // what the file had around it stays
+    const int32_t id = d.Id;           // and which entry it is
     d = Entry;
     d.Kept = std::move(kept);
+    d.Id = id;
     Commit();
     return {};
 }

@@ -4,6 +4,20 @@
 
 #include <QLocale>
 
+int32_t NewCalendarEntryId()
+{
+    static int32_t last = 0; // the UI thread's
+    return ++last;
+}
+
+qsizetype TCalendar::IndexOf(int32_t Id) const
+{
+    for (size_t i = 0; i < Items.size(); ++i)
+        if (Items[i].Id == Id)
+            return qsizetype(i);
+    return -1;
+}
+
 const TCalendarEntry *TCalendar::DayOffOn(QDate Day) const
 {
     for (const TCalendarEntry &d : Items)

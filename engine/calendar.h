@@ -25,7 +25,13 @@
 
 using TStoredAttributes = std::vector<std::pair<QByteArray, QString>>;
 
+// A new id for a calendar entry, never given before in this run.
+int32_t NewCalendarEntryId();
+
 struct TCalendarEntry {
+    // Which entry this is for as long as it exists (the web API's id): a
+    // copy has its original's, a new entry a new one. Not in the file.
+    int32_t Id = NewCalendarEntryId();
     QDate From, To; // both included
     QString Name;
     // A day off rings nothing; a special day rings its timetable.
@@ -53,6 +59,8 @@ public:
     // Days off and special days; each kind in the file's order.
     std::vector<TCalendarEntry> Items;
 
+    // Where the entry with id `Id` stands in Items; -1 when none has it.
+    qsizetype IndexOf(int32_t Id) const;
     // The first day off that covers `Day`, or nullptr.
     const TCalendarEntry *DayOffOn(QDate Day) const;
     bool Contains(QDate Day) const { return DayOffOn(Day) != nullptr; }

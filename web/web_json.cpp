@@ -159,10 +159,10 @@ QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t>
     return {};
 }
 
-QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, size_t Index, const QString &Problem)
+QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, int32_t Id, const QString &Problem)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("id"), qint64(Index));
+    o.insert(QStringLiteral("id"), qint64(Id));
     o.insert(QStringLiteral("Type"), Entry.SpecialDay ? QStringLiteral("SpecialDay") : QStringLiteral("DayOff"));
     o.insert(QStringLiteral("From"), Entry.From.isValid() ? QJsonValue(IsoDate(Entry.From)) : QJsonValue());
     o.insert(QStringLiteral("To"), Entry.To.isValid() ? QJsonValue(IsoDate(Entry.To)) : QJsonValue());

@@ -46,7 +46,7 @@ QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t>
 //   {"id": 2, "Type": "DayOff", "From": "2027-06-17", "To": "2027-06-17", "Name": "Staff day"}
 //   {"id": 3, "Type": "SpecialDay", …, "Timetable": "Exam day"}
 // "Problem" says why an entry counts for nothing.
-QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, size_t Index, const QString &Problem);
+QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, int32_t Id, const QString &Problem);
 // A whole entry: Type, From and Name are needed, To is From when absent,
 // Timetable for a special day only.
 QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry);

@@ -358,7 +358,8 @@ QJsonArray TWebServer::Calendar() const
     QJsonArray out;
     const TSchedule &s = fCore.Schedule();
     for (size_t i = 0; i < s.Calendar.Items.size(); ++i)
-        out.append(WebJson::FromCalendarEntry(s.Calendar.Items[i], i, s.Calendar.Problem(s.Calendar.Items[i], s.Timetables)));
+        out.append(WebJson::FromCalendarEntry(s.Calendar.Items[i], s.Calendar.Items[i].Id,
+                                              s.Calendar.Problem(s.Calendar.Items[i], s.Timetables)));
     return out;
 }
 
@@ -742,21 +743,24 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/calendar/<arg>"), Method::Put, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
+            // By the entry's own id: another's deletion meanwhile changes no other day.
             const std::optional<int> id = IdIn(idText);
-            if (!id || *id < 0 || size_t(*id) >= fCore.Schedule().Calendar.Items.size())
+            const qsizetype at = id ? fCore.Schedule().Calendar.IndexOf(*id) : -1;
+            if (at < 0)
                 return NoEntry(idText);
             TCalendarEntry entry;
             if (const QString wrong = WebJson::ToCalendarEntry(body, entry); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
-            return Answer(fCore.ChangeCalendarEntry(size_t(*id), entry), [&] { return Json(Calendar()); });
+            return Answer(fCore.ChangeCalendarEntry(size_t(at), entry), [&] { return Json(Calendar()); });
         });
     });
     http.route(QStringLiteral("/api/calendar/<arg>"), Method::Delete, [this](const QString &idText, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
             const std::optional<int> id = IdIn(idText);
-            if (!id || *id < 0 || size_t(*id) >= fCore.Schedule().Calendar.Items.size())
+            const qsizetype at = id ? fCore.Schedule().Calendar.IndexOf(*id) : -1;
+            if (at < 0)
                 return NoEntry(idText);
-            return Answer(fCore.DeleteCalendarEntry(size_t(*id)), [&] { return Json(Calendar()); });
+            return Answer(fCore.DeleteCalendarEntry(size_t(at)), [&] { return Json(Calendar()); });
         });
     });
 }

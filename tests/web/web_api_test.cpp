@@ -194,8 +194,8 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
         {"PUT", event, R"({"Name": "Renamed"})", true, 200},
         {"POST", event + QStringLiteral("/ring"), {}, true, 200},
         {"POST", QStringLiteral("/api/calendar"), R"({"Type": "DayOff", "From": "2027-06-17", "Name": "Staff day"})", true, 201, "Staff day"},
-        {"PUT", QStringLiteral("/api/calendar/0"), R"({"Type": "DayOff", "From": "2027-06-18"})", true, 200, "2027-06-18"},
-        {"DELETE", QStringLiteral("/api/calendar/0"), {}, true, 200},
+        {"PUT", QStringLiteral("/api/calendar/{entry}"), R"({"Type": "DayOff", "From": "2027-06-18"})", true, 200, "2027-06-18"},
+        {"DELETE", QStringLiteral("/api/calendar/{entry}"), {}, true, 200},
         {"POST", QStringLiteral("/api/timetables"), R"({"Name": "Late start"})", true, 201},
         {"POST", QStringLiteral("/api/timetables/Late%20start/shift"), R"({"Minutes": 30})", true, 200},
         {"DELETE", QStringLiteral("/api/timetables/Late%20start"), {}, true, 200},
@@ -203,7 +203,11 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
     };
     const auto page = session();
     QList<QPair<QByteArray, QByteArray>> noCsrf{page.front()};
-    for (const Route &r : routes) {
+    for (size_t i = 0; i < routes.size(); ++i) {
+        Route r = routes[i];
+        // The calendar entry added above, by its id.
+        r.Path.replace(QStringLiteral("{entry}"), QString::number(call("GET", QStringLiteral("/api/calendar"), {}, bearer())
+                                                                       .Json.toArray().at(0)[QStringLiteral("id")].toInt()));
         SCOPED_TRACE((r.Method + ' ' + r.Path.toUtf8()).toStdString());
         const QByteArray before = saved();
         EXPECT_EQ(call(r.Method, r.Path, r.Body).Status, 401);
@@ -213,7 +217,7 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
             EXPECT_EQ(refused.Status, 403) << refused.error().toStdString();
         }
         EXPECT_EQ(saved(), before) << "a refusal changes nothing";
-        const TAnswer done = call(r.Method, r.Path, r.Body, r.Changes && (&r - routes.data()) % 2 ? page : bearer());
+        const TAnswer done = call(r.Method, r.Path, r.Body, r.Changes && i % 2 ? page : bearer());
         EXPECT_EQ(done.Status, r.Status) << done.error().toStdString();
         const QByteArray answer = (done.Json.isArray() ? QJsonDocument(done.Json.toArray())
                                                        : QJsonDocument(done.Json.toObject())).toJson();
@@ -286,6 +290,28 @@ TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(core->Schedule().Regular().Events.Count(), events);
     EXPECT_EQ(call("GET", QStringLiteral("/api/history?limit=0"), {}, bearer()).Status, 400);
+}
+
+// Calendar entries keep their ids while others come and go: a script that
+// read the list, then changes or deletes "its" entry after someone else
+// deleted another, touches that entry and no other.
+TEST_F(WebApiTest, ACalendarEntryIsChangedByItsIdAfterAnotherWasDeleted)
+{
+    for (const char *day : {"2027-06-14", "2027-06-15", "2027-06-16"})
+        ASSERT_EQ(call("POST", QStringLiteral("/api/calendar"),
+                       QByteArray(R"({"Type": "DayOff", "From": ")") + day + R"("})", bearer()).Status, 201);
+    const QJsonArray read = call("GET", QStringLiteral("/api/calendar"), {}, bearer()).Json.toArray();
+    ASSERT_EQ(read.size(), 3);
+    auto id = [&](int k) { return QString::number(read.at(k)[QStringLiteral("id")].toInt()); };
+    ASSERT_EQ(call("DELETE", QStringLiteral("/api/calendar/") + id(0), {}, bearer()).Status, 200);
+    ASSERT_EQ(call("PUT", QStringLiteral("/api/calendar/") + id(1), R"({"Type": "DayOff", "From": "2027-06-25", "Name": "Moved"})",
+                   bearer()).Status, 200);
+    EXPECT_EQ(call("DELETE", QStringLiteral("/api/calendar/") + id(0), {}, bearer()).Status, 404) << "gone is gone";
+    const QJsonArray now = call("GET", QStringLiteral("/api/calendar"), {}, bearer()).Json.toArray();
+    ASSERT_EQ(now.size(), 2);
+    EXPECT_EQ(now.at(0)[QStringLiteral("From")].toString(), QStringLiteral("2027-06-25")) << "the entry named, changed";
+    EXPECT_EQ(now.at(0)[QStringLiteral("id")].toInt(), read.at(1)[QStringLiteral("id")].toInt()) << "and still its id";
+    EXPECT_EQ(now.at(1)[QStringLiteral("From")].toString(), QStringLiteral("2027-06-16")) << "the other untouched";
 }
 
 // A request made on a revision of the schedule that another has changed
