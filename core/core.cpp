@@ -45,8 +45,7 @@ QString NextBellText(const TNextBell &Next, const QDateTime &Now, TSay say)
 // Whether `a` and `b` sound the same: the file, where, and how loud.
 bool HeardTheSame(const TEvent &a, const TEvent &b)
 {
-    return a.AudioFile == b.AudioFile && a.Outputs == b.Outputs && a.Volume == b.Volume &&
-           a.UnreadableVolume == b.UnreadableVolume;
+    return SameIn(a, b, {TFieldRole::Sound});
 }
 
 // What makes two events the same bell: what rings, when and where, as the
@@ -54,9 +53,7 @@ bool HeardTheSame(const TEvent &a, const TEvent &b)
 // event plays on follows from the schedule's output, compared apart.
 bool SameBell(const TEvent &a, const TEvent &b)
 {
-    return a.TimeSeconds == b.TimeSeconds && a.UnreadableTime == b.UnreadableTime && a.Mon == b.Mon &&
-           a.Tue == b.Tue && a.Wed == b.Wed && a.Thu == b.Thu && a.Fri == b.Fri && a.Sat == b.Sat &&
-           a.Sun == b.Sun && HeardTheSame(a, b);
+    return SameIn(a, b, {TFieldRole::When, TFieldRole::Sound});
 }
 
 // The device the schedule `S` will play its events on among `Devices`, as
@@ -315,16 +312,7 @@ QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
         return refused;
     if (e->Status() == csPlaying && HeardTheSame(*e, Source)) {
         // What plays goes on: only a change to what is heard touches it.
-        e->TimeSeconds = Source.TimeSeconds;
-        e->UnreadableTime = Source.UnreadableTime;
-        e->SetName(Source.Name());
-        e->Mon = Source.Mon;
-        e->Tue = Source.Tue;
-        e->Wed = Source.Wed;
-        e->Thu = Source.Thu;
-        e->Fri = Source.Fri;
-        e->Sat = Source.Sat;
-        e->Sun = Source.Sun;
+        static_cast<TEventSettings &>(*e) = Source.Settings();
         e->Kept = Source.Kept;
         owner->Events.SortByTime();
         Commit();

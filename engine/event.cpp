@@ -57,7 +57,7 @@ void TEvent::SetName(const QString &Value)
         ++begin;
     while (end > begin && Value.at(end - 1).unicode() < 33)
         --end;
-    fName = Value.mid(begin, end - begin);
+    TEventSettings::Name = Value.mid(begin, end - begin);
 }
 
 void TEvent::SetStatus(TCueStatus Value)
@@ -69,23 +69,16 @@ void TEvent::SetStatus(TCueStatus Value)
         fOnStatusChange(fUID, Value);
 }
 
+void TEvent::SetSettings(const TEventSettings &Value)
+{
+    static_cast<TEventSettings &>(*this) = Value;
+    SetName(Value.Name);
+}
+
 void TEvent::Assign(const TEvent &Source)
 {
-    TimeSeconds = Source.TimeSeconds;
-    UnreadableTime = Source.UnreadableTime;
-    SetName(Source.fName);
-    Mon = Source.Mon;
-    Tue = Source.Tue;
-    Wed = Source.Wed;
-    Thu = Source.Thu;
-    Fri = Source.Fri;
-    Sat = Source.Sat;
-    Sun = Source.Sun;
-    AudioFile = Source.AudioFile;
+    static_cast<TEventSettings &>(*this) = Source.Settings();
     AudioDevice = Source.AudioDevice;
-    Outputs = Source.Outputs;
-    Volume = Source.Volume;
-    UnreadableVolume = Source.UnreadableVolume;
     OwnDevices = Source.OwnDevices;
     OwnOutputNote = Source.OwnOutputNote;
     Kept = Source.Kept;
@@ -95,13 +88,7 @@ void TEvent::Assign(const TEvent &Source)
 
 void TEvent::Clear()
 {
-    TimeSeconds = 0;
-    SetName(QString());
-    Mon = Tue = Wed = Thu = Fri = Sat = Sun = false;
-    AudioFile.clear();
-    Outputs.clear();
-    Volume = 100;
-    UnreadableVolume.reset();
+    static_cast<TEventSettings &>(*this) = {};
     OwnDevices.clear();
     OwnOutputNote.clear();
     Kept = {};

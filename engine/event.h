@@ -4,6 +4,7 @@
 // its own thread.
 
 #include "audio_stream.h"
+#include "event_settings.h"
 #include "kept_xml.h"
 #include "stream_opener.h"
 #include "time_of_day.h"
@@ -27,8 +28,9 @@ enum TCueStatus : uint8_t {
 // an event outside every timetable, such as the event dialog's own).
 using TOnStatusChange = std::function<void(int32_t UID, TCueStatus Status)>;
 
-// One scheduled sound.
-class TEvent {
+// One scheduled sound: its settings (what the file says of it, the base
+// value) and its playback.
+class TEvent : public TEventSettings {
 public:
     TEvent();
     // Frees the stream; an end notice still on its way is dropped.
@@ -36,9 +38,13 @@ public:
     TEvent(const TEvent &) = delete;
     TEvent &operator=(const TEvent &) = delete;
 
-    // Copies time, name, weekdays, file, outputs, volume and listener; then reports
-    // csStopped. The stream and the id stay this event's own.
+    // Copies the settings, where it plays, what the file kept of it and the
+    // listener; then reports csStopped. The stream and the id stay this
+    // event's own.
     void Assign(const TEvent &Source);
+    const TEventSettings &Settings() const { return *this; }
+    // Takes `Value` as its settings, its name trimmed as SetName trims it.
+    void SetSettings(const TEventSettings &Value);
     void Clear();
 
     // Opens the file on the event's device and starts it. False when the file
@@ -75,7 +81,7 @@ public:
     // its output being gone and the default one used; usually empty.
     const QString &LastNote() const { return fLastNote; }
 
-    const QString &Name() const { return fName; }
+    const QString &Name() const { return TEventSettings::Name; }
     void SetName(const QString &Value); // drops characters below 33 at both ends
     TCueStatus Status() const { return fStatus; }
     void SetStatus(TCueStatus Value);   // calls the listener on a change
@@ -91,29 +97,16 @@ public:
     // Where and how loud it plays now.
     TPlayTarget Target() const;
 
-    uint32_t TimeSeconds = 0;
-    bool Mon = false, Tue = false, Wed = false, Thu = false, Fri = false, Sat = false, Sun = false;
-    QString AudioFile;
     // Where it plays when it has no outputs of its own: the schedule's
     // output, or the default one while that is gone. The schedule sets it.
     int32_t AudioDevice = 0;
-    // The outputs chosen for it, by name; empty: the schedule's output.
-    QStringList Outputs;
-    // How loud, in percent of the file's own level: 0 to 100.
-    int32_t Volume = 100;
-    // The file's Volume when it was no volume from 0 to 100 (Volume is then
-    // 100); written back as it stood.
-    std::optional<QString> UnreadableVolume;
     // Where its own outputs are now, by device index (the default output's
     // in place of one not connected, each output once), and what its bells
     // say while any is not connected. The schedule sets both; empty without
     // outputs of its own.
     QList<int32_t> OwnDevices;
     QString OwnOutputNote;
-    // The file's TimeSeconds when it was no number (TimeSeconds is then
-    // kNoTimeOfDay and the event never rings); written back as it stood.
-    std::optional<QString> UnreadableTime;
-    // Comments and content of the file that Tavolin does not read.
+    // Comments, content and attributes of the file that Tavolin does not read.
     TKeptXml Kept;
 
 private:
@@ -145,7 +138,6 @@ private:
     QString fLastError;
     QString fLastNote;
     qint64 fLastDue = 0; // the date and second it last rang for, as the ticker counts them
-    QString fName;
     TCueStatus fStatus = csStopped;
     TOnStatusChange fOnStatusChange;
     int32_t fUID = -1;

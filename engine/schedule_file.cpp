@@ -304,11 +304,20 @@ void WriteFormPos(const TFormPos &Pos, pugi::xml_node Settings)
 
 // An event's own output as Tavolin writes it: <Output Name="…"/> and no
 // more. Anything else in an event is kept as it stands.
-bool IsOwnOutput(pugi::xml_node Node)
+// Whether `Node` is one of an event's names, as <`Element` Name="…"/>.
+bool IsOwnName(pugi::xml_node Node, const char *Element)
 {
     const pugi::xml_attribute name = Node.first_attribute();
-    return Node.type() == pugi::node_element && std::strcmp(Node.name(), "Output") == 0 && name &&
+    return Node.type() == pugi::node_element && std::strcmp(Node.name(), Element) == 0 && name &&
            std::strcmp(name.name(), "Name") == 0 && *name.value() && !name.next_attribute() && !Node.first_child();
+}
+
+// Whether `Node` is what one of the field table's Names reads.
+bool IsOwnName(pugi::xml_node Node)
+{
+    const auto fields = EventFields();
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const TEventField &f) { return f.Kind == TFieldKind::Names && IsOwnName(Node, f.Element); });
 }
 
 // An event's content that Tavolin does not read: all but its own outputs.
@@ -316,89 +325,115 @@ QByteArray keptInsideEvent(pugi::xml_node Node)
 {
     QByteArray out;
     for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
-        if (!IsOwnOutput(c))
+        if (!IsOwnName(c))
             out += printed(c);
     return out;
 }
 
 // Time, name, weekdays, file, volume and outputs from the node, each with
 // its default when absent or malformed.
+// An event's fields, as the field table says; what else its element has is
+// kept to be written back.
 void ReadEvent(TEvent &e, pugi::xml_node Node)
 {
-    // Stored as read: a negative time becomes its unsigned 32-bit value. A
-    // text that is no number is kept to be written back as it was, and the
-    // event never rings: it must not turn into midnight.
-    const std::optional<QString> time = ReadRawAttribute(Node, "TimeSeconds");
-    const std::optional<int32_t> seconds = time ? ParseXmlInt(*time) : std::optional<int32_t>(0);
-    e.TimeSeconds = seconds ? uint32_t(*seconds) : kNoTimeOfDay;
-    e.UnreadableTime = seconds ? std::nullopt : time;
-    e.SetName(ReadStrAttribute(Node, "Name", QString()));
-    e.Mon = ReadBoolAttribute(Node, "Mon", true);
-    e.Tue = ReadBoolAttribute(Node, "Tue", true);
-    e.Wed = ReadBoolAttribute(Node, "Wed", true);
-    e.Thu = ReadBoolAttribute(Node, "Thu", true);
-    e.Fri = ReadBoolAttribute(Node, "Fri", true);
-    e.Sat = ReadBoolAttribute(Node, "Sat", false);
-    e.Sun = ReadBoolAttribute(Node, "Sun", false);
-    e.AudioFile = ReadStrAttribute(Node, "AudioFile", QString());
-    e.Volume = 100;
-    e.UnreadableVolume.reset();
-    if (const std::optional<QString> volume = ReadRawAttribute(Node, "Volume")) {
-        const std::optional<int32_t> percent = ParseXmlInt(*volume);
-        if (percent && *percent >= 0 && *percent <= 100) {
-            e.Volume = *percent;
-        } else {
-            e.UnreadableVolume = volume;
-            TEntryWarnings::Warn(QStringLiteral("The event \"%1\" has the volume \"%2\", which is no percentage from 0 to 100; it "
-                                  "plays at 100 %.")
-                       .arg(EventTitle(e), volume->left(100)));
+    TEventSettings s;
+    for (const TEventField &f : EventFields()) {
+        switch (f.Kind) {
+        case TFieldKind::TimeOfDay: {
+            // Stored as read: a negative time becomes its unsigned 32-bit
+            // value. A text that is no number is kept to be written back as
+            // it was, and the event never rings: it must not turn into midnight.
+            const std::optional<QString> raw = ReadRawAttribute(Node, f.Name);
+            const std::optional<int32_t> seconds = raw ? ParseXmlInt(*raw) : std::optional<int32_t>(0);
+            s.*std::get<uint32_t TEventSettings::*>(f.Member) = seconds ? uint32_t(*seconds) : kNoTimeOfDay;
+            s.*f.Unreadable = seconds ? std::nullopt : raw;
+            break;
+        }
+        case TFieldKind::Text:
+            s.*std::get<QString TEventSettings::*>(f.Member) = ReadStrAttribute(Node, f.Name, QString());
+            break;
+        case TFieldKind::Day:
+            s.*std::get<bool TEventSettings::*>(f.Member) = ReadBoolAttribute(Node, f.Name, f.Default != 0);
+            break;
+        case TFieldKind::Percent: {
+            int32_t &value = s.*std::get<int32_t TEventSettings::*>(f.Member);
+            value = f.Default;
+            if (const std::optional<QString> raw = ReadRawAttribute(Node, f.Name)) {
+                const std::optional<int32_t> percent = ParseXmlInt(*raw);
+                if (percent && *percent >= 0 && *percent <= 100) {
+                    value = *percent;
+                } else {
+                    s.*f.Unreadable = raw;
+                    TEntryWarnings::Warn(QStringLiteral("The event \"%1\" has the %2 \"%3\", which is no percentage from 0 "
+                                                        "to 100; it counts as %4 %.")
+                                             .arg(EventTitle(e), QLatin1String(f.Name), raw->left(100))
+                                             .arg(f.Default));
+                }
+            }
+            break;
+        }
+        case TFieldKind::Names: {
+            QStringList &names = s.*std::get<QStringList TEventSettings::*>(f.Member);
+            for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+                if (IsOwnName(c, f.Element))
+                    names << QString::fromUtf8(c.first_attribute().value());
+            break;
+        }
         }
     }
-    e.Outputs.clear();
-    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
-        if (IsOwnOutput(c))
-            e.Outputs << QString::fromUtf8(c.first_attribute().value());
+    e.SetSettings(s);
     // A later version's settings are written back as they came.
-    static constexpr const char *kRead[] = {"TimeSeconds", "Name", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun",
-                                            "AudioFile", "Volume"};
+    const auto fields = EventFields();
     e.Kept.Attributes.clear();
     for (pugi::xml_attribute a = Node.first_attribute(); a; a = a.next_attribute())
-        if (std::none_of(std::begin(kRead), std::end(kRead), [&](const char *n) { return std::strcmp(n, a.name()) == 0; }))
+        if (std::none_of(fields.begin(), fields.end(), [&](const TEventField &f) {
+                return f.Kind != TFieldKind::Names && std::strcmp(f.Name, a.name()) == 0;
+            }))
             e.Kept.Attributes.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
 }
 
-// Adds the ten attributes to Element, the volume when it is not 100, and
-// the event's own outputs ahead of what Element holds already.
 void WriteEvent(const TEvent &e, pugi::xml_node Element)
 {
-    if (e.UnreadableTime && e.TimeSeconds == kNoTimeOfDay)
-        WriteStrAttribute(Element, "TimeSeconds", *e.UnreadableTime);
-    else
-        WriteIntAttribute(Element, "TimeSeconds", int32_t(e.TimeSeconds));
-    WriteStrAttribute(Element, "Name", e.Name());
-    WriteBoolAttribute(Element, "Mon", e.Mon);
-    WriteBoolAttribute(Element, "Tue", e.Tue);
-    WriteBoolAttribute(Element, "Wed", e.Wed);
-    WriteBoolAttribute(Element, "Thu", e.Thu);
-    WriteBoolAttribute(Element, "Fri", e.Fri);
-    WriteBoolAttribute(Element, "Sat", e.Sat);
-    WriteBoolAttribute(Element, "Sun", e.Sun);
-    WriteStrAttribute(Element, "AudioFile", e.AudioFile);
-    if (e.UnreadableVolume)
-        WriteStrAttribute(Element, "Volume", *e.UnreadableVolume);
-    else if (e.Volume != 100)
-        WriteIntAttribute(Element, "Volume", e.Volume);
+    for (const TEventField &f : EventFields()) {
+        switch (f.Kind) {
+        case TFieldKind::TimeOfDay: {
+            const uint32_t value = e.*std::get<uint32_t TEventSettings::*>(f.Member);
+            if (const std::optional<QString> &raw = e.*f.Unreadable; raw && value == kNoTimeOfDay)
+                WriteStrAttribute(Element, f.Name, *raw);
+            else
+                WriteIntAttribute(Element, f.Name, int32_t(value));
+            break;
+        }
+        case TFieldKind::Text:
+            WriteStrAttribute(Element, f.Name, e.*std::get<QString TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Day:
+            WriteBoolAttribute(Element, f.Name, e.*std::get<bool TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Percent: {
+            const int32_t value = e.*std::get<int32_t TEventSettings::*>(f.Member);
+            if (const std::optional<QString> &raw = e.*f.Unreadable)
+                WriteStrAttribute(Element, f.Name, *raw);
+            else if (value != f.Default)
+                WriteIntAttribute(Element, f.Name, value);
+            break;
+        }
+        case TFieldKind::Names:
+            break; // elements, below
+        }
+    }
     for (const auto &[name, value] : e.Kept.Attributes)
         Element.append_attribute(name.constData()).set_value(value.toUtf8().constData());
+    // Before what the file had inside the event, which stays after them.
     const pugi::xml_node kept = Element.first_child();
-    for (const QString &name : e.Outputs) {
-        pugi::xml_node output = kept ? Element.insert_child_before("Output", kept) : Element.append_child("Output");
-        output.append_attribute("Name").set_value(name.toUtf8().constData());
-    }
+    for (const TEventField &f : EventFields())
+        if (f.Kind == TFieldKind::Names)
+            for (const QString &name : e.*std::get<QStringList TEventSettings::*>(f.Member)) {
+                pugi::xml_node child = kept ? Element.insert_child_before(f.Element, kept) : Element.append_child(f.Element);
+                child.append_attribute("Name").set_value(name.toUtf8().constData());
+            }
 }
 
-// One event per element of the timetable's list, appended; what follows the
-// last event stays with the timetable.
 void ReadEvents(TTimetable &Timetable, pugi::xml_node List)
 {
     Timetable.Kept.Inside = eachElement(List, [&](pugi::xml_node child, QByteArray before) {

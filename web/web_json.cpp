@@ -14,18 +14,6 @@
 namespace WebJson {
 namespace {
 
-struct TDay {
-    const char *Name;
-    bool TEvent::*Flag;
-};
-constexpr std::array<TDay, 7> kDays{{{"Mon", &TEvent::Mon},
-                                     {"Tue", &TEvent::Tue},
-                                     {"Wed", &TEvent::Wed},
-                                     {"Thu", &TEvent::Thu},
-                                     {"Fri", &TEvent::Fri},
-                                     {"Sat", &TEvent::Sat},
-                                     {"Sun", &TEvent::Sun}}};
-
 // A whole number from `Least` to `Most`, or nullopt.
 std::optional<int64_t> WholeNumber(const QJsonValue &Value, int64_t Least, int64_t Most)
 {
@@ -82,80 +70,126 @@ QJsonObject FromEvent(const TEvent &Event)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), Event.UID());
-    if (Event.TimeSeconds == kNoTimeOfDay)
-        o.insert(QStringLiteral("TimeSeconds"), QJsonValue::Null);
-    else
-        o.insert(QStringLiteral("TimeSeconds"), qint64(Event.TimeSeconds));
-    o.insert(QStringLiteral("Name"), Event.Name());
-    for (const TDay &day : kDays)
-        o.insert(QLatin1String(day.Name), Event.*day.Flag);
-    o.insert(QStringLiteral("AudioFile"), Event.AudioFile);
-    o.insert(QStringLiteral("Volume"), Event.Volume);
-    o.insert(QStringLiteral("Outputs"), QJsonArray::fromStringList(Event.Outputs));
+    for (const TEventField &f : EventFields()) {
+        const QString key = QLatin1String(f.Name);
+        switch (f.Kind) {
+        case TFieldKind::TimeOfDay: {
+            const uint32_t value = Event.*std::get<uint32_t TEventSettings::*>(f.Member);
+            o.insert(key, value == kNoTimeOfDay ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(value)));
+            break;
+        }
+        case TFieldKind::Text:
+            o.insert(key, Event.*std::get<QString TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Day:
+            o.insert(key, Event.*std::get<bool TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Percent:
+            o.insert(key, Event.*std::get<int32_t TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Names:
+            o.insert(key, QJsonArray::fromStringList(Event.*std::get<QStringList TEventSettings::*>(f.Member)));
+            break;
+        }
+    }
     // Read only, for the page's marks as the window has them.
     o.insert(QStringLiteral("Playing"), Event.Status() == csPlaying);
     o.insert(QStringLiteral("FileMissing"), !Event.AudioFile.isEmpty() && !QFileInfo(Event.AudioFile).isFile());
     return o;
 }
 
+namespace {
+
+// What is wrong with `Value` for the field `f`; nothing when it may be set.
+QString FieldProblem(const TEventField &f, const QJsonValue &Value)
+{
+    const QString key = QLatin1String(f.Name);
+    switch (f.Kind) {
+    case TFieldKind::TimeOfDay:
+        if (!WholeNumber(Value, 0, kSecondsPerDay - 1))
+            return QStringLiteral("%1 must be a whole number of seconds from 0 to %2 (23:59:59).")
+                .arg(key)
+                .arg(kSecondsPerDay - 1);
+        return {};
+    case TFieldKind::Text:
+        return TextProblem(key, Value, f.Limit);
+    case TFieldKind::Day:
+        return Value.isBool() ? QString() : QStringLiteral("%1 must be true or false.").arg(key);
+    case TFieldKind::Percent:
+        return WholeNumber(Value, 0, 100) ? QString() : QStringLiteral("%1 must be a whole number from 0 to 100.").arg(key);
+    case TFieldKind::Names:
+        if (!Value.isArray())
+            return QStringLiteral("%1 must be a list of output names.").arg(key);
+        for (const QJsonValue &name : Value.toArray()) {
+            if (!name.isString() || name.toString().trimmed().isEmpty())
+                return QStringLiteral("%1 must be a list of output names, none of them empty.").arg(key);
+            if (const QString wrong = TextProblem(QStringLiteral("An output's name"), name, f.Limit); !wrong.isEmpty())
+                return wrong;
+        }
+        return {};
+    }
+    return {};
+}
+
+// Sets the field `f` of `Settings` to `Value`, which FieldProblem passed.
+void SetField(const TEventField &f, const QJsonValue &Value, TEventSettings &Settings)
+{
+    switch (f.Kind) {
+    case TFieldKind::TimeOfDay:
+        Settings.*std::get<uint32_t TEventSettings::*>(f.Member) = uint32_t(*WholeNumber(Value, 0, kSecondsPerDay - 1));
+        Settings.*f.Unreadable = std::nullopt;
+        break;
+    case TFieldKind::Text:
+        Settings.*std::get<QString TEventSettings::*>(f.Member) = Value.toString();
+        break;
+    case TFieldKind::Day:
+        Settings.*std::get<bool TEventSettings::*>(f.Member) = Value.toBool();
+        break;
+    case TFieldKind::Percent:
+        Settings.*std::get<int32_t TEventSettings::*>(f.Member) = int32_t(*WholeNumber(Value, 0, 100));
+        Settings.*f.Unreadable = std::nullopt;
+        break;
+    case TFieldKind::Names: {
+        QStringList names;
+        for (const QJsonValue &name : Value.toArray())
+            if (!names.contains(name.toString().trimmed()))
+                names << name.toString().trimmed();
+        Settings.*std::get<QStringList TEventSettings::*>(f.Member) = names;
+        break;
+    }
+    }
+}
+
+} // namespace
+
 QString ToEvent(const QJsonObject &Object, TEvent &Event, std::optional<int32_t> Id)
 {
+    const auto fields = EventFields();
+    auto fieldOf = [&](const QString &key) {
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const TEventField &f) { return key == QLatin1String(f.Name); });
+        return f == fields.end() ? nullptr : &*f;
+    };
     // Everything is checked before anything is set.
     for (auto it = Object.begin(); it != Object.end(); ++it) {
         const QString &key = it.key();
-        const QJsonValue value = it.value();
         if (key == u"id") {
             if (!Id)
                 return QStringLiteral("An id is given by Tavolin; leave it out to add an event.");
-            if (WholeNumber(value, INT32_MIN, INT32_MAX) != std::optional<int64_t>(*Id))
+            if (WholeNumber(it.value(), INT32_MIN, INT32_MAX) != std::optional<int64_t>(*Id))
                 return QStringLiteral("The id in the body is not that of the event in the address (%1).").arg(*Id);
         } else if (key == u"Playing" || key == u"FileMissing") {
             // What FromEvent says of it: an event read and sent back as it came.
-        } else if (key == u"TimeSeconds") {
-            if (!WholeNumber(value, 0, kSecondsPerDay - 1))
-                return QStringLiteral("TimeSeconds must be a whole number of seconds from 0 to %1 (23:59:59).")
-                    .arg(kSecondsPerDay - 1);
-        } else if (key == u"Name" || key == u"AudioFile") {
-            if (const QString wrong = TextProblem(key, value, key == u"Name" ? kMaxName : kMaxPath); !wrong.isEmpty())
-                return wrong;
-        } else if (key == u"Volume") {
-            if (!WholeNumber(value, 0, 100))
-                return QStringLiteral("Volume must be a whole number from 0 to 100.");
-        } else if (key == u"Outputs") {
-            if (!value.isArray())
-                return QStringLiteral("Outputs must be a list of output names.");
-            for (const QJsonValue &name : value.toArray()) {
-                if (!name.isString() || name.toString().trimmed().isEmpty())
-                    return QStringLiteral("Outputs must be a list of output names, none of them empty.");
-                if (const QString wrong = TextProblem(QStringLiteral("An output's name"), name, kMaxName); !wrong.isEmpty())
-                    return wrong;
-            }
-        } else if (std::none_of(kDays.begin(), kDays.end(), [&](const TDay &d) { return key == QLatin1String(d.Name); })) {
+        } else if (const TEventField *f = fieldOf(key); !f) {
             return QStringLiteral("\"%1\" is no field of an event.").arg(key.left(100));
-        } else if (!value.isBool()) {
-            return QStringLiteral("%1 must be true or false.").arg(key);
+        } else if (const QString wrong = FieldProblem(*f, it.value()); !wrong.isEmpty()) {
+            return wrong;
         }
     }
-    if (const QJsonValue v = Object.value(QStringLiteral("TimeSeconds")); !v.isUndefined()) {
-        Event.TimeSeconds = uint32_t(*WholeNumber(v, 0, kSecondsPerDay - 1));
-        Event.UnreadableTime.reset();
-    }
-    if (const QJsonValue v = Object.value(QStringLiteral("Name")); !v.isUndefined())
-        Event.SetName(v.toString());
-    if (const QJsonValue v = Object.value(QStringLiteral("AudioFile")); !v.isUndefined())
-        Event.AudioFile = v.toString();
-    for (const TDay &day : kDays)
-        if (const QJsonValue v = Object.value(QLatin1String(day.Name)); !v.isUndefined())
-            Event.*day.Flag = v.toBool();
-    if (const QJsonValue v = Object.value(QStringLiteral("Volume")); !v.isUndefined())
-        Event.SetVolume(int32_t(*WholeNumber(v, 0, 100)));
-    if (const QJsonValue v = Object.value(QStringLiteral("Outputs")); !v.isUndefined()) {
-        QStringList outputs;
-        for (const QJsonValue &name : v.toArray())
-            if (!outputs.contains(name.toString().trimmed()))
-                outputs << name.toString().trimmed();
-        Event.Outputs = outputs;
-    }
+    TEventSettings settings = Event.Settings();
+    for (auto it = Object.begin(); it != Object.end(); ++it)
+        if (const TEventField *f = fieldOf(it.key()))
+            SetField(*f, it.value(), settings);
+    Event.SetSettings(settings);
     return {};
 }
 

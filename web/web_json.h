@@ -23,11 +23,9 @@ namespace WebJson {
 
 // The largest body a request may carry.
 inline constexpr qsizetype kMaxBody = 64 * 1024;
-// The longest name (of an event, a timetable, an output, a calendar entry)
-// and audio path the API takes: far more than any school writes, and few
-// enough that the file stays far below the size it may be read at.
-inline constexpr qsizetype kMaxName = 200;
-inline constexpr qsizetype kMaxPath = 4096;
+// The longest name and audio path the API takes.
+inline constexpr qsizetype kMaxName = kMaxNameLength;
+inline constexpr qsizetype kMaxPath = kMaxPathLength;
 // What is wrong with `Value`, a text called `Key` of at most `Limit`
 // characters; nothing when it is such a text.
 QString TextProblem(const QString &Key, const QJsonValue &Value, qsizetype Limit);

@@ -8,6 +8,8 @@
 #include "recording_backend.h"
 #include "web_auth.h"
 #include "web_listener.h"
+#include "schedule_file.h"
+#include "web_json.h"
 #include "web_server.h"
 
 #include <QCoreApplication>
@@ -609,6 +611,56 @@ TEST_F(WebApiTest, LoginsComeAsJsonFromThePageAndOnlyTheyGiveTheCsrfToken)
 
 // Sessions end after seven days however busy, and all of them as soon as
 // the password changes.
+// Every field of the table of an event's settings, each given a value of
+// its own: it comes back whole through the file and through the API, and a
+// change to it makes another bell exactly where its role says. A field added
+// to the table is held to this without a test of its own.
+TEST(EventFieldsTest, EveryFieldGoesThroughTheFileAndTheApiAndCountsForItsBell)
+{
+    for (const TEventField &f : EventFields()) {
+        SCOPED_TRACE(f.Name);
+        TEventSettings plain, set;
+        plain.Name = QStringLiteral("Bell");
+        plain.TimeSeconds = 3600;
+        set = plain;
+        switch (f.Kind) {
+        case TFieldKind::TimeOfDay:
+            set.*std::get<uint32_t TEventSettings::*>(f.Member) = 45296;
+            break;
+        case TFieldKind::Text:
+            set.*std::get<QString TEventSettings::*>(f.Member) = QStringLiteral("%1 & \"more\"").arg(QLatin1String(f.Name));
+            break;
+        case TFieldKind::Day:
+            set.*std::get<bool TEventSettings::*>(f.Member) = !(plain.*std::get<bool TEventSettings::*>(f.Member));
+            break;
+        case TFieldKind::Percent:
+            set.*std::get<int32_t TEventSettings::*>(f.Member) = 37;
+            break;
+        case TFieldKind::Names:
+            set.*std::get<QStringList TEventSettings::*>(f.Member) = {QStringLiteral("Hall"), QStringLiteral("Yard")};
+            break;
+        }
+        ASSERT_FALSE(set == plain) << "a value of its own";
+
+        TSchedule written;
+        auto e = std::make_unique<TEvent>();
+        e->SetSettings(set);
+        const TEvent &event = written.Regular().Events.Add(std::move(e));
+        TSchedule read;
+        TScheduleFile::LoadFromBytes(read, TScheduleFile::ToBytes(written), QStringLiteral("test"));
+        ASSERT_EQ(read.Regular().Events.Count(), 1);
+        EXPECT_TRUE(read.Regular().Events.Items(0)->Settings() == set) << "through the file";
+
+        TEvent back;
+        ASSERT_EQ(WebJson::ToEvent(WebJson::FromEvent(event), back, event.UID()), QString());
+        EXPECT_TRUE(back.Settings() == set) << "through the API";
+
+        EXPECT_EQ(SameIn(set, plain, {TFieldRole::When}), f.Role != TFieldRole::When);
+        EXPECT_EQ(SameIn(set, plain, {TFieldRole::Sound}), f.Role != TFieldRole::Sound);
+        EXPECT_TRUE(SameIn(set, plain, {f.Role == TFieldRole::Label ? TFieldRole::When : TFieldRole::Label}));
+    }
+}
+
 TEST(WebAuthTest, SessionsEndAfterAWeekAndWithThePassword)
 {
     QTemporaryDir dir;
