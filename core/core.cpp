@@ -154,7 +154,7 @@ TCore::~TCore()
 void TCore::Load()
 {
     const auto hook = qScopeGuard([this] { HookAll(); }); // whatever was read, also before a failure
-    fFile.Load(*fSchedule);
+    fFile.LoadFromFile(*fSchedule);
 }
 
 void TCore::StartOutputs(const TShowMessage &ShowMessage)
@@ -234,7 +234,7 @@ QString TCore::Save()
 {
     fSaveTooLarge = fSaveFoundChange = false;
     try {
-        const QByteArray written = fFile.Save(*fSchedule);
+        const QByteArray written = fFile.SaveToFile(*fSchedule);
         fUnsavedEdits = false;
         if (!fFile.KeptAside().isEmpty()) {
             const QString notice = Say(Text::OtherVersionKept).arg(fFile.FileName(), fFile.KeptAside());

@@ -34,7 +34,7 @@ public:
     const QString &SoundProblem() const { return fOutputs->Problem(); }
     QDateTime Now() const { return Schedule().Ticker.clock().now(); }
 
-    // Reads the file (see TScheduleFile::Load, whose EFileError comes
+    // Reads the file (see TScheduleFile::LoadFromFile, whose EFileError comes
     // through); what could be read runs either way.
     void Load();
     // Opens the outputs and keeps following them; `ShowMessage` hears of each

@@ -69,3 +69,13 @@ bool TEventList::AllStopped() const
 {
     return std::all_of(fItems.begin(), fItems.end(), [](const auto &e) { return e->Status() == csStopped; });
 }
+
+void TEventList::UpdateAudioDevice(int32_t Value)
+{
+    for (const auto &e : fItems)
+        if (e->AudioDevice != Value) {
+            e->AudioDevice = Value;
+            if (e->Outputs.isEmpty())
+                e->Unprepare(); // armed on the old output
+        }
+}

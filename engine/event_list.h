@@ -36,6 +36,10 @@ public:
     void SortByTime();
     void StopAll();
     bool AllStopped() const;
+    // Every event's AudioDevice becomes `Value`. A playing sound is not
+    // moved; one opened ahead on another output is given up, for the next
+    // tick to open it again where it now plays.
+    void UpdateAudioDevice(int32_t Value);
 
     auto begin() const { return fItems.begin(); }
     auto end() const { return fItems.end(); }

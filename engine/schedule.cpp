@@ -28,12 +28,7 @@ void TSchedule::UseDevice(int32_t Value, const QString &Note)
 {
     Ticker.SetOutputNote(Note);
     for (const auto &t : Timetables)
-        for (const auto &e : t->Events)
-            if (e->AudioDevice != Value) {
-                e->AudioDevice = Value;
-                if (e->Outputs.isEmpty())
-                    e->Unprepare(); // armed on the old output
-            }
+        t->Events.UpdateAudioDevice(Value);
 }
 
 void TSchedule::SetAudioDevice(int32_t Value, const QString &Name)

@@ -25,29 +25,29 @@ public:
     // it) and an EFileError says why and where it went. Any other file that
     // fails (one the program was pointed at), one the user may not read, and
     // what is no file at all (a pipe, a device) stay where they are; the
-    // EFileError says so, and Save refuses to replace them from then on.
-    void Load(TSchedule &Schedule);
+    // EFileError says so, and SaveToFile refuses to replace them from then on.
+    void LoadFromFile(TSchedule &Schedule);
     // Replaces the file with the whole schedule, atomically. Throws
     // EFileError, leaving the old file as it was; answers the bytes written.
-    // Once the file has been read (Load, or Read for a caller that reads it
+    // Once the file has been read (LoadFromFile, or Read for a caller that reads it
     // itself), it is replaced only while it holds what was read or saved
     // last: a change someone else made meanwhile is not lost, but kept aside
     // (KeptAside says where) or, with SetIfChanged(Refuse), the save refused
     // with EFileChanged.
-    QByteArray Save(const TSchedule &Schedule);
+    QByteArray SaveToFile(const TSchedule &Schedule);
     // The file held `Bytes` (read by the caller), or nothing when `Missing`.
     void Read(const QByteArray &Bytes, bool Missing = false) { fOnDisk = TExpectedFile{Missing, Bytes}; }
     void SetIfChanged(TIfChanged IfChanged) { fIfChanged = IfChanged; }
-    // Where the last Save kept another program's version; empty when it
+    // Where the last SaveToFile kept another program's version; empty when it
     // kept none.
     const QString &KeptAside() const { return fKeptAside; }
     // True when the file could not be read for want of permission: the
     // schedule in memory is not the user's, and saving is refused.
     bool Unreadable() const { return !fUnreadable.isEmpty(); }
 
-    // The parsing half of Load; `source` names the bytes in errors.
+    // The parsing half of LoadFromFile; `source` names the bytes in errors.
     static void LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, const QString &source);
-    // The document Save writes.
+    // The document SaveToFile writes.
     static QByteArray ToBytes(const TSchedule &Schedule);
 
 private:

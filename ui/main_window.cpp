@@ -147,7 +147,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
             UpdateControls();
         },
         this);
-    connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::ShowStatus);
+    connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::OnStatusChange);
     connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::ShowBellOutcome);
     connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
     connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
@@ -631,7 +631,7 @@ void TfmMain::FailureSeen()
     ShowNextBell();
 }
 
-void TfmMain::ShowStatus(int32_t UID, TCueStatus Status)
+void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
 {
     if (const int row = grSchedule->RowOf(UID)) {
         if (Status == csStopped)

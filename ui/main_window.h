@@ -55,7 +55,7 @@ protected:
 
 private:
     // An event of the schedule started or stopped: its row's marker.
-    void ShowStatus(int32_t UID, TCueStatus Status);
+    void OnStatusChange(int32_t UID, TCueStatus Status);
     // A bell rang, failed or was missed: the row's mark, and the tray's
     // notice while the window is hidden.
     void ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);

@@ -188,8 +188,8 @@ void LoadAndSave(benchmark::State &state)
     for (auto _ : state) {
         TSchedule s;
         TScheduleFile sFile(path);
-        sFile.Load(s);
-        sFile.Save(s);
+        sFile.LoadFromFile(s);
+        sFile.SaveToFile(s);
         if (s.Regular().Events.Count() != kEvents)
             state.SkipWithError("the file did not hold 10,000 events");
     }
@@ -202,7 +202,7 @@ void LoadOnly(benchmark::State &state)
     for (auto _ : state) {
         TSchedule s;
         TScheduleFile sFile(path);
-        sFile.Load(s);
+        sFile.LoadFromFile(s);
         benchmark::DoNotOptimize(s.Regular().Events.Count());
     }
 }
@@ -211,16 +211,16 @@ void SaveOnly(benchmark::State &state)
 {
     TSchedule s;
     TScheduleFile sFile(File().path);
-    sFile.Load(s);
+    sFile.LoadFromFile(s);
     for (auto _ : state)
-        sFile.Save(s);
+        sFile.SaveToFile(s);
 }
 
 void ToBytesOnly(benchmark::State &state)
 {
     TSchedule s;
     TScheduleFile sFile(File().path);
-    sFile.Load(s);
+    sFile.LoadFromFile(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(TScheduleFile::ToBytes(s));
 }

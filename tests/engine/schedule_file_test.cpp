@@ -92,7 +92,7 @@ protected:
         WriteFile(path, bytes);
         auto s = std::make_unique<TSchedule>(&clock);
         TScheduleFile sFile(path);
-        sFile.Load(*s);
+        sFile.LoadFromFile(*s);
         return s;
     }
 
@@ -107,11 +107,11 @@ TEST_F(ScheduleFileTest, SavingAndLoadingGivesEverythingBackInListOrder)
     TSchedule saved(&clock);
     fill(saved);
     TScheduleFile savedFile(path);
-    savedFile.Save(saved);
+    savedFile.SaveToFile(saved);
 
     TSchedule back(&clock);
     TScheduleFile backFile(path);
-    backFile.Load(back);
+    backFile.LoadFromFile(back);
     EXPECT_EQ(snapshot(back), snapshot(saved));
     EXPECT_EQ(back.Regular().Events.Items(0)->Name(), QStringLiteral("Lunch & break\r\nsecond line"));
     EXPECT_EQ(back.Regular().Events.Items(2)->AudioFile, QStringLiteral("C:\\Sounds\\old.wav ")) << "paths keep blanks";
@@ -124,7 +124,7 @@ TEST_F(ScheduleFileTest, TheWrittenFileHasItsExactLayout)
     TSchedule s(&clock);
     fill(s);
     TScheduleFile sFile(path);
-    sFile.Save(s);
+    sFile.SaveToFile(s);
     EXPECT_EQ(ReadFile(path), golden());
 
     TSchedule fresh(&clock);
@@ -449,15 +449,15 @@ TEST_F(ScheduleFileTest, LoadingAppendsAndNoFileChangesNothing)
 {
     TSchedule s(&clock);
     TScheduleFile sFile(dir.filePath(QStringLiteral("absent.xml")));
-    sFile.Load(s);
+    sFile.LoadFromFile(s);
     EXPECT_EQ(s.Regular().Events.Count(), 0);
     EXPECT_FALSE(QFile::exists(sFile.FileName()));
 
     WriteFile(path, "<Schedule><Events><Event TimeSeconds=\"9\"/></Events></Schedule>");
     sFile = TScheduleFile(path);
     s.SetAudioDevice(5); // no Settings: the schedule's device reaches the new events
-    sFile.Load(s);
-    sFile.Load(s);
+    sFile.LoadFromFile(s);
+    sFile.LoadFromFile(s);
     ASSERT_EQ(s.Regular().Events.Count(), 2);
     EXPECT_EQ(s.Regular().Events.Items(1)->AudioDevice, 5);
 }
@@ -488,7 +488,7 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
         TScheduleFile sFile(path);
         QString message;
         try {
-            sFile.Load(s);
+            sFile.LoadFromFile(s);
         } catch (const EFileError &e) {
             message = e.message();
         }
@@ -532,14 +532,14 @@ TEST_F(ScheduleFileTest, WhatIsNoScheduleOfOursIsLeftAloneAndNeverReplaced)
         TScheduleFile sFile(c.path);
         QString message;
         try {
-            sFile.Load(s);
+            sFile.LoadFromFile(s);
         } catch (const EFileError &e) {
             message = e.message();
         }
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("will not save over it"))) << message.toStdString();
         EXPECT_TRUE(sFile.Unreadable());
-        EXPECT_THROW(sFile.Save(s), EFileError);
+        EXPECT_THROW(sFile.SaveToFile(s), EFileError);
         EXPECT_EQ(QDir(QFileInfo(c.path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before)
             << "nothing moved aside, nothing written beside it";
     }
@@ -587,7 +587,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     }
     QString message;
     try {
-        sFile.Save(s);
+        sFile.SaveToFile(s);
     } catch (const EFileError &e) {
         message = e.message();
     }
@@ -600,7 +600,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     EXPECT_EQ(ReadFile(path), golden());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing left behind";
 
-    EXPECT_THROW(TScheduleFile(dir.filePath(QStringLiteral("gone/settings.xml"))).Save(s), EFileError);
+    EXPECT_THROW(TScheduleFile(dir.filePath(QStringLiteral("gone/settings.xml"))).SaveToFile(s), EFileError);
 }
 
 // A save never replaces a change someone else made after the file was read,
@@ -633,7 +633,7 @@ TEST_F(ScheduleFileTest, ASaveNeverReplacesAChangeMadeWhileItSaves)
         TSchedule s(&clock);
         TScheduleFile sFile(path);
         sFile.SetIfChanged(c.ifChanged);
-        sFile.Load(s);
+        sFile.LoadFromFile(s);
         s.Regular().Events.Add(std::make_unique<TEvent>()).SetName(QStringLiteral("Mine"));
         SetBeforeReplaceHook([&](const QString &) {
             if (c.meanwhile == 1) {
@@ -647,7 +647,7 @@ TEST_F(ScheduleFileTest, ASaveNeverReplacesAChangeMadeWhileItSaves)
         });
         bool refused = false;
         try {
-            sFile.Save(s);
+            sFile.SaveToFile(s);
         } catch (const EFileChanged &e) {
             refused = true;
             EXPECT_TRUE(e.message().contains(QStringLiteral("another program changed it"))) << e.message().toStdString();
@@ -690,7 +690,7 @@ TEST_F(ScheduleFileTest, AFileTooLargeToReadBackIsNeverWritten)
     }
     QString message;
     try {
-        TScheduleFile(path).Save(s);
+        TScheduleFile(path).SaveToFile(s);
     } catch (const EFileTooLarge &e) {
         message = e.message();
     }
@@ -699,7 +699,7 @@ TEST_F(ScheduleFileTest, AFileTooLargeToReadBackIsNeverWritten)
 
     while (s.Regular().Events.Count() > 1)
         s.Regular().Events.Delete(0);
-    EXPECT_NO_THROW(TScheduleFile(path).Save(s)) << "a schedule of a size that can be read is saved again";
+    EXPECT_NO_THROW(TScheduleFile(path).SaveToFile(s)) << "a schedule of a size that can be read is saved again";
 }
 
 TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
@@ -713,7 +713,7 @@ TEST_F(ScheduleFileTest, ASaveCutShortLeavesTheOldFileWhole)
     EXPECT_DEATH(
         {
             SetBeforeReplaceHook([](const QString &) { std::abort(); });
-            sFile.Save(s);
+            sFile.SaveToFile(s);
         },
         "");
     EXPECT_EQ(ReadFile(path), golden());
@@ -725,10 +725,10 @@ TEST_F(ScheduleFileTest, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
 {
     TSchedule s(&clock);
     const mode_t saved = ::umask(077);
-    TScheduleFile(path).Save(s);
+    TScheduleFile(path).SaveToFile(s);
     ::umask(022);
     const QString other = dir.filePath(QStringLiteral("other.xml"));
-    TScheduleFile(other).Save(s);
+    TScheduleFile(other).SaveToFile(s);
     ::umask(saved);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
@@ -736,7 +736,7 @@ TEST_F(ScheduleFileTest, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsPermissions)
     ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0640), 0);
-    TScheduleFile(other).Save(s);
+    TScheduleFile(other).SaveToFile(s);
     ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "kept";
 }
@@ -748,7 +748,7 @@ TEST_F(ScheduleFileTest, SavingThroughALinkReplacesItsTarget)
     ASSERT_TRUE(QFile::link(target, path));
     TSchedule s(&clock);
     TScheduleFile sFile(path);
-    sFile.Save(s);
+    sFile.SaveToFile(s);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(ReadFile(target), TScheduleFile::ToBytes(s));
 }

@@ -50,7 +50,7 @@ TEST(KillSaveTest, AKillDuringSaveLeavesTheOldOrTheNewSchedule)
         {
             TSchedule s;
             TScheduleFile sFile(path);
-            ASSERT_NO_THROW(sFile.Load(s));
+            ASSERT_NO_THROW(sFile.LoadFromFile(s));
             before = KindOf(s);
         }
         QProcess loop;
@@ -71,7 +71,7 @@ TEST(KillSaveTest, AKillDuringSaveLeavesTheOldOrTheNewSchedule)
         TSchedule s;
         TScheduleFile sFile(path);
         try {
-            sFile.Load(s);
+            sFile.LoadFromFile(s);
         } catch (const EFileError &e) {
             FAIL() << "run " << run << ": " << e.what();
         }

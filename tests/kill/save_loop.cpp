@@ -33,7 +33,7 @@ int main(int argc, char **argv)
             e->AudioFile = QStringLiteral("/srv/bells/%1.wav").arg(i);
             schedule.Regular().Events.Add(std::move(e));
         }
-        scheduleFile.Save(schedule);
+        scheduleFile.SaveToFile(schedule);
         // Unbuffered: a kill must not take finished saves' lines with it.
         char line[32];
         const int n = std::snprintf(line, sizeof line, "%c %ld\n", kind, saves);

@@ -70,7 +70,7 @@ TEST_F(CommandsTest, NewStartsFromTheDefaultsAndTakesItsPlaceInTime)
         SCOPED_TRACE("on disk at once, before the window closes");
         TSchedule saved;
         TScheduleFile savedFile(folder + QStringLiteral("/settings.xml"));
-        savedFile.Load(saved);
+        savedFile.LoadFromFile(saved);
         ASSERT_EQ(saved.Regular().Events.Count(), 3);
         EXPECT_EQ(saved.Regular().Events.Items(1)->Name(), QStringLiteral("B"));
     }

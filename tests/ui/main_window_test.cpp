@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, WithoutASettingsFileOpensEmptyPausedAndSavesAWholeFile)
     ASSERT_TRUE(QFile::exists(file));
     TSchedule back;
     TScheduleFile backFile(file);
-    backFile.Load(back);
+    backFile.LoadFromFile(back);
     EXPECT_EQ(back.MainFormPos.Width, 700);
     EXPECT_EQ(back.MainFormPos.Height, 300);
     EXPECT_TRUE(ReadFile(file).contains("<Events />"));
