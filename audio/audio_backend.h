@@ -2,10 +2,9 @@
 // What answers the calls of audio_library.h. The real backend (FFmpeg + libpulse) is
 // used unless another is installed; tests install the recording double.
 
-#include "audio_library.h"
+#include "audio_types.h"
 
-#include <string>
-
+#include <cstdint>
 
 class AudioBackend {
 public:
@@ -33,13 +32,3 @@ void SetAudioBackend(AudioBackend *backend);
 
 // The real backend, created on first use and kept for the rest of the run.
 AudioBackend &RealAudioBackend();
-
-// CLOCK_REALTIME in microseconds: the clock that sounds are due by.
-int64_t RealtimeUs();
-
-// Sets the text AudioLastError() answers on this thread.
-void SetAudioLastError(std::string text);
-
-// Decodes the file name the creators receive: UTF-16 when `flags` holds
-// kAudioStreamUnicode, else UTF-8. Answers UTF-8.
-std::string AudioFileNameUtf8(const void *file, uint32_t flags);

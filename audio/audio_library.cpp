@@ -1,9 +1,11 @@
+#include "audio_library.h"
+
 #include "audio_backend.h"
+#include "backend_support.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,8 +21,6 @@ AudioBackend &backend()
     AudioBackend *b = installed.load(std::memory_order_acquire);
     return b ? *b : RealAudioBackend();
 }
-
-thread_local std::string lastError;
 
 // Where this thread's BASS_ creators make their streams.
 thread_local uint32_t currentDevice = 1;
@@ -83,64 +83,11 @@ bool eachMember(const Group &group, Call call)
     return any;
 }
 
-// UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
-std::string utf16ToUtf8(const char16_t *s)
-{
-    std::string out;
-    auto put = [&out](char32_t c) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    };
-    for (; *s; ++s) {
-        char32_t c = *s;
-        if (c >= 0xD800 && c < 0xDC00 && s[1] >= 0xDC00 && s[1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[1] - 0xDC00);
-            ++s;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        put(c);
-    }
-    return out;
-}
-
 } // namespace
 
 void SetAudioBackend(AudioBackend *b)
 {
     installed.store(b, std::memory_order_release);
-}
-
-void SetAudioLastError(std::string text)
-{
-    lastError = std::move(text);
-}
-
-const char *AudioLastError()
-{
-    return lastError.c_str();
-}
-
-std::string AudioFileNameUtf8(const void *file, uint32_t flags)
-{
-    if (!file)
-        return {};
-    if (flags & kAudioStreamUnicode)
-        return utf16ToUtf8(static_cast<const char16_t *>(file));
-    return static_cast<const char *>(file);
 }
 
 bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info)
@@ -278,13 +225,6 @@ bool AudioChannelSetVolume(uint32_t handle, float volume)
     if (const auto group = groupOf(handle))
         return eachMember(*group, [volume](uint32_t m) { return backend().channelSetVolume(m, volume); });
     return !(handle & kGroupBit) && backend().channelSetVolume(handle, volume);
-}
-
-int64_t RealtimeUs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000;
 }
 
 bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate)

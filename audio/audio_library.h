@@ -17,38 +17,10 @@
 // Every call refuses a handle that is 0, freed, or never existed: it answers
 // false or 0 and touches no other stream.
 
+#include "audio_types.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
-// Filled by BASS_GetDeviceInfo. The texts are UTF-8 and stay valid for the run.
-struct AudioDeviceInfo {
-    const char *name = nullptr;   // what the user sees in the device choice
-    const char *driver = nullptr; // the system's own name of the device
-    uint32_t flags = 0;           // AudioDeviceFlag bits
-};
-
-enum AudioDeviceFlag : uint32_t {
-    kAudioDeviceEnabled = 1,
-    kAudioDeviceDefault = 2,     // the desktop's default output
-    kAudioDeviceInitialised = 4, // BASS_Init has made it ready
-};
-
-// Stream creation flags.
-constexpr uint32_t kAudioStreamLoop = 4;
-constexpr uint32_t kAudioStreamUnicode = 0x80000000u; // the file name is UTF-16
-
-// Sync types.
-constexpr uint32_t kAudioSyncEnd = 2; // the stream has played to its end
-
-// Answers of BASS_ChannelIsActive.
-constexpr uint32_t kAudioInactive = 0; // stopped, ended, or no such stream
-constexpr uint32_t kAudioPlaying = 1;
-constexpr uint32_t kAudioStalled = 2;  // playing, but the decoder fell behind
-constexpr uint32_t kAudioPaused = 3;   // reported by backends that can pause
-
-// Called on a library thread: (sync handle, stream handle, data, user data).
-using AudioSyncProc = void (*)(uint32_t sync, uint32_t channel, uint32_t data, void *user);
 
 // Describes output device number `device` (1, 2, ...). Device 1 is the
 // desktop's default output; 2, 3, ... are the sound server's outputs, in its
@@ -108,24 +80,9 @@ bool BASS_ChannelPlay(uint32_t handle, bool restart);
 // Not one of the twelve calls.
 bool AudioChannelPlayAt(uint32_t handle, int64_t wallUs);
 
-// What became of a stream's sound so far. Not one of the twelve calls.
-struct AudioChannelFate {
-    // When its first sample is heard, on the wall clock (CLOCK_REALTIME, µs);
-    // 0 until its output has placed it.
-    int64_t startUs = 0;
-    // How much later than it was armed for that is (µs); 0 for a stream
-    // started with BASS_ChannelPlay alone.
-    int64_t lateUs = 0;
-    // When its last sample was heard, once it has ended; 0 before. A sound
-    // on several outputs cut short on one: when it ended there.
-    int64_t endUs = 0;
-    // Why it ended, or will end, before the end of its file: its file could
-    // not be read further, its output went away. Empty when it plays to its
-    // end or was stopped.
-    std::string cutShort;
-};
-
-// Fills `fate` for the stream `handle`. False for a handle that is no stream.
+// What became of the stream `handle` so far (AudioChannelFate, in
+// audio_types.h) into `fate`. False for a handle that is no stream. Not one
+// of the twelve calls.
 bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate);
 
 // Stops a stream; it stays allocated and no end sync is called for it. It
@@ -137,8 +94,6 @@ bool BASS_ChannelStop(uint32_t handle);
 // started, and for a handle that is no stream.
 uint32_t BASS_ChannelIsActive(uint32_t handle);
 
-// The containers a stream creator accepts (see BASS_StreamCreateFile).
-enum class AudioCreator { Plain, Wma, Flac, Mp4 };
 // Opens the whole file as a stream on output device `device`, as `creator`'s
 // BASS_ call does on the thread's current device: the same answers and
 // reasons. Not one of the twelve calls.

@@ -1,5 +1,7 @@
 #include "mix_output.h"
 
+#include "backend_support.h"
+
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "pipewire_output.h"
 
 #include "audio_log.h"
+#include "backend_support.h"
 #include "texts.h"
 
 #include <QString>

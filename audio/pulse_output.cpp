@@ -1,6 +1,7 @@
 #include "pulse_output.h"
 
 #include "audio_log.h"
+#include "backend_support.h"
 
 #include <QString>
 

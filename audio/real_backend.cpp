@@ -17,6 +17,7 @@
 
 #include "audio_backend.h"
 #include "audio_log.h"
+#include "backend_support.h"
 #include "pipewire_output.h"
 #include "pulse_output.h"
 #include "texts.h"

@@ -1,5 +1,6 @@
 #include "real_stream.h"
 
+#include "backend_support.h"
 #include "texts.h"
 
 #include <algorithm>

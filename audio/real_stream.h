@@ -7,7 +7,7 @@
 // its first sample) is the output's business: the fields under "Placement"
 // are touched only by the output, under its lock.
 
-#include "audio_library.h"
+#include "audio_types.h"
 #include "decoder.h"
 #include "sample_ring.h"
 

@@ -1,5 +1,7 @@
 #include "recording_backend.h"
 
+#include "backend_support.h"
+
 #include <cstdio>
 #include <thread>
 

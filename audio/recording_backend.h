@@ -4,6 +4,7 @@
 // backend. Calls may come from any thread; the log is kept in call order.
 
 #include "audio_backend.h"
+#include "audio_library.h"
 
 #include <functional>
 #include <map>

@@ -1,0 +1,19 @@
+#pragma once
+// What the facade (audio_library.cpp) and the backends below it both use.
+// Kept out of the facade's own file, so that the real backend's parts, which
+// the facade calls, never call back into it.
+
+#include <cstdint>
+#include <string>
+
+// CLOCK_REALTIME in microseconds: the clock that sounds are due by.
+int64_t RealtimeUs();
+
+// Sets the text AudioLastError() answers on this thread.
+void SetAudioLastError(std::string text);
+// The facade's AudioLastError (audio_library.h) is this thread's text, kept here.
+const char *AudioLastError();
+
+// Decodes the file name the creators receive: UTF-16 when `flags` holds
+// kAudioStreamUnicode, else UTF-8. Answers UTF-8.
+std::string AudioFileNameUtf8(const void *file, uint32_t flags);
