@@ -1,6 +1,7 @@
 #pragma once
-// What answers the calls of audio_library.h. The real backend (FFmpeg + libpulse) is
-// used unless another is installed; tests install the recording double.
+// What answers the calls of audio_library.h. The real backend (FFmpeg, and
+// libpulse or PipeWire's own interface) is used unless another is installed;
+// tests install the recording double.
 
 #include "audio_types.h"
 

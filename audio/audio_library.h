@@ -1,9 +1,13 @@
 #pragma once
-// The audio library as the rest of Tavolin sees it: twelve calls, each with
-// the contract the engine relies on, and two more: one that starts a sound at
-// a given moment, one that says why a call failed. Which backend answers them is chosen with SetAudioBackend (see
+// The audio library as the rest of Tavolin sees it: the twelve BASS_ calls,
+// each with the contract its callers rely on, and the calls of Tavolin's own
+// (Audio…) for what those twelve cannot say: a stream made on a named output
+// rather than on the thread's current one, a sound started at a given moment,
+// its volume, one sound on several outputs, what became of a sound, and why a
+// call failed. Which backend answers them is chosen with SetAudioBackend (see
 // audio_backend.h); by default it is the real one, which decodes with FFmpeg
-// and plays through the sound server (libpulse).
+// and plays through the sound server: by libpulse, or by PipeWire's own
+// interface when the server is PipeWire.
 //
 // Threads. Every call may be made from any thread. A sync procedure runs on a
 // thread of the library's own, never on the device's mixing thread. Inside a

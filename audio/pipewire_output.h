@@ -11,8 +11,10 @@
 // the timing the other side noted last. The graph's side runs on PipeWire's
 // real-time thread: each cycle it takes the next quantum out of the ring and
 // notes when that quantum will be heard. It never waits for the mixing side:
-// a cycle that comes while a sound is being written into queued frames plays
-// silence (a miss, logged by the mixing side's timer like an underrun).
+// it only tries the ring's locks, and a cycle that comes while a sound is
+// being written into queued frames plays silence (a miss, logged by the
+// mixing side's timer like an underrun). The mixing side does wait, for no
+// longer than a cycle takes to copy its quantum.
 
 #include "mix_output.h"
 #include "output_ring.h"

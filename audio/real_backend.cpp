@@ -1,8 +1,10 @@
-// The real backend: FFmpeg decodes, the sound server plays, through libpulse
-// (PipeWire's PulseAudio server answers it the same way). Device 1 is the
-// desktop's default output; 2, 3, ... are the server's outputs under their
-// descriptions, in the server's order. Each open device mixes every stream
-// created on it into one continuous playback stream (see pulse_output.h).
+// The real backend: FFmpeg decodes, the sound server plays. The server and
+// its outputs are known through libpulse, which PipeWire's PulseAudio layer
+// answers too. Device 1 is the desktop's default output; 2, 3, ... are the
+// server's outputs under their descriptions, in the server's order. Each
+// open device mixes every stream created on it into one continuous playback
+// stream (mix_output.h), played through libpulse (pulse_output.h) or, on
+// PipeWire, through its own interface (pipewire_output.h).
 //
 // The list of outputs is read again whenever the server says that its sinks
 // changed, and after it restarts; a device keeps its number for the run. An
