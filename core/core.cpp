@@ -476,9 +476,23 @@ QString TCore::DeleteCalendarEntry(size_t Index)
     return {};
 }
 
-void TCore::SettingsChanged()
+void TCore::ChangeSettings(const TEvent &Defaults, bool MinimiseToTray, bool StartMinimised)
 {
+    fSchedule->Defaults.SetSettings(Defaults.Settings());
+    fSchedule->Defaults.Kept = Defaults.Kept;
+    fSchedule->MinimiseToTray = MinimiseToTray;
+    fSchedule->StartMinimised = StartMinimised;
     Commit();
+}
+
+void TCore::SetWindowPlace(const TFormPos &Place)
+{
+    fSchedule->MainFormPos = Place;
+}
+
+void TCore::StopAll()
+{
+    fSchedule->StopAll();
 }
 
 void TCore::ChooseOutput(int32_t Device)

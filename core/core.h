@@ -24,7 +24,8 @@ public:
                    const QString &HistoryFile = TBellHistory::DefaultFileName(), QObject *parent = nullptr);
     ~TCore() override;
 
-    TSchedule &Schedule() const { return *fSchedule; }
+    // Read only: every change goes through a command below.
+    const TSchedule &Schedule() const { return *fSchedule; }
     const TScheduleFile &File() const { return fFile; }
     TScheduleFile &File() { return fFile; }
     TBellHistory &History() { return fHistory; }
@@ -51,25 +52,30 @@ public:
     // The commands. Each answers why it was refused (nothing changed), or
     // nothing when done; a change is saved at once (SaveFailed when it could
     // not be). Events change only while the schedule is paused.
-    QString AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
-    QString ChangeEvent(int32_t UID, const TEvent &Source);
-    QString DeleteEvent(int32_t UID);
+    [[nodiscard]] QString AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
+    [[nodiscard]] QString ChangeEvent(int32_t UID, const TEvent &Source);
+    [[nodiscard]] QString DeleteEvent(int32_t UID);
     // A new timetable after the others: empty, or with a copy of each event
     // of `CopyOf`.
-    QString NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
-    QString RenameTimetable(TTimetable &Timetable, const QString &Name);
+    [[nodiscard]] QString NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
+    [[nodiscard]] QString RenameTimetable(TTimetable &Timetable, const QString &Name);
     // Refused for Regular, and while a calendar entry uses it.
-    QString DeleteTimetable(TTimetable &Timetable);
+    [[nodiscard]] QString DeleteTimetable(TTimetable &Timetable);
     // Why DeleteTimetable would refuse; empty when it would not.
     QString WhyNotDelete(const TTimetable &Timetable) const;
     // Moves every event of the timetable by `Minutes`, or none when one
     // would leave its day.
-    QString ShiftTimes(TTimetable &Timetable, int Minutes);
-    QString AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
-    QString ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
-    QString DeleteCalendarEntry(size_t Index);
-    // The settings dialog changed the defaults or the window options.
-    void SettingsChanged();
+    [[nodiscard]] QString ShiftTimes(TTimetable &Timetable, int Minutes);
+    [[nodiscard]] QString AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
+    [[nodiscard]] QString ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
+    [[nodiscard]] QString DeleteCalendarEntry(size_t Index);
+    // The settings dialog's OK: the defaults for new events and the window's
+    // two options; saved at once.
+    void ChangeSettings(const TEvent &Defaults, bool MinimiseToTray, bool StartMinimised);
+    // Where the window stands, kept with the next save.
+    void SetWindowPlace(const TFormPos &Place);
+    // Stops every sound of every event.
+    void StopAll();
     // Chooses output device index `Device`, which Devices() lists.
     void ChooseOutput(int32_t Device);
     void SetPaused(bool Paused);
@@ -79,7 +85,7 @@ public:
     void AllowEditsWhileRunning(bool Allow) { fEditsWhileRunning = Allow; }
     // Rings the event with id `UID` now, on its outputs; the history says
     // it was rung by hand.
-    QString RingNow(int32_t UID);
+    [[nodiscard]] QString RingNow(int32_t UID);
 
     // Saves the whole schedule; answers the error, or nothing when saved.
     QString Save();

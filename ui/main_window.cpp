@@ -469,11 +469,12 @@ QString TfmMain::StorePlaceAndSave()
 {
     if (AppLoaded) { // a window never shown keeps the stored place
         const QRect frame = frameGeometry();
-        TFormPos &pos = fCore->Schedule().MainFormPos;
+        TFormPos pos;
         pos.Top = frame.top();
         pos.Left = frame.left();
         pos.Height = height();
         pos.Width = width();
+        fCore->SetWindowPlace(pos);
     }
     return fCore->Save();
 }
@@ -758,7 +759,7 @@ void TfmMain::actRunScheduleExecute()
 
 void TfmMain::actStopAllExecute()
 {
-    fCore->Schedule().StopAll();
+    fCore->StopAll();
 }
 
 TEvent *TfmMain::CurrentEvent() const
@@ -879,7 +880,7 @@ void TfmMain::mnSettingsClick()
     if (fmSettings->exec() != QDialog::Accepted)
         return;
     fCore->ChooseOutput(fmSettings->SelectedAudioDevice());
-    fCore->SettingsChanged();
+    fCore->ChangeSettings(fmSettings->Defaults(), fmSettings->MinimiseToTray(), fmSettings->StartMinimised());
 }
 
 void TfmMain::actCalendarExecute()

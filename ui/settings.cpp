@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TfmSettings::TfmSettings(TSchedule &schedule, QWidget *parent) : QDialog(parent), fSchedule(schedule)
+TfmSettings::TfmSettings(const TSchedule &schedule, QWidget *parent) : QDialog(parent), fSchedule(schedule)
 {
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(tr("Settings"));
@@ -114,11 +114,20 @@ void TfmSettings::ScheduleToControls()
     cbStartAtLogin->setChecked(StartsAtLogin());
 }
 
+bool TfmSettings::MinimiseToTray() const
+{
+    return cbMinimiseToTray->isChecked();
+}
+
+bool TfmSettings::StartMinimised() const
+{
+    return cbStartMinimised->isChecked();
+}
+
 void TfmSettings::ControlsToSchedule()
 {
-    Fields->Store(fSchedule.Defaults);
-    fSchedule.MinimiseToTray = cbMinimiseToTray->isChecked();
-    fSchedule.StartMinimised = cbStartMinimised->isChecked();
+    fDefaults.Assign(fSchedule.Defaults);
+    Fields->Store(fDefaults);
     // Not in settings.xml: the desktop's autostart entry is the setting.
     if (cbStartAtLogin->isChecked() != StartsAtLogin()) {
         const QString error = SetStartsAtLogin(cbStartAtLogin->isChecked());

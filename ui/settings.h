@@ -1,9 +1,10 @@
 #pragma once
 // The settings dialog: the defaults for new events, the audio output and the
-// two window options. OK writes the defaults and the options straight into
-// the schedule; the caller takes the chosen output afterwards.
+// two window options, shown as the schedule has them. After OK the caller
+// takes what was chosen to the core's commands.
 
 #include "audio_devices.h"
+#include "event.h"
 #include "event_fields.h"
 
 #include <QDialog>
@@ -16,12 +17,16 @@ class TSchedule;
 class TfmSettings : public QDialog {
     Q_OBJECT
 public:
-    TfmSettings(TSchedule &schedule, QWidget *parent = nullptr);
+    TfmSettings(const TSchedule &schedule, QWidget *parent = nullptr);
 
     // The outputs offered, each name with its own device.
     void SetAudioDevices(const TAudioDeviceList &devices);
     // The output device index chosen; -1 when none is.
     int32_t SelectedAudioDevice() const;
+    // What OK took: the defaults for new events and the two options.
+    const TEvent &Defaults() const { return fDefaults; }
+    bool MinimiseToTray() const;
+    bool StartMinimised() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,6 +40,7 @@ private:
     QCheckBox *cbMinimiseToTray, *cbStartMinimised, *cbStartAtLogin;
     QPushButton *btCancel, *btOK;
 
-    TSchedule &fSchedule;
+    const TSchedule &fSchedule;
     TAudioDeviceList fDevices;
+    TEvent fDefaults;
 };

@@ -626,7 +626,7 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/stop-all"), Method::Post, [this](Request request) {
         return Change(request, false, [this](const QJsonObject &) {
-            fCore.Schedule().StopAll();
+            fCore.StopAll();
             return Json(Status());
         });
     });

@@ -238,7 +238,8 @@ protected:
                                        dir.filePath(QStringLiteral("history.log")));
         core->SetPaused(true);
     }
-    TSchedule &s() { return core->Schedule(); }
+    // The tests fill the schedule as a file would and run its ticks by hand.
+    TSchedule &s() { return const_cast<TSchedule &>(core->Schedule()); }
     QByteArray saved() const { return ReadFile(dir.filePath(QStringLiteral("settings.xml"))); }
 
     std::unique_ptr<TCore> core;

@@ -719,10 +719,15 @@ TEST_F(MainWindowTest, SettingsApplyTheChosenOutputToEveryEvent)
 
     WhenModal choose([&](QWidget *m) {
         Named<QComboBox>(*m, "edAudioOutput")->setCurrentIndex(1); // "Hall"
+        Named<QLineEdit>(*m, "edName")->setText(QStringLiteral("New bell"));
+        Named<QCheckBox>(*m, "cbMinimiseToTray")->setChecked(true);
         click(*m, "btOK");
     });
     action(*w, "mnSettings")->trigger();
-    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/settings.xml")).contains("<AudioDevice>2</AudioDevice>"));
+    const QByteArray saved = ReadFile(folder + QStringLiteral("/settings.xml"));
+    EXPECT_TRUE(saved.contains("<AudioDevice>2</AudioDevice>"));
+    EXPECT_TRUE(saved.contains("<MinimiseToTray>-1</MinimiseToTray>")) << "the options, saved at once";
+    EXPECT_TRUE(saved.contains("Name=\"New bell\"")) << "and the defaults";
     EXPECT_EQ(audio.deviceOf(ring(clock, QDateTime(QDate(2026, 12, 7), QTime(0, 1, 40, 100)), *w, 1)), 3u)
         << "the event rings on Hall";
 

@@ -85,12 +85,16 @@ TEST_F(SettingsTest, OkStoresTheDefaultsAndOptionsAndHandsBackTheOutput)
                   click("btOK");
               }),
               QDialog::Accepted);
-    EXPECT_EQ(schedule.Defaults.TimeSeconds, 27910u);
-    EXPECT_EQ(schedule.Defaults.Name(), QStringLiteral("Morning bell"));
-    EXPECT_EQ(schedule.Defaults.AudioFile, QStringLiteral("/missing/bell.wav"));
-    EXPECT_TRUE(schedule.MinimiseToTray);
+    EXPECT_EQ(dialog.Defaults().TimeSeconds, 27910u);
+    EXPECT_EQ(dialog.Defaults().Name(), QStringLiteral("Morning bell"));
+    EXPECT_EQ(dialog.Defaults().AudioFile, QStringLiteral("/missing/bell.wav"));
+    EXPECT_TRUE(dialog.MinimiseToTray());
+    EXPECT_FALSE(dialog.StartMinimised());
     EXPECT_EQ(dialog.SelectedAudioDevice(), 2) << "unchanged, the loaded index comes back";
-    EXPECT_EQ(schedule.AudioDevice(), 2) << "the dialog itself does not set the output";
+    // The window takes what was chosen to the core's commands.
+    EXPECT_EQ(schedule.AudioDevice(), 2) << "the dialog itself sets no output";
+    EXPECT_EQ(schedule.Defaults.Name(), QStringLiteral("Bell")) << "nor the defaults";
+    EXPECT_FALSE(schedule.MinimiseToTray);
 }
 
 // The defaults' time takes a time as people type it, as the event dialog's
@@ -110,7 +114,7 @@ TEST_F(SettingsTest, TheDefaultTimeIsTypedWholeAndOkRefusesNoTime)
                   click("btOK");
               }),
               QDialog::Accepted);
-    EXPECT_EQ(schedule.Defaults.TimeSeconds, 7u * 3600 + 45 * 60);
+    EXPECT_EQ(dialog.Defaults().TimeSeconds, 7u * 3600 + 45 * 60);
 }
 
 TEST_F(SettingsTest, AnOutputOutsideTheListShowsNoneAndGivesMinusOne)
