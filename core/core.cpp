@@ -8,11 +8,12 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace {
 
-using TSay = QString (*)(const char *Template);
+using TSay = std::function<QString(const char *Template)>;
 
 QString SayTranslated(const char *Template)
 {
@@ -21,7 +22,7 @@ QString SayTranslated(const char *Template)
 
 // "Next: Lunch at 12:30:00, in 1 h 12 min"; the day goes before the time
 // when it is not today, and the last minute counts in seconds.
-QString NextBellText(const TNextBell &Next, const QDateTime &Now, TSay say)
+QString NextBellText(const TNextBell &Next, const QDateTime &Now, const TSay &say, const QLocale &Locale)
 {
     if (!Next.Event || !Next.When.isValid())
         return say(Text::NoBellSoon);
@@ -38,7 +39,7 @@ QString NextBellText(const TNextBell &Next, const QDateTime &Now, TSay say)
         in = say(Text::InDays).arg(seconds / 86400).arg(seconds % 86400 / 3600);
     QString at = TimeText(e.TimeSeconds);
     if (Next.When.date() != Now.date())
-        at = QLocale().dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
+        at = Locale.dayName(Next.When.date().dayOfWeek(), QLocale::ShortFormat) + u' ' + at;
     return say(Text::NextBell).arg(EventTitle(e), at, in);
 }
 
@@ -514,7 +515,11 @@ void TCore::SetPaused(bool Paused)
 
 QString TCore::NextBellLine(bool InUsersLanguage) const
 {
-    const TSay say = InUsersLanguage ? SayTranslated : Say;
+    return NextBellLine(InUsersLanguage ? TSay(SayTranslated) : TSay(Say), QLocale());
+}
+
+QString TCore::NextBellLine(const std::function<QString(const char *Template)> &say, const QLocale &Locale) const
+{
     const QDateTime now = Now();
     QStringList lines;
     if (const TCalendarEntry *off = fSchedule->Calendar.DayOffOn(now.date()))
@@ -523,6 +528,6 @@ QString TCore::NextBellLine(bool InUsersLanguage) const
         lines << say(Text::TodayRings).arg(t->Name);
     // While paused, the window says so already.
     if (!fSchedule->Paused())
-        lines << NextBellText(fSchedule->Ticker.NextBell(now), now, say);
+        lines << NextBellText(fSchedule->Ticker.NextBell(now), now, say, Locale);
     return lines.join(QStringLiteral(". "));
 }

@@ -10,8 +10,10 @@
 #include "schedule_file.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class TCore : public QObject {
@@ -102,6 +104,9 @@ public:
     // bell that will ring (while the schedule runs), as one line: in English
     // for the log, or in the user's language for the window.
     QString NextBellLine(bool InUsersLanguage = false) const;
+    // The same with each template said by `Say`, and weekdays as `Locale`
+    // names them (the web page's language).
+    QString NextBellLine(const std::function<QString(const char *Template)> &Say, const QLocale &Locale) const;
 
 signals:
     // An event of the schedule started or stopped playing.

@@ -1,5 +1,6 @@
 #include "web_server.h"
 
+#include "texts.h"
 #include "web_json.h"
 #include "timings.h"
 #include "web_listener.h"
@@ -12,6 +13,7 @@
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QTimeZone>
 #include <QNetworkInterface>
@@ -303,7 +305,26 @@ std::optional<TWebServer::TCaller> TWebServer::Authorise(const QHttpServerReques
     return TCaller{session->Id, QStringLiteral("the page from %1").arg(Request.remoteAddress().toString())};
 }
 
-QJsonObject TWebServer::Status() const
+const TShownLanguage *TWebServer::LanguageOf(const QHttpServerRequest &Request) const
+{
+    const QString asked = QString::fromLatin1(Header(Request, "X-Tavolin-Language")).replace(u'-', u'_');
+    static const QRegularExpression name(QStringLiteral("^[a-z]{2}(_[A-Z]{2})?$"));
+    if (!name.match(asked).hasMatch() || asked.startsWith(QLatin1String("en")))
+        return nullptr;
+    auto known = fLanguages.find(asked);
+    if (known == fLanguages.end()) {
+        // Loaded once; a language Tavolin does not have is remembered as such.
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/tavolin_") + asked))
+            translator.reset();
+        const QLocale locale(asked);
+        known = fLanguages.emplace(asked, std::make_pair(std::move(translator), TShownLanguage{})).first;
+        known->second.second = TShownLanguage{known->second.first.get(), locale};
+    }
+    return known->second.first ? &known->second.second : nullptr;
+}
+
+QJsonObject TWebServer::Status(const TShownLanguage *Language) const
 {
     const TSchedule &s = fCore.Schedule();
     const QDateTime now = fCore.Now();
@@ -315,16 +336,24 @@ QJsonObject TWebServer::Status() const
         day.insert(QStringLiteral("timetable"), t->Name);
     QJsonArray outputs;
     const TAudioDeviceList &devices = fCore.Devices();
-    for (const QString &name : devices.Names)
-        outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}});
+    for (const QString &name : devices.Names) {
+        QJsonObject output{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}};
+        if (Language)
+            output.insert(QStringLiteral("nameShown"), ShownTextIn(name, *Language)); // "Default output"
+        outputs.append(output);
+    }
     for (const QString &name : s.OutputsGone())
         outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), false}});
     QJsonArray failures;
     for (const auto &t : s.Timetables)
         for (const auto &e : t->Events)
-            if (const QString f = fCore.FailureOf(e->UID()); !f.isEmpty())
-                failures.append(QJsonObject{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f}});
-    return QJsonObject{
+            if (const QString f = fCore.FailureOf(e->UID()); !f.isEmpty()) {
+                QJsonObject failure{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f}};
+                if (Language)
+                    failure.insert(QStringLiteral("failureShown"), ShownTextIn(f, *Language));
+                failures.append(failure);
+            }
+    QJsonObject status{
         {QStringLiteral("host"), QSysInfo::machineHostName()},
         {QStringLiteral("locale"), QLocale().bcp47Name()}, // times and dates as the machine writes them
         // To the millisecond: the page's clock ticks on from it.
@@ -339,6 +368,19 @@ QJsonObject TWebServer::Status() const
         {QStringLiteral("failures"), failures},
         {QStringLiteral("revision"), QString::number(fRevision)},
     };
+    // The API's texts stay English; the page shows these.
+    if (Language) {
+        const QTranslator &translator = *Language->Translator;
+        status.insert(QStringLiteral("nextShown"),
+                      fCore.NextBellLine(
+                          [&](const char *Template) -> QString {
+                              const QString said = translator.translate("Text", Template);
+                              return said.isEmpty() ? Say(Template) : said;
+                          },
+                          Language->Locale));
+        status.insert(QStringLiteral("soundProblemShown"), ShownTextIn(fCore.SoundProblem(), *Language));
+    }
+    return status;
 }
 
 QJsonArray TWebServer::Timetables() const
@@ -591,7 +633,7 @@ void TWebServer::Routes()
     });
 
     http.route(QStringLiteral("/api/status"), Method::Get,
-               [this](Request request) { return Read(request, [this] { return Json(Status()); }); });
+               [this](Request request) { return Read(request, [&] { return Json(Status(LanguageOf(request))); }); });
     http.route(QStringLiteral("/api/timetables"), Method::Get,
                [this](Request request) { return Read(request, [this] { return Json(Timetables()); }); });
     http.route(QStringLiteral("/api/calendar"), Method::Get,
@@ -605,29 +647,34 @@ void TWebServer::Routes()
                 return Refuse(QStringLiteral("limit must be a whole number from 1 to 1000."), Code::BadRequest);
             QJsonArray out;
             const QList<THistoryEntry> entries = fCore.History().Read();
-            for (qsizetype i = 0; i < entries.size() && i < limit; ++i)
-                out.append(WebJson::FromHistoryEntry(entries[i]));
+            const TShownLanguage *language = LanguageOf(request);
+            for (qsizetype i = 0; i < entries.size() && i < limit; ++i) {
+                QJsonObject entry = WebJson::FromHistoryEntry(entries[i]);
+                if (language && !entries[i].Reason.isEmpty())
+                    entry.insert(QStringLiteral("ReasonShown"), ShownTextIn(entries[i].Reason, *language));
+                out.append(entry);
+            }
             return Json(out);
         });
     });
 
     // What runs or stops, and writes nothing.
     http.route(QStringLiteral("/api/pause"), Method::Post, [this](Request request) {
-        return Change(request, false, [this](const QJsonObject &) {
+        return Change(request, false, [&](const QJsonObject &) {
             fCore.SetPaused(true);
-            return Json(Status());
+            return Json(Status(LanguageOf(request)));
         });
     });
     http.route(QStringLiteral("/api/run"), Method::Post, [this](Request request) {
-        return Change(request, false, [this](const QJsonObject &) {
+        return Change(request, false, [&](const QJsonObject &) {
             fCore.SetPaused(false);
-            return Json(Status());
+            return Json(Status(LanguageOf(request)));
         });
     });
     http.route(QStringLiteral("/api/stop-all"), Method::Post, [this](Request request) {
-        return Change(request, false, [this](const QJsonObject &) {
+        return Change(request, false, [&](const QJsonObject &) {
             fCore.StopAll();
-            return Json(Status());
+            return Json(Status(LanguageOf(request)));
         });
     });
     http.route(QStringLiteral("/api/events/<arg>/ring"), Method::Post, [this](const QString &idText, Request request) {

@@ -8,6 +8,7 @@
 // core's commands and are saved as the window saves them.
 
 #include "core.h"
+#include "shown_text.h"
 #include "web_auth.h"
 #include "web_listener.h"
 
@@ -19,10 +20,12 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QTimer>
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -94,12 +97,20 @@ private:
     QHttpServerResponse Change(const QHttpServerRequest &Request, bool Writes,
                                const std::function<QHttpServerResponse(const QJsonObject &)> &Do);
 
-    QJsonObject Status() const;
+    // The status; with `Language`, its texts also in that language
+    // ("nextShown", "soundProblemShown", each failure's "failureShown", each
+    // output's "nameShown").
+    QJsonObject Status(const TShownLanguage *Language = nullptr) const;
+    // The language the page asks for its texts in (X-Tavolin-Language), when
+    // Tavolin has it; nullptr otherwise.
+    const TShownLanguage *LanguageOf(const QHttpServerRequest &Request) const;
     QJsonArray Timetables() const;
     QJsonArray Calendar() const;
 
     TCore &fCore;
     TWebOptions fOptions;
+    // Tavolin's translations as the page has asked for them, by language.
+    mutable std::map<QString, std::pair<std::unique_ptr<QTranslator>, TShownLanguage>> fLanguages;
     TWebAuth fAuth;
     // Password checks: one at a time, off the UI thread, on fAuth. The
     // destructor waits for the one under way; those behind it see

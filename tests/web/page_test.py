@@ -339,6 +339,15 @@ def in_german(p, url, password):
             document.querySelector('.timetable h3').innerText]''')
         check(said == ['de', 'Starten', 'Hinzufügen', 'Regulär'],
               'a German browser gets lang, Run, Add and the Regular timetable as %s' % said)
+        # What the machine itself says, as the window says it in German: the
+        # bell rung by hand earlier.
+        history = wait_for(d, "the bell rung by hand in the history, its reason in German",
+                           lambda d: 'von Hand geläutet' in (text_of(d, '#history tbody') or '')
+                           and text_of(d, '#history tbody'))
+        check('rung by hand' not in history, "the history's reasons are said in German: %r" % history)
+        outputs = text_of(d, '#outputs') or ''
+        check('Standardausgabe' in outputs and 'Default output' not in outputs,
+              'the default output is named in German: %r' % outputs)
         lacking = d.execute_script('''const all = Object.keys(TEXTS.de);
             return Object.entries(TEXTS).map(([l, texts]) => [l, all.filter((k) => !(k in texts))]).filter(([, m]) => m.length)''')
         check(not lacking, 'languages lacking texts that German has: %s' % lacking)

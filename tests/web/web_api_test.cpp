@@ -9,6 +9,7 @@
 #include "web_auth.h"
 #include "web_listener.h"
 #include "schedule_file.h"
+#include "texts.h"
 #include "web_json.h"
 #include "web_server.h"
 
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,41 @@ TEST_F(WebApiTest, BadRequestsSayWhatIsWrongAndChangeNothing)
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(core->Schedule().Regular().Events.Count(), events);
     EXPECT_EQ(call("GET", QStringLiteral("/api/history?limit=0"), {}, bearer()).Status, 400);
+}
+
+// The page asks for the machine's own texts (the next bell, a bell's reason)
+// in its language and gets them beside the API's English ones, which stay
+// as scripts read them.
+TEST_F(WebApiTest, ThePageGetsTheMachinesTextsInItsLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tavolin_de")));
+    const int first = core->Schedule().Regular().Events.Items(0)->UID();
+    ASSERT_EQ(call("POST", QStringLiteral("/api/events/%1/ring").arg(first), {}, bearer()).Status, 200);
+    auto withLanguage = [&](const char *language) {
+        auto headers = bearer();
+        headers.append(qMakePair(QByteArray("X-Tavolin-Language"), QByteArray(language)));
+        return headers;
+    };
+    const QJsonObject status = call("GET", QStringLiteral("/api/status"), {}, withLanguage("de")).Json.toObject();
+    const QString next = status[QStringLiteral("next")].toString();
+    const QString nextShown = status[QStringLiteral("nextShown")].toString();
+    EXPECT_TRUE(next.startsWith(QStringLiteral("Next: First bell at "))) << next.toStdString();
+    const QString germanNext = german.translate("Text", Text::NextBell);
+    ASSERT_FALSE(germanNext.isEmpty());
+    EXPECT_TRUE(nextShown.startsWith(germanNext.left(germanNext.indexOf(u'%')))) << nextShown.toStdString();
+    EXPECT_NE(nextShown, next);
+
+    const QJsonArray history = call("GET", QStringLiteral("/api/history?limit=1"), {}, withLanguage("de")).Json.toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0)[QStringLiteral("Reason")].toString(), QStringLiteral("rung by hand"));
+    EXPECT_EQ(history.at(0)[QStringLiteral("ReasonShown")].toString(), german.translate("Text", "rung by hand"));
+
+    for (const char *other : {"en", "xx", "../../etc"}) {
+        const QJsonObject plain = call("GET", QStringLiteral("/api/status"), {}, withLanguage(other)).Json.toObject();
+        EXPECT_FALSE(plain.contains(QStringLiteral("nextShown"))) << other;
+        EXPECT_EQ(plain[QStringLiteral("next")].toString(), next) << other;
+    }
 }
 
 // Calendar entries keep their ids while others come and go: a script that

@@ -26,7 +26,8 @@ let unreachable = false; // the last reading failed, and said so
 
 // The page's own texts in the languages the program has, with the window's
 // terms; English is the key. What the machine says (the next bell, a
-// failure's reason, a refusal) comes as the machine writes it.
+// failure's reason, a refusal) comes as the machine writes it, and in the
+// page's language where the machine has it (the …Shown fields).
 const TEXTS = {
   de: {
     'The bell machine does not answer.': 'Der Klingelrechner antwortet nicht.',
@@ -437,7 +438,8 @@ function missingText(file) {
 }
 
 async function api(method, path, body) {
-  const headers = { 'Accept': 'application/json' };
+  // The machine's own texts (the next bell, a failure's reason) come in the page's language too.
+  const headers = { 'Accept': 'application/json', 'X-Tavolin-Language': LANGUAGE };
   if (method !== 'GET') {
     headers['X-CSRF-Token'] = csrf;
     if (revision) headers['If-Match'] = revision;
@@ -534,10 +536,10 @@ function renderStatus(s, tts) {
       if (e.Playing) playing.push((e.Name || e.AudioFile.split('/').pop()) + (tt.Name !== 'Regular' ? ' (' + shown(tt.Name) + ')' : ''));
   $('playing').hidden = !playing.length;
   setText($('playing'), '▶ ' + t('Playing: %1', playing.join(', ')));
-  setText($('next'), s.next);
+  setText($('next'), s.nextShown || s.next);
   setText($('today'), s.today.dayOff !== undefined ? t('Today is a day off: %1', s.today.dayOff)
                       : t('Today rings the timetable %1.', shown(s.today.timetable)));
-  setText($('sound'), s.soundProblem);
+  setText($('sound'), s.soundProblemShown || s.soundProblem);
   $('pause').disabled = s.paused;
   $('run').disabled = !s.paused;
   const outputs = $('outputs');
@@ -545,7 +547,8 @@ function renderStatus(s, tts) {
     outputs.replaceChildren();
     if (!s.outputs.length) outputs.append(el('li', t('No output is connected.'), 'none'));
     for (const o of s.outputs) {
-      const li = el('li', o.connected ? o.name : t('%1 (not connected)', o.name), o.connected ? '' : 'gone');
+      const name = o.nameShown || o.name; // "Default output" in the page's language
+      const li = el('li', o.connected ? name : t('%1 (not connected)', name), o.connected ? '' : 'gone');
       if (o.name === s.chosenOutput) li.append(el('span', ' · ' + t('the schedule\'s output')));
       outputs.append(li);
     }
@@ -561,7 +564,7 @@ function renderHistory(entries) {
     const tr = el('tr');
     tr.append(el('td', format(new Date(h.Due), {}, 'toLocaleString'), 'when'));
     tr.append(el('td', h.Name + (h.Timetable && h.Timetable !== 'Regular' ? ' (' + shown(h.Timetable) + ')' : ''), 'name'));
-    const what = t(h.Outcome) + (h.Reason ? ': ' + h.Reason : '');
+    const what = t(h.Outcome) + (h.Reason ? ': ' + (h.ReasonShown || h.Reason) : '');
     tr.append(el('td', what, 'wide ' + (h.Outcome === 'Rang' ? '' : (h.Outcome === 'Rang late' ? 'late' : 'failed'))));
     return tr;
   });
@@ -613,7 +616,7 @@ function shiftTimes(name, field) {
 
 function renderTimetables(tts, s) {
   const box = $('timetables');
-  const failures = new Map(s.failures.map((f) => [f.id, f.failure]));
+  const failures = new Map(s.failures.map((f) => [f.id, f.failureShown || f.failure]));
   const connected = new Set(s.outputs.filter((o) => o.connected).map((o) => o.name));
   const names = new Set(tts.map((tt) => tt.Name));
   for (const [name, b] of blocks)
@@ -758,10 +761,11 @@ function fillOutputs(chosen) {
     box.append(label);
   };
   add(t('The schedule\'s output'), '', !chosen.length);
-  const connected = status ? status.outputs.filter((o) => o.connected).map((o) => o.name) : [];
-  for (const name of connected) add(name, name, chosen.includes(name));
+  const connected = status ? status.outputs.filter((o) => o.connected) : [];
+  for (const o of connected) add(o.nameShown || o.name, o.name, chosen.includes(o.name));
+  const names = connected.map((o) => o.name);
   for (const name of chosen)
-    if (!connected.includes(name)) add(t('%1 (not connected)', name), name, true, 'gone');
+    if (!names.includes(name)) add(t('%1 (not connected)', name), name, true, 'gone');
 }
 
 function outputTicked(tick) {

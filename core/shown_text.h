@@ -8,9 +8,21 @@
 // "; ", is shown part by part; what no template made (a file's name, the
 // sound server's own words) stays as it is. UI thread only.
 
+#include <QLocale>
 #include <QString>
 
+class QTranslator;
+
 QString ShownText(const QString &English);
+
+// A language other than the program's own, as the web page asks for it:
+// its translation of Tavolin's texts and its way of writing decimals.
+struct TShownLanguage {
+    const QTranslator *Translator = nullptr;
+    QLocale Locale;
+};
+// ShownText in `Language`.
+QString ShownTextIn(const QString &English, const TShownLanguage &Language);
 
 // A timetable's name as the window shows it: Regular in the user's
 // language; the file, the log and the API keep "Regular".

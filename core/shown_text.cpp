@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 #include <vector>
@@ -57,21 +58,30 @@ const std::vector<TTemplate> &Templates()
     return all;
 }
 
-QString Shown(const QString &English, int Depth);
+QString Shown(const QString &English, int Depth, const TShownLanguage *Language);
+
+// A template in `Language`, or in the program's own language without one.
+QString Translated(const char *Source, const TShownLanguage *Language)
+{
+    if (!Language)
+        return QCoreApplication::translate("Text", Source);
+    const QString said = Language->Translator ? Language->Translator->translate("Text", Source) : QString();
+    return said.isEmpty() ? Say(Source) : said;
+}
 
 // A value put into a template: a decimal in the user's way of writing it,
 // a text made from a template in the user's language.
-QString ShownValue(const QString &Value, int Depth)
+QString ShownValue(const QString &Value, int Depth, const TShownLanguage *Language)
 {
     static const QRegularExpression decimal(QStringLiteral("^-?\\d+\\.\\d+$"));
     if (decimal.match(Value).hasMatch()) {
         const qsizetype places = Value.size() - Value.indexOf(u'.') - 1;
-        return QLocale().toString(Value.toDouble(), 'f', int(places));
+        return (Language ? Language->Locale : QLocale()).toString(Value.toDouble(), 'f', int(places));
     }
-    return Shown(Value, Depth + 1);
+    return Shown(Value, Depth + 1, Language);
 }
 
-QString Shown(const QString &English, int Depth)
+QString Shown(const QString &English, int Depth, const TShownLanguage *Language)
 {
     if (English.isEmpty() || Depth > 4)
         return English;
@@ -81,9 +91,9 @@ QString Shown(const QString &English, int Depth)
             continue;
         QString values[10];
         for (size_t i = 0; i < t.Numbers.size(); ++i)
-            values[t.Numbers[i]] = ShownValue(m.captured(int(i) + 1), Depth);
+            values[t.Numbers[i]] = ShownValue(m.captured(int(i) + 1), Depth, Language);
         // Filled in one pass, so that a value holding "%2" stays as it is.
-        const QString translated = QCoreApplication::translate("Text", t.Source);
+        const QString translated = Translated(t.Source, Language);
         QString shown;
         for (qsizetype i = 0; i < translated.size(); ++i) {
             if (translated[i] == u'%' && i + 1 < translated.size() && translated[i + 1] >= u'1' &&
@@ -101,7 +111,7 @@ QString Shown(const QString &English, int Depth)
         return English;
     QStringList parts = English.split(joint);
     for (QString &part : parts)
-        part = Shown(part, Depth + 1);
+        part = Shown(part, Depth + 1, Language);
     return parts.join(joint);
 }
 
@@ -121,9 +131,14 @@ QString ShownText(const QString &English)
         return *it;
     if (known.size() > 20000)
         known.clear();
-    const QString shown = Shown(English, 0);
+    const QString shown = Shown(English, 0, nullptr);
     known.insert(English, shown);
     return shown;
+}
+
+QString ShownTextIn(const QString &English, const TShownLanguage &Language)
+{
+    return Shown(English, 0, &Language);
 }
 
 void ForgetShownTexts()
