@@ -30,6 +30,7 @@
 #include <sodium.h>
 
 #include <cmath>
+#include <utility>
 
 using Code = QHttpServerResponse::StatusCode;
 using Method = QHttpServerRequest::Method;
@@ -47,10 +48,25 @@ QHttpServerResponse Json(const QJsonValue &Value, Code Status = Code::Ok)
     return r;
 }
 
-// The error every refusal answers with.
+// The language of the request being answered, while a caller's request is
+// (TAsking); requests are answered one at a time, on the UI thread.
+const TShownLanguage *asked = nullptr;
+
+struct TAsking {
+    explicit TAsking(const TShownLanguage *Language) : Before(std::exchange(asked, Language)) {}
+    ~TAsking() { asked = Before; }
+    TAsking(const TAsking &) = delete;
+    TAsking &operator=(const TAsking &) = delete;
+    const TShownLanguage *Before;
+};
+
+// The error every refusal answers with; for the page, also in its language.
 QHttpServerResponse Refuse(const QString &Message, Code Status)
 {
-    return Json(QJsonObject{{QStringLiteral("error"), Message}}, Status);
+    QJsonObject error{{QStringLiteral("error"), Message}};
+    if (asked)
+        error.insert(QStringLiteral("errorShown"), ShownTextIn(Message, *asked));
+    return Json(error, Status);
 }
 
 // A request header, regardless of case.
@@ -411,6 +427,7 @@ QHttpServerResponse TWebServer::Read(const QHttpServerRequest &Request,
     std::unique_ptr<QHttpServerResponse> refusal;
     if (!Authorise(Request, TNeed::Reading, refusal))
         return std::move(*refusal);
+    const TAsking asking(LanguageOf(Request));
     return Answer();
 }
 
@@ -421,6 +438,7 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
     const std::optional<TCaller> caller = Authorise(Request, TNeed::Changing, refusal);
     if (!caller)
         return std::move(*refusal);
+    const TAsking asking(LanguageOf(Request));
     if (Request.body().size() > WebJson::kMaxBody)
         return Refuse(QStringLiteral("The body is larger than 64 KB."), Code::PayloadTooLarge);
     QJsonObject body;

@@ -324,6 +324,13 @@ TEST_F(WebApiTest, ThePageGetsTheMachinesTextsInItsLanguage)
     EXPECT_EQ(history.at(0)[QStringLiteral("Reason")].toString(), QStringLiteral("rung by hand"));
     EXPECT_EQ(history.at(0)[QStringLiteral("ReasonShown")].toString(), german.translate("Text", "rung by hand"));
 
+    // A refusal of the core's, made from a template, in German too.
+    const TAnswer refused = call("POST", QStringLiteral("/api/timetables"), R"({"Name": "exam DAY"})", withLanguage("de"));
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.Json.toObject()[QStringLiteral("errorShown")].toString(),
+              german.translate("Text", Text::TimetableExists).arg(QStringLiteral("Exam day")));
+    EXPECT_EQ(refused.error(), Say(Text::TimetableExists).arg(QStringLiteral("Exam day"))) << "and in English";
+
     for (const char *other : {"en", "xx", "../../etc"}) {
         const QJsonObject plain = call("GET", QStringLiteral("/api/status"), {}, withLanguage(other)).Json.toObject();
         EXPECT_FALSE(plain.contains(QStringLiteral("nextShown"))) << other;

@@ -454,8 +454,9 @@ async function api(method, path, body) {
   }
   let data = null;
   try { data = await r.json(); } catch (e) { data = null; }
-  if (r.status === 401) { showLogin(); throw new Error((data && data.error) || t('Log in first.')); }
-  if (!r.ok) throw new Error((data && data.error) || t('The bell machine answered %1.', r.status));
+  const said = data && (data.errorShown || data.error);
+  if (r.status === 401) { showLogin(); throw new Error(said || t('Log in first.')); }
+  if (!r.ok) throw new Error(said || t('The bell machine answered %1.', r.status));
   return data;
 }
 
