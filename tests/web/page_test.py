@@ -332,6 +332,14 @@ def in_german(p, url, password):
     try:
         set_width(d, 360)
         d.get(url)
+        # A wrong password is told in German too.
+        wait_for(d, 'the login', lambda d: d.find_element(By.ID, 'password').is_displayed())
+        d.find_element(By.ID, 'password').send_keys('not the password')
+        d.find_element(By.CSS_SELECTOR, '#loginForm button[type=submit]').click()
+        wait_for(d, 'the wrong password told', lambda d: text_of(d, '#loginError'))
+        check(text_of(d, '#loginError') == 'Das Passwort ist falsch.',
+              'a wrong password is told in German: %r' % text_of(d, '#loginError'))
+        d.find_element(By.ID, 'password').clear()
         log_in(Page(d, p.due, p.name, p.audio, p.missing, p.shots), password)
         wait_for(d, 'the events listed', lambda d: 'Yard bell' in (text_of(d, "table[data-timetable='Regular']") or ''))
         said = d.execute_script('''return [document.documentElement.lang, document.getElementById('run').innerText,

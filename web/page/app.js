@@ -30,6 +30,7 @@ let unreachable = false; // the last reading failed, and said so
 // page's language where the machine has it (the …Shown fields).
 const TEXTS = {
   de: {
+    'The password is wrong.': 'Das Passwort ist falsch.', 'Too many failed logins; try again in a minute.': 'Zu viele fehlgeschlagene Anmeldungen; versuchen Sie es in einer Minute wieder.', 'No password is set on this machine: run tavolin --set-password there.': 'Auf diesem Rechner ist kein Passwort gesetzt: führen Sie dort tavolin --set-password aus.',
     'The bell machine does not answer.': 'Der Klingelrechner antwortet nicht.',
     'Regular': 'Regulär',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -72,6 +73,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuten, um die %1 verschoben wird',
   },
   pl: {
+    'The password is wrong.': 'Hasło jest błędne.', 'Too many failed logins; try again in a minute.': 'Zbyt wiele nieudanych logowań; spróbuj ponownie za minutę.', 'No password is set on this machine: run tavolin --set-password there.': 'Na tym komputerze nie ustawiono hasła: uruchom tam tavolin --set-password.',
     'The bell machine does not answer.': 'Komputer dzwonków nie odpowiada.',
     'Regular': 'Zwykły',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -114,6 +116,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuty przesunięcia planu %1',
   },
   fr: {
+    'The password is wrong.': 'Le mot de passe est faux.', 'Too many failed logins; try again in a minute.': 'Trop de connexions échouées ; réessayez dans une minute.', 'No password is set on this machine: run tavolin --set-password there.': 'Aucun mot de passe n’est défini sur cette machine : lancez-y tavolin --set-password.',
     'The bell machine does not answer.': 'L\'ordinateur des sonneries ne répond pas.',
     'Regular': 'Habituel',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -156,6 +159,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutes de décalage de %1',
   },
   es: {
+    'The password is wrong.': 'La contraseña es incorrecta.', 'Too many failed logins; try again in a minute.': 'Demasiados inicios de sesión fallidos; inténtelo de nuevo en un minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'No hay ninguna contraseña en esta máquina: ejecute allí tavolin --set-password.',
     'The bell machine does not answer.': 'El equipo de los timbres no responde.',
     'Regular': 'Habitual',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -198,6 +202,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minutos para desplazar %1',
   },
   it: {
+    'The password is wrong.': 'La password è sbagliata.', 'Too many failed logins; try again in a minute.': 'Troppi accessi non riusciti; riprova tra un minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'Su questa macchina non è impostata alcuna password: esegui lì tavolin --set-password.',
     'The bell machine does not answer.': 'Il computer delle campanelle non risponde.',
     'Regular': 'Abituale',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -240,6 +245,7 @@ const TEXTS = {
     'Minutes to shift %1 by': 'Minuti di spostamento di %1',
   },
   'pt-BR': {
+    'The password is wrong.': 'A senha está errada.', 'Too many failed logins; try again in a minute.': 'Muitas tentativas de entrada falharam; tente de novo em um minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'Não há senha definida nesta máquina: execute tavolin --set-password nela.',
     'The bell machine does not answer.': 'O computador dos sinais não responde.',
     'Regular': 'Normal',
     '"%1" is the name the Regular timetable is shown by. Choose another one.':
@@ -826,7 +832,7 @@ async function start() {
                                             headers: { 'Content-Type': 'application/json' },
                                             body: JSON.stringify({ password: $('password').value }) });
       const data = await r.json();
-      if (!r.ok) throw new Error(data.error);
+      if (!r.ok) throw new Error(t(data.error)); // the login's own refusals, in the page's language
       csrf = data.csrf;
       // Only the login gives it: kept for this tab, so that a reload stays logged in.
       sessionStorage.setItem('csrf', csrf);
