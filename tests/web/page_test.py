@@ -348,11 +348,12 @@ def in_german(p, url, password):
         check(said == ['de', 'Starten', 'Hinzufügen', 'Regulär'],
               'a German browser gets lang, Run, Add and the Regular timetable as %s' % said)
         # What the machine itself says, as the window says it in German: the
-        # bell rung by hand earlier.
-        history = wait_for(d, "the bell rung by hand in the history, its reason in German",
-                           lambda d: 'von Hand geläutet' in (text_of(d, '#history tbody') or '')
+        # reason the yard's bell, its file missing, could not ring by hand.
+        check(api(d, 'POST', '/api/events/%d/ring' % p.yard['id'])['status'] == 200, 'the yard bell rung by hand')
+        history = wait_for(d, "the yard bell's failure in the history, its reason in German",
+                           lambda d: 'existiert nicht' in (text_of(d, '#history tbody') or '')
                            and text_of(d, '#history tbody'))
-        check('rung by hand' not in history, "the history's reasons are said in German: %r" % history)
+        check('does not exist' not in history, "the history's reasons are said in German: %r" % history)
         outputs = text_of(d, '#outputs') or ''
         check('Standardausgabe' in outputs and 'Default output' not in outputs,
               'the default output is named in German: %r' % outputs)
