@@ -235,14 +235,13 @@ QString TCore::Save()
 {
     fSaveTooLarge = fSaveFoundChange = false;
     try {
-        const QByteArray written = fFile.SaveToFile(*fSchedule);
+        fFile.SaveToFile(*fSchedule);
         fUnsavedEdits = false;
         if (!fFile.KeptAside().isEmpty()) {
             const QString notice = Say(Text::OtherVersionKept).arg(fFile.FileName(), fFile.KeptAside());
             qCWarning(lcFile).noquote() << notice;
             emit KeptAside(notice);
         }
-        emit Saved(written);
         return {};
     } catch (const EFileError &error) {
         fSaveTooLarge = dynamic_cast<const EFileTooLarge *>(&error) != nullptr;

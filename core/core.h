@@ -117,8 +117,6 @@ signals:
     // The events, timetables or calendar changed, or another schedule
     // took over (Replace).
     void Changed();
-    // The schedule was saved as `Bytes`.
-    void Saved(const QByteArray &Bytes);
     void SaveFailed(const QString &Error);
     // A save found the file changed by another program and kept that
     // version aside; `Notice` says where.

@@ -136,6 +136,11 @@ QString ShownText(const QString &English)
     return shown;
 }
 
+QString SayIn(const char *Template, const TShownLanguage &Language)
+{
+    return Translated(Template, &Language);
+}
+
 QString ShownTextIn(const QString &English, const TShownLanguage &Language)
 {
     return Shown(English, 0, &Language);

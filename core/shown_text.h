@@ -23,6 +23,8 @@ struct TShownLanguage {
 };
 // ShownText in `Language`.
 QString ShownTextIn(const QString &English, const TShownLanguage &Language);
+// One template in `Language`; its English where the language lacks it.
+QString SayIn(const char *Template, const TShownLanguage &Language);
 
 // A timetable's name as the window shows it: Regular in the user's
 // language; the file, the log and the API keep "Regular".

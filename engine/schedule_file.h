@@ -37,6 +37,9 @@ public:
     QByteArray SaveToFile(const TSchedule &Schedule);
     // The file held `Bytes` (read by the caller), or nothing when `Missing`.
     void Read(const QByteArray &Bytes, bool Missing = false) { fOnDisk = TExpectedFile{Missing, Bytes}; }
+    // The bytes the file held when it was read or saved last; empty before,
+    // or while it was not there.
+    QByteArray KnownBytes() const { return fOnDisk ? fOnDisk->Bytes : QByteArray(); }
     void SetIfChanged(TIfChanged IfChanged) { fIfChanged = IfChanged; }
     // Where the last SaveToFile kept another program's version; empty when it
     // kept none.

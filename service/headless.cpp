@@ -19,17 +19,18 @@ THeadless::THeadless(const QString &File, const TWebOptions *Web, QObject *paren
         // someone else is read first, and one that cannot be read stays.
         fWeb->BeforeEdit = [this]() -> QString {
             const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
-            if (fLoaded.isEmpty() && !read.Missing)
+            const QByteArray loaded = Loaded();
+            if (loaded.isEmpty() && !read.Missing)
                 return QStringLiteral("%1 cannot be read, so nothing is changed until it can: see the log.").arg(fFile);
-            if (!fLoaded.isEmpty() && read.Error.isEmpty() && read.Bytes != fLoaded) {
+            if (!loaded.isEmpty() && read.Error.isEmpty() && read.Bytes != loaded) {
                 Reload();
                 return QStringLiteral("%1 was changed on this machine and has been read again; look and try again.")
                     .arg(fFile);
             }
             return {};
         };
-        // Its own saves are not read again as changes.
-        connect(&fCore, &TCore::Saved, this, [this](const QByteArray &Bytes) { fLoaded = Bytes; });
+        // Its own saves are known as what the file holds (TScheduleFile), so
+        // they are not read again as changes.
         // A change that cannot be kept does not run either; another's change
         // that a save met is never written over.
         fWeb->AfterFailedSave = [this] { RunWhatTheFileHolds(); };
@@ -96,15 +97,16 @@ void THeadless::Reload()
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     const QByteArray &bytes = read.Bytes;
     QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error;
-    if (error.isEmpty() && !fLoaded.isEmpty() && bytes == fLoaded)
+    const QByteArray loaded = Loaded();
+    if (error.isEmpty() && !loaded.isEmpty() && bytes == loaded)
         return; // touched, not changed
-    if (read.Missing && fLoaded.isEmpty())
+    if (read.Missing && loaded.isEmpty())
         fCore.File().Read({}, true); // a save must not replace a file that comes meanwhile
     if (error.isEmpty())
         error = Run(bytes, false);
     if (!error.isEmpty())
         qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "-"
-                                    << (!fLoaded.isEmpty() ? "the schedule read before keeps running"
+                                    << (!loaded.isEmpty() ? "the schedule read before keeps running"
                                                   : "no bell rings until it can be read");
 }
 
@@ -112,14 +114,15 @@ void THeadless::RunWhatTheFileHolds()
 {
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     // A file gone meanwhile is waited for, as a reading waits for it.
-    QString error = !read.Missing      ? read.Error
-                    : fLoaded.isEmpty() ? QString()
-                                        : QStringLiteral("it does not exist");
+    const QByteArray loaded = Loaded();
+    QString error = !read.Missing     ? read.Error
+                    : loaded.isEmpty() ? QString()
+                                       : QStringLiteral("it does not exist");
     if (error.isEmpty())
         error = Run(read.Bytes, read.Missing);
     if (!error.isEmpty()) {
         qCWarning(lcFile).noquote() << "Cannot read" << fFile << "-" << error << "- running what it held last";
-        Run(fLoaded, fLoaded.isEmpty());
+        Run(loaded, loaded.isEmpty());
     }
 }
 
@@ -135,8 +138,7 @@ QString THeadless::Run(const QByteArray &Bytes, bool Missing)
     }
     // The new schedule takes over: its events, its output, its calendar.
     fCore.Replace(std::move(next));
-    fCore.File().Read(Bytes, Missing);
-    fLoaded = Missing ? QByteArray() : Bytes;
+    fCore.File().Read(Missing ? QByteArray() : Bytes, Missing);
     int events = 0;
     for (const auto &t : fCore.Schedule().Timetables)
         events += t->Events.Count();

@@ -36,6 +36,9 @@ private:
     // Runs the schedule in `Bytes` (none: an empty one); answers why it
     // cannot be read, or nothing.
     QString Run(const QByteArray &Bytes, bool Missing);
+    // The bytes of the running schedule, as read or saved last; empty until
+    // one was read.
+    QByteArray Loaded() const { return fCore.File().KnownBytes(); }
     // Watches what tells of a change of the file, as far as it exists.
     void Watch();
     // Says in the log what today is (a day off, a special timetable) and the
@@ -44,7 +47,6 @@ private:
     void SayToday();
 
     QString fFile;
-    QByteArray fLoaded; // the bytes of the running schedule; empty until one was read
     TCore fCore;
     std::unique_ptr<TWebServer> fWeb;
     QFileSystemWatcher fWatcher;

@@ -329,15 +329,15 @@ const TShownLanguage *TWebServer::LanguageOf(const QHttpServerRequest &Request) 
         return nullptr;
     auto known = fLanguages.find(asked);
     if (known == fLanguages.end()) {
-        // Loaded once; a language Tavolin does not have is remembered as such.
+        // Loaded once. Only those Tavolin has are kept, so what callers ask
+        // for cannot grow the list.
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(QStringLiteral(":/i18n/tavolin_") + asked))
-            translator.reset();
-        const QLocale locale(asked);
-        known = fLanguages.emplace(asked, std::make_pair(std::move(translator), TShownLanguage{})).first;
-        known->second.second = TShownLanguage{known->second.first.get(), locale};
+            return nullptr;
+        const QTranslator *loaded = translator.get();
+        known = fLanguages.emplace(asked, std::make_pair(std::move(translator), TShownLanguage{loaded, QLocale(asked)})).first;
     }
-    return known->second.first ? &known->second.second : nullptr;
+    return &known->second.second;
 }
 
 QJsonObject TWebServer::Status(const TShownLanguage *Language) const
@@ -386,14 +386,9 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
     };
     // The API's texts stay English; the page shows these.
     if (Language) {
-        const QTranslator &translator = *Language->Translator;
         status.insert(QStringLiteral("nextShown"),
-                      fCore.NextBellLine(
-                          [&](const char *Template) -> QString {
-                              const QString said = translator.translate("Text", Template);
-                              return said.isEmpty() ? Say(Template) : said;
-                          },
-                          Language->Locale));
+                      fCore.NextBellLine([&](const char *Template) { return SayIn(Template, *Language); },
+                                         Language->Locale));
         status.insert(QStringLiteral("soundProblemShown"), ShownTextIn(fCore.SoundProblem(), *Language));
     }
     return status;
