@@ -317,8 +317,8 @@ void HeadlessTest::listen(testsupport::RunningProgram &program, ServiceApi &api)
     ASSERT_TRUE(newToken.waitForFinished(60000));
     ASSERT_EQ(newToken.exitCode(), 0) << newToken.readAllStandardError().toStdString();
     api.token = newToken.readAllStandardOutput().trimmed();
-    program.start({QStringLiteral("--headless"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                   QStringLiteral("--config"), file});
+    // As the systemd unit starts it: the options of service.env alone.
+    program.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--config"), file});
     ASSERT_TRUE(program.logged("Running 1 event from")) << program.log();
     const QRegularExpressionMatch url = QRegularExpression(QStringLiteral("are at (http://127\\.0\\.0\\.1:[0-9]+)"))
                                             .match(QString::fromStdString(program.log()));
