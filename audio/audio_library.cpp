@@ -147,13 +147,13 @@ uint32_t AudioGroupCreate(const uint32_t *streams, size_t count)
 {
     static std::atomic<uint32_t> lastGroup{0};
     if (!streams || count == 0) {
-        SetAudioLastError("a group needs at least one stream");
+        SetAudioLastError(TMessage::Verbatim(QStringLiteral("a group needs at least one stream")));
         return 0;
     }
     AudioChannelFate fate;
     for (size_t i = 0; i < count; ++i)
         if (streams[i] & kGroupBit || !backend().channelGetFate(streams[i], &fate)) {
-            SetAudioLastError("handle " + std::to_string(streams[i]) + " is no stream to group");
+            SetAudioLastError(TMessage::Verbatim(QStringLiteral("handle %1 is no stream to group").arg(streams[i])));
             return 0;
         }
     auto group = std::make_shared<Group>();
@@ -249,7 +249,7 @@ bool AudioChannelGetFate(uint32_t handle, AudioChannelFate *fate)
             fate->endUs = std::max(fate->endUs, f.endUs);
         else
             allEnded = false;
-        if (fate->cutShort.empty() && !f.cutShort.empty()) {
+        if (fate->cutShort.IsEmpty() && !f.cutShort.IsEmpty()) {
             fate->cutShort = f.cutShort;
             cutAtUs = f.endUs;
         }

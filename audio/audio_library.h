@@ -123,5 +123,7 @@ bool AudioChannelSetVolume(uint32_t handle, float volume);
 uint32_t AudioGroupCreate(const uint32_t *streams, size_t count);
 
 // Why this thread's last failed call failed, in the words of the library
-// underneath (FFmpeg, the sound server) where it had any. Not one of the twelve calls.
+// underneath (FFmpeg, the sound server) where it had any: as a message for
+// the user, and its English. Not one of the twelve calls.
+TMessage AudioLastMessage();
 const char *AudioLastError();

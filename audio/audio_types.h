@@ -3,6 +3,8 @@
 // calls so that the backends and the parts of the real one can name them
 // without the facade.
 
+#include "message.h"
+
 #include <cstdint>
 #include <string>
 
@@ -49,7 +51,7 @@ struct AudioChannelFate {
     // Why it ended, or will end, before the end of its file: its file could
     // not be read further, its output went away. Empty when it plays to its
     // end or was stopped.
-    std::string cutShort;
+    TMessage cutShort;
 };
 
 // The containers a stream creator accepts (see BASS_StreamCreateFile).

@@ -7,6 +7,7 @@
 
 namespace {
 
+thread_local TMessage lastMessage;
 thread_local std::string lastError;
 
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
@@ -52,9 +53,15 @@ int64_t RealtimeUs()
     return int64_t(ts.tv_sec) * 1'000'000 + ts.tv_nsec / 1000;
 }
 
-void SetAudioLastError(std::string text)
+void SetAudioLastError(const TMessage &Message)
 {
-    lastError = std::move(text);
+    lastMessage = Message;
+    lastError = Message.EnglishUtf8();
+}
+
+TMessage AudioLastMessage()
+{
+    return lastMessage;
 }
 
 const char *AudioLastError()

@@ -3,15 +3,19 @@
 // Kept out of the facade's own file, so that the real backend's parts, which
 // the facade calls, never call back into it.
 
+#include "message.h"
+
 #include <cstdint>
 #include <string>
 
 // CLOCK_REALTIME in microseconds: the clock that sounds are due by.
 int64_t RealtimeUs();
 
-// Sets the text AudioLastError() answers on this thread.
-void SetAudioLastError(std::string text);
-// The facade's AudioLastError (audio_library.h) is this thread's text, kept here.
+// Sets what AudioLastMessage() and AudioLastError() answer on this thread.
+void SetAudioLastError(const TMessage &Message);
+// The facade's AudioLastMessage and AudioLastError (audio_library.h): this
+// thread's message, kept here, and its English.
+TMessage AudioLastMessage();
 const char *AudioLastError();
 
 // Decodes the file name the creators receive: UTF-16 when `flags` holds

@@ -224,7 +224,7 @@ Decoder::~Decoder()
     av_frame_free(&frame_);
 }
 
-bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate, std::string *error)
+bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate, TMessage *error)
 {
     // What FFmpeg says of a damaged file goes to the log; what stops the file
     // from opening also reaches the caller.
@@ -233,7 +233,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     (void)routed;
     outputRate_ = outputRate;
     auto fail = [&](const std::string &why) {
-        *error = path + ": " + why;
+        *error = TMessage(Text::Said, {path, why});
         return false;
     };
     // What FFmpeg says of a file that holds no sound it can read ("Invalid
@@ -259,7 +259,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         for (const auto &[format, kind] : kinds)
             if (found && std::strcmp(found->name, format) == 0 &&
                 av_match_list(found->name, containersOf(creator), ',') <= 0) {
-                *error = Fill(Text::HoldsOtherKind, {path, kind.first, kind.second});
+                *error = TMessage(Text::HoldsOtherKind, {path, kind.first, kind.second});
                 return true;
             }
         return false;
@@ -268,7 +268,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
         if (rc != AVERROR_INVALIDDATA && rc != AVERROR(EINVAL) && rc != AVERROR_EOF && rc != AVERROR_STREAM_NOT_FOUND &&
             rc != AVERROR_DECODER_NOT_FOUND && rc != AVERROR_DEMUXER_NOT_FOUND)
             return fail(avError(rc));
-        *error = Fill(Text::NotASoundFile, {path, avError(rc)});
+        *error = TMessage(Text::NotASoundFile, {path, avError(rc)});
         return false;
     };
 
@@ -306,7 +306,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
         return notAudio(rc);
     if (input_->budgetSpent) {
-        *error = Fill(Text::NotASoundFile, {path, "no sound in its first 32 MB"});
+        *error = TMessage(Text::NotASoundFile, {path, std::string("no sound in its first 32 MB")});
         return false;
     }
     input_->opening = false;
@@ -322,7 +322,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     const AVCodecParameters *par = format_->streams[streamIndex_]->codecpar;
     if ((par->sample_rate > 0 && par->sample_rate < kMinSampleRate) || par->sample_rate > kMaxSampleRate ||
         par->ch_layout.nb_channels > kMaxChannels) {
-        *error = Fill(Text::ImplausibleFormat,
+        *error = TMessage(Text::ImplausibleFormat,
                       {path, std::to_string(par->sample_rate), std::to_string(par->ch_layout.nb_channels)});
         return false;
     }
@@ -396,11 +396,11 @@ bool Decoder::decodeNext()
         if (rc < 0) {
             // End of file, or a read error: either way the sound ends here.
             if (rc != AVERROR_EOF)
-                error_ = Fill(Text::ReadFurtherFailed, {avError(rc)});
+                error_ = TMessage(Text::ReadFurtherFailed, {avError(rc)});
             else if (claimedSeconds_ - decodedSeconds_ > kShortfallSeconds)
                 // A header that promises more than the file holds: cut off
                 // while it was copied, or still being written.
-                error_ = Fill(Text::EndedEarly, {OneDecimal(decodedSeconds_), OneDecimal(claimedSeconds_)});
+                error_ = TMessage(Text::EndedEarly, {TMessage::Decimal(decodedSeconds_), TMessage::Decimal(claimedSeconds_)});
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);
             continue;

@@ -28,7 +28,7 @@ public:
 
     // Opens `path` if its container is one that `creator` accepts and it holds
     // an audio stream we can decode. On failure `error` says why.
-    bool open(const std::string &path, AudioCreator creator, int outputRate, std::string *error);
+    bool open(const std::string &path, AudioCreator creator, int outputRate, TMessage *error);
 
     // Decodes into `ring` until it holds `upTo` samples (or is full), or the
     // file has ended. Answers true once every sample of the file has been
@@ -36,7 +36,7 @@ public:
     bool fill(SampleRing &ring, size_t upTo = SIZE_MAX);
     // Why the file ended before its end (a read error, damage it could not
     // get past); empty while it reads on, and after a clean end.
-    const std::string &error() const { return error_; }
+    const TMessage &error() const { return error_; }
     // The rate it decodes to.
     int outputRate() const { return outputRate_; }
     // Tests only: every read of a file waits this long first, as on a slow
@@ -81,7 +81,7 @@ private:
     int errorRun_ = 0;          // consecutive undecodable packets
     std::vector<float> pending_; // converted, not yet in the ring
     size_t pendingPos_ = 0;
-    std::string error_;
+    TMessage error_;
     // How long the file says it is (0: it does not say, or only guesses
     // from its size), and how much of it has been decoded.
     double claimedSeconds_ = 0;

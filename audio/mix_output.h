@@ -32,7 +32,7 @@ public:
     enum class Health { Opening, Ready, Failed };
     virtual Health health() const = 0;
     // Why the output failed, in the server's words.
-    virtual std::string error() const = 0;
+    virtual TMessage error() const = 0;
     // How many times the device ran out of samples since the output opened.
     virtual int underruns() const = 0;
 

@@ -108,7 +108,7 @@ PipeWireOutput::PipeWireOutput(PipeWireLoop &pipewire, pa_threaded_mainloop *mai
     pw_thread_loop_lock(pipewire_.loop());
     error_ = connect(sink, rate);
     pw_thread_loop_unlock(pipewire_.loop());
-    if (!error_.empty()) {
+    if (!error_.IsEmpty()) {
         failed_ = true;
         return;
     }
@@ -118,11 +118,11 @@ PipeWireOutput::PipeWireOutput(PipeWireLoop &pipewire, pa_threaded_mainloop *mai
     timer_ = api->time_new(api, &when, &PipeWireOutput::onTimer, this);
 }
 
-std::string PipeWireOutput::connect(const std::string &sink, int rate)
+TMessage PipeWireOutput::connect(const std::string &sink, int rate)
 {
     core_ = pw_context_connect(pipewire_.context(), nullptr, 0);
     if (!core_)
-        return Fill(Text::PipeWireUnreachable, {std::strerror(errno)});
+        return TMessage(Text::PipeWireUnreachable, {std::string(std::strerror(errno))});
     pw_core_add_listener(core_, &hooks_->core, &kCoreEvents, this);
     pw_properties *props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
                                              PW_KEY_APP_NAME, "Tavolin", PW_KEY_NODE_NAME, "Tavolin", nullptr);
@@ -130,7 +130,7 @@ std::string PipeWireOutput::connect(const std::string &sink, int rate)
         pw_properties_set(props, PW_KEY_TARGET_OBJECT, sink.c_str());
     stream_ = pw_stream_new(core_, "Tavolin", props);
     if (!stream_)
-        return Fill(Text::PipeWireNoStream, {std::strerror(errno)});
+        return TMessage(Text::PipeWireNoStream, {std::string(std::strerror(errno))});
     pw_stream_add_listener(stream_, &hooks_->stream, &kStreamEvents, this);
     uint8_t buffer[512];
     spa_pod_builder builder{};
@@ -182,7 +182,7 @@ MixOutput::Health PipeWireOutput::health() const
     }
 }
 
-std::string PipeWireOutput::error() const
+TMessage PipeWireOutput::error() const
 {
     std::lock_guard lock(errorMutex_);
     return error_;
@@ -192,7 +192,7 @@ void PipeWireOutput::stateChanged(int state, const char *error)
 {
     if (error && *error) {
         std::lock_guard lock(errorMutex_);
-        error_ = error;
+        error_ = TMessage::Verbatim(QString::fromUtf8(error));
     }
     state_.store(state);
 }
@@ -201,7 +201,7 @@ void PipeWireOutput::coreFailed(const char *error)
 {
     {
         std::lock_guard lock(errorMutex_);
-        error_ = error;
+        error_ = TMessage::Verbatim(QString::fromUtf8(error));
     }
     failed_.store(true);
 }

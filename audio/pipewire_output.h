@@ -60,7 +60,7 @@ public:
     ~PipeWireOutput() override;
 
     Health health() const override;
-    std::string error() const override;
+    TMessage error() const override;
     // Cycles that ran out of sound, or came while the ring was held.
     int underruns() const override { return ring_.underruns() + ring_.misses(); }
 
@@ -72,7 +72,7 @@ public:
 private:
     // Makes the stream and connects it, under the PipeWire lock; answers why
     // it could not, or nothing.
-    std::string connect(const std::string &sink, int rate);
+    TMessage connect(const std::string &sink, int rate);
     std::optional<int64_t> frameAt(int64_t wallUs) const override;
     int64_t earliestFrame() const override;
     SteadyClock::time_point heardAt(int64_t frame) const override;
@@ -95,7 +95,7 @@ private:
 
     OutputRing ring_;
     mutable std::mutex errorMutex_; // guards error_
-    std::string error_;
+    TMessage error_;
 
     std::atomic<int> state_;
     std::atomic<bool> failed_{false};

@@ -21,7 +21,7 @@ public:
     ~PulseOutput() override;
 
     Health health() const override;
-    std::string error() const override { return error_; }
+    TMessage error() const override { return TMessage::Verbatim(QString::fromStdString(error_)); }
     int underruns() const override { return underruns_; }
 
 private:

@@ -134,7 +134,7 @@ private:
     void closeQuietOutputs();
     // `why` is what the sounds it played are told. Sounds armed for a coming
     // moment wait for it to come back, unless `armedToo`.
-    void abandonOutput(Device &d, const std::string &why, bool armedToo = false);
+    void abandonOutput(Device &d, const TMessage &why, bool armedToo = false);
     std::unique_ptr<MixOutput> makeOutput(Device &d);
     Entry find(uint32_t handle);
     static void onContextState(pa_context *c, void *self);
@@ -240,8 +240,8 @@ bool RealBackend::connect()
     // Still connecting once the wait is over: the server took the connection
     // and says nothing (stopped, swapping), and libpulse has no error for it.
     SetAudioLastError(PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))
-                          ? std::string(Text::ServerSilent)
-                          : Fill(Text::ServerUnreachable, {pa_strerror(pa_context_errno(context_))}));
+                          ? TMessage(Text::ServerSilent)
+                          : TMessage(Text::ServerUnreachable, {std::string(pa_strerror(pa_context_errno(context_)))}));
     return false;
 }
 
@@ -387,7 +387,7 @@ void RealBackend::applyListing(Listing &listing)
         } else if (!present && known.present) {
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(known.name)
                                          << "is no longer connected";
-            abandonOutput(known, Fill(Text::OutputWentAway, {known.name}));
+            abandonOutput(known, TMessage(Text::OutputWentAway, {known.name}));
         }
         // A sink that went away or came back starts its count of failures
         // afresh: it is being replugged, not failing.
@@ -420,16 +420,16 @@ Device *RealBackend::readyDevice(uint32_t device)
     if (!enumerate())
         return nullptr;
     if (device == 0 || device > devices_.size()) {
-        SetAudioLastError(Fill(Text::NoAudioDevice, {std::to_string(device)}));
+        SetAudioLastError(TMessage(Text::NoAudioDevice, {device}));
         return nullptr;
     }
     Device &d = *devices_[device - 1];
     if (!d.present) {
-        SetAudioLastError(Fill(Text::NotConnected, {d.name}));
+        SetAudioLastError(TMessage(Text::NotConnected, {d.name}));
         return nullptr;
     }
     if (!d.initialised) {
-        SetAudioLastError(Fill(Text::DeviceNotReady, {std::to_string(device)}));
+        SetAudioLastError(TMessage(Text::DeviceNotReady, {device}));
         return nullptr;
     }
     return &d;
@@ -440,7 +440,7 @@ Device *RealBackend::readyDevice(uint32_t device)
 // heard. A sound armed for a coming moment waits for the output to open
 // again (a server restarted, a sink reloaded, within the seconds before a
 // bell); if it does not come back, the engine opens the bell elsewhere.
-void RealBackend::abandonOutput(Device &d, const std::string &why, bool armedToo)
+void RealBackend::abandonOutput(Device &d, const TMessage &why, bool armedToo)
 {
     bool armed = false;
     for (const auto &stream : d.streams) {
@@ -469,7 +469,7 @@ std::unique_ptr<MixOutput> RealBackend::makeOutput(Device &d)
             if (out->health() != MixOutput::Health::Failed)
                 return out;
             qCWarning(lcAudio).noquote() << "Cannot play through PipeWire's own interface:"
-                                         << QString::fromStdString(out->error())
+                                         << out->error().English()
                                          << "- playing through its PulseAudio layer instead";
         } else {
             qCWarning(lcAudio) << "Cannot start PipeWire's own interface; playing through its PulseAudio layer";
@@ -508,12 +508,12 @@ bool RealBackend::init(int device, uint32_t freq)
     if (!enumerate())
         return false;
     if (device <= 0 || size_t(device) > devices_.size()) {
-        SetAudioLastError(Fill(Text::NoAudioDevice, {std::to_string(device)}));
+        SetAudioLastError(TMessage(Text::NoAudioDevice, {device}));
         return false;
     }
     Device &d = *devices_[size_t(device) - 1];
     if (!d.present) {
-        SetAudioLastError(Fill(Text::NotConnected, {d.name}));
+        SetAudioLastError(TMessage(Text::NotConnected, {d.name}));
         return false;
     }
     if (d.initialised)
@@ -524,9 +524,9 @@ bool RealBackend::init(int device, uint32_t freq)
     wakeOutput(d);
     wait([&] { return !d.output || d.output->health() != MixOutput::Health::Opening; }, kServerWait);
     if (!d.output || d.output->health() != MixOutput::Health::Ready) {
-        SetAudioLastError(d.name + ": " +
-                          (d.output && !d.output->error().empty() ? d.output->error()
-                                                                  : std::string(Text::ServerNoAnswer)));
+        SetAudioLastError(TMessage(Text::Said, {d.name, d.output && !d.output->error().IsEmpty()
+                                                            ? d.output->error()
+                                                            : TMessage(Text::ServerNoAnswer)}));
         d.output.reset();
         d.wanted = false;
         return false;
@@ -581,9 +581,9 @@ void RealBackend::closeQuietOutputs()
         if (!d->output)
             continue;
         if (d->output->health() == MixOutput::Health::Failed) {
-            const std::string error = d->output->error();
+            const TMessage error = d->output->error();
             qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
-                                         << "failed:" << QString::fromStdString(error);
+                                         << "failed:" << error.English();
             if (now - d->firstFailure > Timings::current().failureWindow) {
                 d->firstFailure = now;
                 d->failures = 0;
@@ -600,7 +600,7 @@ void RealBackend::closeQuietOutputs()
                 if (givingUp && d->present)
                     qCWarning(lcAudio).noquote() << "Output" << QString::fromStdString(d->name)
                                                  << "keeps failing; its sounds end here";
-                abandonOutput(*d, Fill(givingUp ? Text::OutputKeepsFailing : Text::OutputFailed, {d->name, error}),
+                abandonOutput(*d, TMessage(givingUp ? Text::OutputKeepsFailing : Text::OutputFailed, {d->name, error}),
                               givingUp);
                 continue;
             }
@@ -654,7 +654,7 @@ uint32_t RealBackend::streamCreateFile(uint32_t deviceNumber, AudioCreator creat
 
     // Opening and the first block of decoding happen here, outside the lock.
     auto decoder = std::make_unique<Decoder>();
-    std::string error;
+    TMessage error;
     if (!decoder->open(AudioFileNameUtf8(file, flags), creator, rate, &error)) {
         SetAudioLastError(error);
         return 0;

@@ -213,7 +213,7 @@ size_t RealStream::mixInto(float *out, size_t frames, int64_t atFrame)
     return got;
 }
 
-void RealStream::abandon(const std::string &why)
+void RealStream::abandon(const TMessage &why)
 {
     for (int s = state_.load(); s == Armed || s == Starting || s == Playing;) {
         if (state_.compare_exchange_weak(s, Drained)) {
@@ -224,16 +224,16 @@ void RealStream::abandon(const std::string &why)
     }
 }
 
-void RealStream::cutShort(const std::string &why)
+void RealStream::cutShort(const TMessage &why)
 {
     std::lock_guard lock(syncMutex_);
-    if (cutShort_.empty())
+    if (cutShort_.IsEmpty())
         cutShort_ = why;
 }
 
 void RealStream::noteDecoderEnd(bool ended)
 {
-    if (ended && !decoder_->error().empty())
+    if (ended && !decoder_->error().IsEmpty())
         cutShort(decoder_->error());
 }
 
@@ -247,8 +247,8 @@ AudioChannelFate RealStream::fate() const
     f.cutShort = cutShort_;
     // A tenth of a second of silence inside a bell is heard.
     if (const int64_t starved = starvedFrames_.load(std::memory_order_relaxed);
-        f.cutShort.empty() && rate_ > 0 && starved >= rate_ / 10)
-        f.cutShort = Fill(Text::ReadTooSlowly, {OneDecimal(double(starved) / rate_)});
+        f.cutShort.IsEmpty() && rate_ > 0 && starved >= rate_ / 10)
+        f.cutShort = TMessage(Text::ReadTooSlowly, {TMessage::Decimal(double(starved) / rate_)});
     return f;
 }
 

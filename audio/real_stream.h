@@ -50,7 +50,7 @@ public:
     bool stop();
     // Its output is gone for good (`why`): a stream that waits or plays ends
     // now, end syncs included, and its fate says why.
-    void abandon(const std::string &why);
+    void abandon(const TMessage &why);
     AudioChannelFate fate() const;
     uint32_t isActive() const;
     // Waiting to start, playing, or still being heard: its output must run.
@@ -106,7 +106,7 @@ private:
     void wake();
     void fireEndSyncs();
     // Notes why it ends before the end of its file; the first reason stays.
-    void cutShort(const std::string &why);
+    void cutShort(const TMessage &why);
     // After a fill: a file that ended on an error is cut short there.
     void noteDecoderEnd(bool ended);
 
@@ -138,7 +138,7 @@ private:
 
     mutable std::mutex syncMutex_;
     std::vector<Sync> syncs_;
-    std::string cutShort_; // under syncMutex_
+    TMessage cutShort_; // under syncMutex_
 
     std::mutex firingMutex_; // held while an end sync runs
     std::mutex threadMutex_; // guards decoder_ against its reset, for interrupt()

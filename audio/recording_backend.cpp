@@ -108,7 +108,7 @@ bool RecordingAudioBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info
     std::lock_guard lock(mutex_);
     log("BASS_GetDeviceInfo(" + std::to_string(device) + ")");
     if (devices.empty())
-        SetAudioLastError("Cannot reach the sound server: the test lists no output");
+        SetAudioLastError(TMessage::Verbatim(QStringLiteral("Cannot reach the sound server: the test lists no output")));
     if (device == 0 || device > devices.size())
         return false;
     if (info) {
@@ -125,8 +125,9 @@ bool RecordingAudioBackend::init(int device, uint32_t freq)
     log("BASS_Init(" + std::to_string(device) + ", " + std::to_string(freq) + ")");
     if (device > 0 && size_t(device) <= devices.size() && devices[size_t(device) - 1].initSucceeds)
         return true;
-    SetAudioLastError(device > 0 && size_t(device) <= devices.size() ? devices[size_t(device) - 1].name + ": refused by the test"
-                                                                     : "No audio device " + std::to_string(device));
+    SetAudioLastError(TMessage::Verbatim(QString::fromStdString(
+        device > 0 && size_t(device) <= devices.size() ? devices[size_t(device) - 1].name + ": refused by the test"
+                                                       : "No audio device " + std::to_string(device))));
     return false;
 }
 
@@ -148,7 +149,7 @@ uint32_t RecordingAudioBackend::streamCreateFile(uint32_t device, AudioCreator c
     log(std::string(creatorName(creator)) + "(" + AudioFileNameUtf8(file, flags) + ", " +
         hex(flags) + ")");
     if (!createSucceeds) {
-        SetAudioLastError(AudioFileNameUtf8(file, flags) + ": refused by the test");
+        SetAudioLastError(TMessage::Verbatim(QString::fromStdString(AudioFileNameUtf8(file, flags) + ": refused by the test")));
         return 0;
     }
     streams_[++lastHandle_].device = device;

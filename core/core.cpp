@@ -104,7 +104,7 @@ void KeepUnchangedEvents(TSchedule &Old, TSchedule &Next, const TOutputLook &Kno
     for (int32_t index = 0; index < Old.Timetables.Count(); ++index) {
         TTimetable &oldTimetable = Old.Timetables.At(index);
         TTimetable *next = Successor(Old, Next, index);
-        if (!next || !oldTimetable.Error.isEmpty())
+        if (!next || !oldTimetable.Error.IsEmpty())
             continue;
         TEventList &from = oldTimetable.Events;
         std::unordered_multimap<uint32_t, int32_t> fresh; // by time: the new events not matched yet
@@ -175,28 +175,28 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     }
     fFailures.clear();
     fSchedule->Ticker.OnBellOutcome = [this](const TEvent &e, const TTimetable &t, TBellOutcome outcome,
-                                             const QDateTime &due, const QString &reason) {
+                                             const QDateTime &due, const TMessage &reason) {
         const THistoryEntry entry{due, e.Name(), e.AudioFile, outcome, reason, t.Name};
         fHistory.Append(entry);
-        QString failure;
+        TMessage failure;
         const QString when = QLocale().toString(due, QLocale::ShortFormat);
         switch (outcome) {
         case TBellOutcome::Rang:
             break;
         case TBellOutcome::Failed:
-            failure = Say(Text::CouldNotRingAt).arg(when, reason);
+            failure = TMessage(Text::CouldNotRingAt, {when, reason});
             break;
         case TBellOutcome::Missed:
-            failure = Say(Text::MissedAt).arg(when, reason);
+            failure = TMessage(Text::MissedAt, {when, reason});
             break;
         case TBellOutcome::RangLate:
-            failure = Say(Text::RangLateAt).arg(when, reason);
+            failure = TMessage(Text::RangLateAt, {when, reason});
             break;
         case TBellOutcome::CutShort:
-            failure = Say(Text::CutShortAt).arg(when, reason);
+            failure = TMessage(Text::CutShortAt, {when, reason});
             break;
         }
-        if (failure.isEmpty())
+        if (failure.IsEmpty())
             fFailures.remove(e.UID());
         else
             fFailures.insert(e.UID(), failure);
@@ -205,7 +205,7 @@ void TCore::Replace(std::unique_ptr<TSchedule> Next)
     HookAll();
     fOutputs = std::make_unique<TAudioOutputs>(*fSchedule);
     fOutputs->OnChange = [this] { emit DevicesChanged(); };
-    fOutputs->OnNotice = [this](const QString &notice, bool back, const QString &output) {
+    fOutputs->OnNotice = [this](const TMessage &notice, bool back, const QString &output) {
         emit OutputNotice(notice, back, output);
     };
     if (fOutputsStarted) {
@@ -231,14 +231,14 @@ void TCore::HookAll()
             Hook(*e);
 }
 
-QString TCore::Save()
+TMessage TCore::Save()
 {
     fSaveTooLarge = fSaveFoundChange = false;
     try {
         fFile.SaveToFile(*fSchedule);
         fUnsavedEdits = false;
         if (!fFile.KeptAside().isEmpty()) {
-            const QString notice = Say(Text::OtherVersionKept).arg(fFile.FileName(), fFile.KeptAside());
+            const TMessage notice(Text::OtherVersionKept, {fFile.FileName(), fFile.KeptAside()});
             qCWarning(lcFile).noquote() << notice;
             emit KeptAside(notice);
         }
@@ -250,7 +250,7 @@ QString TCore::Save()
         return error.message();
     } catch (const std::exception &error) {
         qCWarning(lcFile).noquote() << error.what();
-        return QString::fromUtf8(error.what());
+        return TMessage::Verbatim(QString::fromUtf8(error.what()));
     }
 }
 
@@ -260,27 +260,27 @@ void TCore::Commit()
 {
     fUnsavedEdits = true;
     emit Changed();
-    if (const QString error = Save(); !error.isEmpty())
+    if (const TMessage error = Save(); !error.IsEmpty())
         emit SaveFailed(error);
 }
 
-QString TCore::RingNow(int32_t UID)
+TMessage TCore::RingNow(int32_t UID)
 {
     TTimetable *owner = nullptr;
     TEvent *e = fSchedule->Timetables.FindEvent(UID, &owner);
     if (!e)
-        return Say(Text::EventGone);
+        return Text::EventGone;
     return fSchedule->Ticker.RingByHand(*e, *owner);
 }
 
-QString TCore::RefuseUnlessPaused() const
+TMessage TCore::RefuseUnlessPaused() const
 {
-    return fSchedule->Paused() || fEditsWhileRunning ? QString() : Say(Text::PauseFirst);
+    return fSchedule->Paused() || fEditsWhileRunning ? TMessage() : TMessage(Text::PauseFirst);
 }
 
-QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)
+TMessage TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)
 {
-    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+    if (TMessage refused = RefuseUnlessPaused(); !refused.IsEmpty())
         return refused;
     auto e = std::make_unique<TEvent>();
     e->Assign(Source);
@@ -294,19 +294,19 @@ QString TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *Ne
     return {};
 }
 
-TEvent *TCore::EditableEvent(int32_t UID, TTimetable *&Owner, QString &Refused) const
+TEvent *TCore::EditableEvent(int32_t UID, TTimetable *&Owner, TMessage &Refused) const
 {
     Refused = RefuseUnlessPaused();
-    TEvent *e = Refused.isEmpty() ? fSchedule->Timetables.FindEvent(UID, &Owner) : nullptr;
-    if (!e && Refused.isEmpty())
-        Refused = Say(Text::EventGone);
+    TEvent *e = Refused.IsEmpty() ? fSchedule->Timetables.FindEvent(UID, &Owner) : nullptr;
+    if (!e && Refused.IsEmpty())
+        Refused = Text::EventGone;
     return e;
 }
 
-QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
+TMessage TCore::ChangeEvent(int32_t UID, const TEvent &Source)
 {
     TTimetable *owner = nullptr;
-    QString refused;
+    TMessage refused;
     TEvent *e = EditableEvent(UID, owner, refused);
     if (!e)
         return refused;
@@ -328,10 +328,10 @@ QString TCore::ChangeEvent(int32_t UID, const TEvent &Source)
     return {};
 }
 
-QString TCore::DeleteEvent(int32_t UID)
+TMessage TCore::DeleteEvent(int32_t UID)
 {
     TTimetable *owner = nullptr;
-    QString refused;
+    TMessage refused;
     TEvent *e = EditableEvent(UID, owner, refused);
     if (!e)
         return refused;
@@ -344,9 +344,9 @@ QString TCore::DeleteEvent(int32_t UID)
     return {};
 }
 
-QString TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made)
+TMessage TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made)
 {
-    if (QString problem = fSchedule->Timetables.NameProblem(Name); !problem.isEmpty())
+    if (TMessage problem = fSchedule->Timetables.NameProblem(Name); !problem.IsEmpty())
         return problem;
     TTimetable &t = fSchedule->Timetables.Add(Name);
     if (CopyOf)
@@ -366,41 +366,41 @@ QString TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTime
     return {};
 }
 
-QString TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
+TMessage TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
 {
     if (&Timetable == &fSchedule->Regular())
-        return Say(Text::RegularKeepsName);
+        return Text::RegularKeepsName;
     if (Timetable.Name == Name)
         return {};
-    if (QString problem = fSchedule->Timetables.NameProblem(Name, &Timetable); !problem.isEmpty())
+    if (TMessage problem = fSchedule->Timetables.NameProblem(Name, &Timetable); !problem.IsEmpty())
         return problem;
     // The dates that use it follow it; those of a namesake it stood behind
     // (one that could not be used) stay with that one.
-    if (Timetable.Error.isEmpty())
+    if (Timetable.Error.IsEmpty())
         for (TCalendarEntry &d : fSchedule->Calendar.Items)
             if (d.Readable() && d.SpecialDay && d.Timetable.compare(Timetable.Name, Qt::CaseInsensitive) == 0) {
                 d.Timetable = Name;
                 d.Stored.clear();
             }
     Timetable.Name = Name;
-    Timetable.Error.clear();
+    Timetable.Error = {};
     Commit();
     return {};
 }
 
-QString TCore::WhyNotDelete(const TTimetable &Timetable) const
+TMessage TCore::WhyNotDelete(const TTimetable &Timetable) const
 {
     if (&Timetable == &fSchedule->Regular())
-        return Say(Text::RegularStays);
-    if (const QStringList uses = fSchedule->Calendar.Uses(Timetable.Name); !uses.isEmpty() && Timetable.Error.isEmpty())
-        return Say(uses.size() == 1 ? Text::TimetableUsedOnce : Text::TimetableUsed)
-            .arg(Timetable.Name, uses.join(QStringLiteral(", ")));
+        return Text::RegularStays;
+    if (const QStringList uses = fSchedule->Calendar.Uses(Timetable.Name); !uses.isEmpty() && Timetable.Error.IsEmpty())
+        return TMessage(uses.size() == 1 ? Text::TimetableUsedOnce : Text::TimetableUsed,
+                        {Timetable.Name, uses.join(QStringLiteral(", "))});
     return {};
 }
 
-QString TCore::DeleteTimetable(TTimetable &Timetable)
+TMessage TCore::DeleteTimetable(TTimetable &Timetable)
 {
-    if (QString refused = WhyNotDelete(Timetable); !refused.isEmpty())
+    if (TMessage refused = WhyNotDelete(Timetable); !refused.IsEmpty())
         return refused;
     for (const auto &e : Timetable.Events) {
         e->Stop();
@@ -412,9 +412,9 @@ QString TCore::DeleteTimetable(TTimetable &Timetable)
     return {};
 }
 
-QString TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
+TMessage TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
 {
-    if (QString refused = RefuseUnlessPaused(); !refused.isEmpty())
+    if (TMessage refused = RefuseUnlessPaused(); !refused.IsEmpty())
         return refused;
     const qint64 by = qint64(Minutes) * 60;
     for (const auto &e : Timetable.Events) {
@@ -422,8 +422,8 @@ QString TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
             continue; // no time of day to move
         const qint64 moved = qint64(e->TimeSeconds) + by;
         if (moved < 0 || moved >= kSecondsPerDay)
-            return Say(moved < 0 ? Text::ShiftBeforeMidnight : Text::ShiftPastMidnight)
-                .arg(EventTitle(*e), TimeText(e->TimeSeconds));
+            return TMessage(moved < 0 ? Text::ShiftBeforeMidnight : Text::ShiftPastMidnight,
+                            {EventTitle(*e), TimeText(e->TimeSeconds)});
     }
     if (by == 0)
         return {};
@@ -439,11 +439,11 @@ QString TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
     return {};
 }
 
-QString TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
+TMessage TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
 {
     for (const TCalendarEntry &d : Entries)
-        if (const QString problem = fSchedule->Calendar.Problem(d, fSchedule->Timetables); !problem.isEmpty())
-            return Say(Text::EntryCannotBeAdded).arg(problem);
+        if (const TMessage problem = fSchedule->Calendar.Problem(d, fSchedule->Timetables); !problem.IsEmpty())
+            return TMessage(Text::EntryCannotBeAdded, {problem});
     if (Entries.empty())
         return {};
     fSchedule->Calendar.Items.insert(fSchedule->Calendar.Items.end(), Entries.begin(), Entries.end());
@@ -451,12 +451,12 @@ QString TCore::AddCalendarEntries(const std::vector<TCalendarEntry> &Entries)
     return {};
 }
 
-QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
+TMessage TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
 {
     if (Index >= fSchedule->Calendar.Items.size())
-        return Say(Text::EntryGone);
-    if (const QString problem = fSchedule->Calendar.Problem(Entry, fSchedule->Timetables); !problem.isEmpty())
-        return Say(Text::EntryCannotChange).arg(problem);
+        return Text::EntryGone;
+    if (const TMessage problem = fSchedule->Calendar.Problem(Entry, fSchedule->Timetables); !problem.IsEmpty())
+        return TMessage(Text::EntryCannotChange, {problem});
     TCalendarEntry &d = fSchedule->Calendar.Items[Index];
     TKeptXml kept = std::move(d.Kept); // what the file had around it stays
     const int32_t id = d.Id;           // and which entry it is
@@ -467,10 +467,10 @@ QString TCore::ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry)
     return {};
 }
 
-QString TCore::DeleteCalendarEntry(size_t Index)
+TMessage TCore::DeleteCalendarEntry(size_t Index)
 {
     if (Index >= fSchedule->Calendar.Items.size())
-        return Say(Text::EntryGone);
+        return Text::EntryGone;
     fSchedule->Calendar.Items.erase(fSchedule->Calendar.Items.begin() + qsizetype(Index));
     Commit();
     return {};
@@ -514,7 +514,8 @@ void TCore::SetPaused(bool Paused)
 
 QString TCore::NextBellLine(bool InUsersLanguage) const
 {
-    return NextBellLine(InUsersLanguage ? TSay(SayTranslated) : TSay(Say), QLocale());
+    return NextBellLine(InUsersLanguage ? TSay(SayTranslated) : TSay([](const char *Template) { return QString::fromUtf8(Template); }),
+                        QLocale());
 }
 
 QString TCore::NextBellLine(const std::function<QString(const char *Template)> &say, const QLocale &Locale) const

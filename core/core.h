@@ -34,7 +34,7 @@ public:
     const TAudioDeviceList &Devices() const { return fOutputs->Devices(); }
     // Why no bell can be heard now (no sound server, no output); empty
     // while there is an output.
-    const QString &SoundProblem() const { return fOutputs->Problem(); }
+    const TMessage &SoundProblem() const { return fOutputs->Problem(); }
     QDateTime Now() const { return Schedule().Ticker.clock().now(); }
 
     // Reads the file (see TScheduleFile::LoadFromFile, whose EFileError comes
@@ -54,23 +54,23 @@ public:
     // The commands. Each answers why it was refused (nothing changed), or
     // nothing when done; a change is saved at once (SaveFailed when it could
     // not be). Events change only while the schedule is paused.
-    [[nodiscard]] QString AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
-    [[nodiscard]] QString ChangeEvent(int32_t UID, const TEvent &Source);
-    [[nodiscard]] QString DeleteEvent(int32_t UID);
+    [[nodiscard]] TMessage AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
+    [[nodiscard]] TMessage ChangeEvent(int32_t UID, const TEvent &Source);
+    [[nodiscard]] TMessage DeleteEvent(int32_t UID);
     // A new timetable after the others: empty, or with a copy of each event
     // of `CopyOf`.
-    [[nodiscard]] QString NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
-    [[nodiscard]] QString RenameTimetable(TTimetable &Timetable, const QString &Name);
+    [[nodiscard]] TMessage NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
+    [[nodiscard]] TMessage RenameTimetable(TTimetable &Timetable, const QString &Name);
     // Refused for Regular, and while a calendar entry uses it.
-    [[nodiscard]] QString DeleteTimetable(TTimetable &Timetable);
+    [[nodiscard]] TMessage DeleteTimetable(TTimetable &Timetable);
     // Why DeleteTimetable would refuse; empty when it would not.
-    QString WhyNotDelete(const TTimetable &Timetable) const;
+    TMessage WhyNotDelete(const TTimetable &Timetable) const;
     // Moves every event of the timetable by `Minutes`, or none when one
     // would leave its day.
-    [[nodiscard]] QString ShiftTimes(TTimetable &Timetable, int Minutes);
-    [[nodiscard]] QString AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
-    [[nodiscard]] QString ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
-    [[nodiscard]] QString DeleteCalendarEntry(size_t Index);
+    [[nodiscard]] TMessage ShiftTimes(TTimetable &Timetable, int Minutes);
+    [[nodiscard]] TMessage AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
+    [[nodiscard]] TMessage ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
+    [[nodiscard]] TMessage DeleteCalendarEntry(size_t Index);
     // The settings dialog's OK: the defaults for new events and the window's
     // two options; saved at once.
     void ChangeSettings(const TEvent &Defaults, bool MinimiseToTray, bool StartMinimised);
@@ -87,10 +87,10 @@ public:
     void AllowEditsWhileRunning(bool Allow) { fEditsWhileRunning = Allow; }
     // Rings the event with id `UID` now, on its outputs; the history says
     // it was rung by hand.
-    [[nodiscard]] QString RingNow(int32_t UID);
+    [[nodiscard]] TMessage RingNow(int32_t UID);
 
     // Saves the whole schedule; answers the error, or nothing when saved.
-    QString Save();
+    TMessage Save();
     bool UnsavedEdits() const { return fUnsavedEdits; }
     // The last save failed because the file would have been larger than
     // it may be read back at.
@@ -99,7 +99,7 @@ public:
     bool LastSaveFoundChange() const { return fSaveFoundChange; }
 
     // What the last failure or miss of an event says, until it rings again.
-    QString FailureOf(int32_t UID) const { return fFailures.value(UID); }
+    TMessage FailureOf(int32_t UID) const { return fFailures.value(UID); }
     // The day off, today's timetable when it is not Regular, and the next
     // bell that will ring (while the schedule runs), as one line: in English
     // for the log, or in the user's language for the window.
@@ -113,27 +113,27 @@ signals:
     void StatusChanged(int32_t UID, TCueStatus Status);
     // A bell rang, failed or was missed; it is in the history. For a
     // failure or a miss, `Failure` says what happened in words for the user.
-    void BellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
+    void BellOutcome(int32_t UID, const THistoryEntry &Entry, const TMessage &Failure);
     // The events, timetables or calendar changed, or another schedule
     // took over (Replace).
     void Changed();
-    void SaveFailed(const QString &Error);
+    void SaveFailed(const TMessage &Error);
     // A save found the file changed by another program and kept that
     // version aside; `Notice` says where.
-    void KeptAside(const QString &Notice);
+    void KeptAside(const TMessage &Notice);
     // The list of outputs changed.
     void DevicesChanged();
     // An output the schedule or an event plays on went or came back.
-    void OutputNotice(const QString &Notice, bool Back, const QString &Output);
+    void OutputNotice(const TMessage &Notice, bool Back, const QString &Output);
 
 private:
     void Hook(TEvent &e);
     void HookAll();
     void Commit();
-    QString RefuseUnlessPaused() const;
+    TMessage RefuseUnlessPaused() const;
     // The event with id `UID` and its timetable, when events may change now;
     // otherwise nullptr, and `Refused` says why.
-    TEvent *EditableEvent(int32_t UID, TTimetable *&Owner, QString &Refused) const;
+    TEvent *EditableEvent(int32_t UID, TTimetable *&Owner, TMessage &Refused) const;
 
     TScheduleFile fFile;
     const Clock *fClock;
@@ -141,7 +141,7 @@ private:
     std::unique_ptr<TSchedule> fSchedule;
     std::unique_ptr<TAudioOutputs> fOutputs;
     TBellHistory fHistory;
-    QHash<int32_t, QString> fFailures; // by event id
+    QHash<int32_t, TMessage> fFailures; // by event id
     bool fUnsavedEdits = false;
     bool fSaveTooLarge = false;
     bool fSaveFoundChange = false;

@@ -18,9 +18,9 @@ namespace {
 TOutputLook LookAtOutputs()
 {
     TOutputLook look;
-    GetAudioDevices(look.Devices, [&](const QString &message) { look.Failures << message; });
+    GetAudioDevices(look.Devices, [&](const TMessage &message) { look.Failures << message; });
     if (look.Devices.Names.isEmpty())
-        look.Error = Say(Text::NoSoundOutput).arg(QString::fromUtf8(AudioLastError()));
+        look.Error = TMessage(Text::NoSoundOutput, {AudioLastMessage()});
     look.Answered = true;
     return look;
 }
@@ -128,11 +128,11 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
     const bool first = !std::exchange(fAnswered, true);
     // Told in the log once each, not at every look; the first look's also to
     // whoever started.
-    for (const QString &message : Look.Failures)
+    for (const TMessage &message : Look.Failures)
         if (!fFailures.contains(message))
             qCWarning(lcSchedule).noquote() << message;
     if (const TShowMessage show = std::exchange(fShowFirst, {}))
-        for (const QString &message : Look.Failures)
+        for (const TMessage &message : Look.Failures)
             show(message);
     fFailures = Look.Failures;
     const TAudioDeviceList &devices = Look.Devices;
@@ -155,7 +155,7 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
 void TAudioOutputs::Resolve()
 {
     for (const TSchedule::TOutputChange &change : fSchedule.ResolveAudioDevice(fDevices)) {
-        if (change.Notice.isEmpty())
+        if (change.Notice.IsEmpty())
             qCInfo(lcSchedule).noquote() << "No bell plays on" << change.Output << "any more";
         else if (change.Back)
             qCInfo(lcSchedule).noquote() << change.Notice;

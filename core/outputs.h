@@ -14,8 +14,8 @@ class TSchedule;
 // What one look at the outputs found; taken on any thread.
 struct TOutputLook {
     TAudioDeviceList Devices;
-    QStringList Failures; // the outputs that failed to open
-    QString Error;        // why there is no output at all
+    QList<TMessage> Failures; // the outputs that failed to open
+    TMessage Error;       // why there is no output at all
     bool Answered = false; // the sound server has been asked, and answered or failed
 };
 
@@ -49,14 +49,14 @@ public:
     const TAudioDeviceList &Devices() const { return fDevices; }
     // Why there is no output at all ("No sound output: …"); empty while
     // there is one.
-    const QString &Problem() const { return fProblem; }
+    const TMessage &Problem() const { return fProblem; }
 
     // The list of outputs changed.
     std::function<void()> OnChange;
     // An output the schedule or an event plays on went (`Back` false) or
     // came back, told once each time; or, with no notice, is not gone any
     // more because nothing plays there now.
-    std::function<void(const QString &Notice, bool Back, const QString &Output)> OnNotice;
+    std::function<void(const TMessage &Notice, bool Back, const QString &Output)> OnNotice;
 
 private:
     struct TPendingLook;
@@ -67,8 +67,8 @@ private:
 
     TSchedule &fSchedule;
     TAudioDeviceList fDevices;
-    QStringList fFailures; // the last look's, so each is logged once
-    QString fProblem;
+    QList<TMessage> fFailures; // the last look's, so each is logged once
+    TMessage fProblem;
     QTimer fTimer;
     int fWaitMs = Timings::current().outputsLookMs / 2;
     bool fLooking = false; // a look runs on its thread

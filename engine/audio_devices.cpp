@@ -36,9 +36,9 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
                 Devices.DefaultIndex = int32_t(n) - 1;
         } else {
             // The sound system's own words, where it gave any.
-            const QString reason = QString::fromUtf8(AudioLastError());
-            const QString message = reason.isEmpty() ? Say(Text::ErrorInitializingDevice).arg(n)
-                                                     : Say(Text::ErrorInitializingDeviceWhy).arg(QString::number(n), reason);
+            const TMessage reason = AudioLastMessage();
+            const TMessage message = reason.IsEmpty() ? TMessage(Text::ErrorInitializingDevice, {n})
+                                                      : TMessage(Text::ErrorInitializingDeviceWhy, {n, reason});
             if (ShowMessage)
                 ShowMessage(message);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // The audio outputs the user can choose from.
 
+#include "message.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,7 @@ struct TAudioDeviceList {
 };
 
 // Tells the user of a message.
-using TShowMessage = std::function<void(const QString &Message)>;
+using TShowMessage = std::function<void(const TMessage &Message)>;
 
 // Lists the audio library's output devices that are connected and opens each
 // one for the rest of the run. For a device that fails, ShowMessage hears

@@ -10,59 +10,57 @@
 #include <algorithm>
 #include <vector>
 
-QString MissingFileError(const QString &file)
+TMessage MissingFileError(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.exists())
-        return Say(Text::FileMissing).arg(file);
+        return TMessage(Text::FileMissing, {file});
     if (info.isDir())
-        return Say(Text::FileIsFolder).arg(file);
-    return Say(Text::FileIsDevice).arg(file);
+        return TMessage(Text::FileIsFolder, {file});
+    return TMessage(Text::FileIsDevice, {file});
 }
 
-QString UnplayableKindError(const QString &file)
+TMessage UnplayableKindError(const QString &file)
 {
     const QString name = FileNameOf(file);
     const qsizetype dot = name.lastIndexOf(u'.');
-    const QString plays = Say(Text::KindsPlayed);
     if (dot < 0)
-        return Say(Text::KindUnknown)
-            .arg(name, plays);
-    return Say(Text::KindNotPlayed).arg(name.mid(dot).toLower(), plays);
+        return TMessage(Text::KindUnknown, {name, Text::KindsPlayed});
+    return TMessage(Text::KindNotPlayed, {name.mid(dot).toLower(), Text::KindsPlayed});
 }
 
 namespace {
 
 // The library's reason for this thread's last failure: read at once, before
 // another call replaces it.
-void takeLibraryError(QString *error)
+void takeLibraryError(TMessage *error)
 {
     if (error)
-        *error = QString::fromUtf8(AudioLastError());
+        *error = AudioLastMessage();
 }
 
 // Sets `device` to the library's number of output device index
 // `deviceIndex`, made ready if it was not, or to the default output's when
 // it cannot be, `note` then saying why; false when neither can.
-bool readyOutput(int32_t deviceIndex, uint32_t &device, QString &note, QString *error)
+bool readyOutput(int32_t deviceIndex, uint32_t &device, TMessage &note, TMessage *error)
 {
     constexpr uint32_t kDefaultOutput = 1;
     device = uint32_t(deviceIndex) + 1u;
     if (AudioDeviceReady(device) || BASS_Init(int(device), 44100, 0, nullptr, nullptr))
         return true;
-    const QString why = QString::fromUtf8(AudioLastError());
+    const TMessage why = AudioLastMessage();
     if (device == kDefaultOutput ||
         (!AudioDeviceReady(kDefaultOutput) && !BASS_Init(int(kDefaultOutput), 44100, 0, nullptr, nullptr))) {
         takeLibraryError(error);
         return false;
     }
-    note = Say(Text::PlayedOnDefault).arg(why);
+    note = TMessage(Text::PlayedOnDefault, {why});
     device = kDefaultOutput;
     return true;
 }
 
 // `fileName` opened on `device` with the creator its extension calls for.
-uint32_t createOn(uint32_t device, const QString &fileName, uint32_t flags, QString *error)
+uint32_t createOn(uint32_t device, const QString &fileName, uint32_t flags, TMessage *error)
 {
     AudioCreator creator = AudioCreator::Plain;
     switch (MediaKindOfFile(fileName)) {
@@ -94,20 +92,20 @@ uint32_t createOn(uint32_t device, const QString &fileName, uint32_t flags, QStr
 } // namespace
 
 void CreateAudioStream(uint32_t &stream, const TPlayTarget &target, const QString &fileName, bool loop,
-                       QString *note, QString *error)
+                       TMessage *note, TMessage *error)
 {
     stream = 0;
     // The outputs first: two that went to the default one play there once.
     std::vector<uint32_t> devices;
-    QStringList notes;
+    QList<TMessage> notes;
     for (const int32_t deviceIndex : target.Devices.isEmpty() ? QList<int32_t>{0} : target.Devices) {
-        QString noteHere;
+        TMessage noteHere;
         uint32_t device = 0;
         if (!readyOutput(deviceIndex, device, noteHere, error))
             return;
         if (std::find(devices.begin(), devices.end(), device) == devices.end())
             devices.push_back(device);
-        if (!noteHere.isEmpty() && !notes.contains(noteHere))
+        if (!noteHere.IsEmpty() && !notes.contains(noteHere))
             notes << noteHere;
     }
     const uint32_t flags = kAudioStreamUnicode | (loop ? kAudioStreamLoop : 0u);
@@ -130,6 +128,7 @@ void CreateAudioStream(uint32_t &stream, const TPlayTarget &target, const QStrin
     }
     if (target.Volume < 100)
         AudioChannelSetVolume(stream, float(std::max(target.Volume, 0)) / 100.0f);
-    if (note && !notes.isEmpty())
-        *note = notes.join(QStringLiteral("; "));
+    if (note)
+        for (const TMessage &n : notes)
+            *note = Both(*note, n);
 }

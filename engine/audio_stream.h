@@ -1,6 +1,8 @@
 #pragma once
 // Opening an event's file as a stream of the audio library.
 
+#include "message.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,11 +10,11 @@
 
 // What Play says of an audio file that is not there, or is no file: a folder,
 // a pipe or a device (which are never opened).
-QString MissingFileError(const QString &file);
+TMessage MissingFileError(const QString &file);
 
 // What Play says of a file of a kind that Tavolin does not play (told by its
 // name): which kinds it plays.
-QString UnplayableKindError(const QString &file);
+TMessage UnplayableKindError(const QString &file);
 
 // Where a sound plays and how loud: one or more output device indexes (each
 // once) and a volume in percent, 0 to 100.
@@ -30,4 +32,4 @@ struct TPlayTarget {
 // not ready is opened first (the sound server may have come up since); one
 // that cannot be gives way to the default output, and `note` then says so.
 void CreateAudioStream(uint32_t &stream, const TPlayTarget &target, const QString &fileName, bool loop,
-                       QString *note = nullptr, QString *error = nullptr);
+                       TMessage *note = nullptr, TMessage *error = nullptr);

@@ -57,12 +57,12 @@ const TTimetable *TCalendar::TimetableOn(QDate Day, const TTimetables &Timetable
     return &Timetables.Regular();
 }
 
-QString TCalendar::Problem(const TCalendarEntry &Entry, const TTimetables &Timetables) const
+TMessage TCalendar::Problem(const TCalendarEntry &Entry, const TTimetables &Timetables) const
 {
     if (!Entry.Readable())
         return Entry.Error;
     if (!Entry.DayOff() && !Timetables.Find(Entry.Timetable))
-        return Say(Text::NoSuchTimetable).arg(Entry.Timetable);
+        return TMessage(Text::NoSuchTimetable, {Entry.Timetable});
     return {};
 }
 

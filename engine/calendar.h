@@ -15,6 +15,7 @@
 // for nothing, says why, and is written back exactly as it was.
 
 #include "timetables.h"
+#include "message.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -37,7 +38,7 @@ struct TCalendarEntry {
     // A day off rings nothing; a special day rings its timetable.
     bool SpecialDay = false;
     QString Timetable;
-    QString Error; // why the entry could not be read; empty when it could
+    TMessage Error; // why the entry could not be read; empty when it could
     // The attributes as the file had them, in their order: written back as
     // they were until the entry is changed (which clears them).
     TStoredAttributes Stored;
@@ -49,7 +50,7 @@ struct TCalendarEntry {
     TKeptXml Kept;
 
     bool DayOff() const { return !SpecialDay; }
-    bool Readable() const { return Error.isEmpty(); }
+    bool Readable() const { return Error.IsEmpty(); }
     bool Covers(QDate Day) const { return Readable() && Day >= From && Day <= To; }
 };
 
@@ -75,7 +76,7 @@ public:
 
     // Why an entry counts for nothing: it could not be read, or its
     // timetable does not exist. Empty when it counts.
-    QString Problem(const TCalendarEntry &Entry, const TTimetables &Timetables) const;
+    TMessage Problem(const TCalendarEntry &Entry, const TTimetables &Timetables) const;
     // The names of the readable entries that use `Timetable`, with their dates.
     QStringList Uses(const QString &Timetable) const;
 };

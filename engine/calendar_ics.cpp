@@ -153,9 +153,9 @@ bool hasProperty(icalcomponent *event, icalproperty_kind kind)
     return icalcomponent_get_first_property(event, kind) != nullptr;
 }
 
-QString TooLargeError()
+TMessage TooLargeError()
 {
-    return Say(Text::IcsTooLarge).arg(kMaxIcsFileSize / (1024 * 1024));
+    return TMessage(Text::IcsTooLarge, {kMaxIcsFileSize / (1024 * 1024)});
 }
 
 class TImporter {
@@ -187,7 +187,7 @@ private:
         return fWindowFrom.isValid() && Start <= fWindowTo && Start.addDays(Days - 1) >= fWindowFrom;
     }
     void add(QDate From, QDate To, const QString &Name);
-    bool fail(const QString &Why)
+    bool fail(const TMessage &Why)
     {
         Result.Error = Why;
         return false;
@@ -202,14 +202,14 @@ private:
     std::set<std::pair<QByteArray, qint64>> fReplaced;
 };
 
-QString quoted(const QString &Name)
+TMessage quoted(const QString &Name)
 {
-    return Name.isEmpty() ? Say(Text::IcsUnnamed) : QStringLiteral("\u201c%1\u201d").arg(Name);
+    return Name.isEmpty() ? TMessage(Text::IcsUnnamed) : TMessage::Verbatim(QStringLiteral("\u201c%1\u201d").arg(Name));
 }
 
-QString cannotRead(const QString &Name, const QString &Why)
+TMessage cannotRead(const QString &Name, const TMessageValue &Why)
 {
-    return Say(Text::IcsDatesUnreadable).arg(quoted(Name), Why);
+    return TMessage(Text::IcsDatesUnreadable, {quoted(Name), Why.Message()});
 }
 
 bool TImporter::ReadCalendar(icalcomponent *Calendar)
@@ -256,17 +256,17 @@ bool TImporter::readEvent(icalcomponent *Event)
         if (!after.isValid())
             return fail(cannotRead(name, lineOf(end)));
         if (after < from)
-            return fail(Say(Text::IcsEndsBeforeStart).arg(quoted(name)));
+            return fail(TMessage(Text::IcsEndsBeforeStart, {quoted(name)}));
         days = std::max<qint64>(1, from.daysTo(after));
     } else if (icalproperty *duration = icalcomponent_get_first_property(Event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         if (d.is_neg)
-            return fail(Say(Text::IcsEndsBeforeStart).arg(quoted(name)));
+            return fail(TMessage(Text::IcsEndsBeforeStart, {quoted(name)}));
         const qint64 seconds = ((qint64(d.weeks) * 7 + d.days) * 24 + d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds;
         days = std::max<qint64>(1, (seconds + 86399) / 86400);
     }
     if (days - 1 > from.daysTo(QDate(9999, 12, 31)))
-        return fail(cannotRead(name, Say(Text::IcsAfter9999)));
+        return fail(cannotRead(name, TMessage(Text::IcsAfter9999)));
 
     const bool repeats = hasProperty(Event, ICAL_RRULE_PROPERTY) || hasProperty(Event, ICAL_RDATE_PROPERTY);
     const bool replacing = hasProperty(Event, ICAL_RECURRENCEID_PROPERTY);
@@ -319,8 +319,7 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     // to find that such a rule never matches (each second of a year).
     if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
         rule.freq == ICAL_HOURLY_RECURRENCE)
-        return fail(Say(Text::IcsMoreThanDaily)
-                        .arg(quoted(Name), lineOf(Rule)));
+        return fail(TMessage(Text::IcsMoreThanDaily, {quoted(Name), lineOf(Rule)}));
     if (!fWindowFrom.isValid())
         return true;
     const QDate earliest = fWindowFrom.addDays(-(Days - 1)); // the first start that reaches the window
@@ -336,10 +335,10 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     // occurrence from DTSTART on, and for centuries for a rule that never
     // matches (the 30th of February).
     if (fRulesClock.hasExpired(kMaxRulesMilliseconds))
-        return fail(Say(Text::IcsRulesTooSlow));
+        return fail(TMessage(Text::IcsRulesTooSlow));
     std::unique_ptr<icalrecur_iterator, TIteratorFree> it(icalrecur_iterator_new(rule, Start));
     if (!it)
-        return fail(Say(Text::IcsRuleUnfollowable).arg(quoted(Name), lineOf(Rule)));
+        return fail(TMessage(Text::IcsRuleUnfollowable, {quoted(Name), lineOf(Rule)}));
     // Without a COUNT the rule may start later; with one, each occurrence
     // from the first counts.
     if (rule.count == 0 && dayOf(Start) < earliest && earliest.year() >= 1)
@@ -347,11 +346,11 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
     size_t found = 0;
     for (int step = 0;; ++step) {
         if (step == kMaxStepsPerEvent)
-            return fail(Say(Text::IcsRepeatsTooOften).arg(quoted(Name)));
+            return fail(TMessage(Text::IcsRepeatsTooOften, {quoted(Name)}));
         if (fStepsLeft-- == 0)
-            return fail(Say(Text::IcsAllRepeatTooOften));
+            return fail(TMessage(Text::IcsAllRepeatTooOften));
         if (fRulesClock.hasExpired(kMaxRulesMilliseconds))
-            return fail(Say(Text::IcsRulesTooSlow));
+            return fail(TMessage(Text::IcsRulesTooSlow));
         const icaltimetype t = icalrecur_iterator_next(it.get());
         if (icaltime_is_null_time(t))
             return true;
@@ -361,7 +360,7 @@ bool TImporter::followRule(icalproperty *Rule, const icaltimetype &Start, qint64
         if (day < earliest)
             continue;
         if (++found > kMaxOccurrencesPerEvent)
-            return fail(Say(Text::IcsRepeatsTooOften).arg(quoted(Name)));
+            return fail(TMessage(Text::IcsRepeatsTooOften, {quoted(Name)}));
         Starts.push_back(day);
     }
 }
@@ -389,14 +388,14 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
         return refused;
     }
     if (Ics.contains('\0')) {
-        refused.Error = Say(Text::IcsBinary);
+        refused.Error = TMessage(Text::IcsBinary);
         return refused;
     }
     {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString decoded = utf8(Ics);
         if (utf8.hasError()) {
-            refused.Error = Say(Text::IcsNotUtf8);
+            refused.Error = TMessage(Text::IcsNotUtf8);
             return refused;
         }
     }
@@ -413,7 +412,7 @@ TIcsImport ImportDaysOffFromIcs(const QByteArray &Ics, const TCalendar &Existing
             calendars.push_back(c);
     }
     if (calendars.empty()) {
-        refused.Error = Say(Text::IcsNotCalendar);
+        refused.Error = TMessage(Text::IcsNotCalendar);
         return refused;
     }
 
@@ -439,15 +438,14 @@ TIcsImport ImportDaysOffFromIcsFile(const QString &Path, const TCalendar &Existi
         refused.Error = TooLargeError();
         return refused;
     }
-    if (!read.Error.isEmpty()) {
-        refused.Error = (read.Missing || read.NotAllowed || read.NotRegular ? Say(Text::CannotOpen)
-                                                                             : Say(Text::CannotRead))
-                            .arg(read.Error);
+    if (!read.Error.IsEmpty()) {
+        refused.Error = TMessage(read.Missing || read.NotAllowed || read.NotRegular ? Text::CannotOpen : Text::CannotRead,
+                                 {read.Error});
         return refused;
     }
     const QByteArray &bytes = read.Bytes;
     if (bytes.isEmpty()) {
-        refused.Error = Say(Text::IsEmpty);
+        refused.Error = TMessage(Text::IsEmpty);
         return refused;
     }
     return ImportDaysOffFromIcs(bytes, Existing, Today);

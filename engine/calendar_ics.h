@@ -19,6 +19,7 @@
 // a warning of its own to standard error on the way.
 
 #include "calendar.h"
+#include "message.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -31,7 +32,7 @@ struct TIcsImport {
     std::vector<TCalendarEntry> Added; // new days off, by date
     int AlreadyThere = 0;       // all-day events whose days were in the list already
     int Timed = 0;              // events with a time of day, skipped
-    QString Error;              // why the file could not be read, for the user
+    TMessage Error;             // why the file could not be read, for the user
 };
 
 // The largest file an import reads.

@@ -90,7 +90,7 @@ void TEvent::Clear()
 {
     static_cast<TEventSettings &>(*this) = {};
     OwnDevices.clear();
-    OwnOutputNote.clear();
+    OwnOutputNote = {};
     Kept = {};
 }
 
@@ -113,7 +113,7 @@ bool TEvent::Play()
         // library has ended meanwhile (its output failed for good) would
         // never sound either.
         const auto ready = [](int32_t device) { return AudioDeviceReady(uint32_t(device) + 1u); };
-        if ((!fLastNote.isEmpty() || std::all_of(fPreparedTarget.Devices.begin(), fPreparedTarget.Devices.end(), ready)) &&
+        if ((!fLastNote.IsEmpty() || std::all_of(fPreparedTarget.Devices.begin(), fPreparedTarget.Devices.end(), ready)) &&
             BASS_ChannelIsActive(fPrepared) != kAudioInactive) {
             TakePrepared();
             return true;
@@ -125,11 +125,11 @@ bool TEvent::Play()
         return false;
     }
     BASS_StreamFree(fStream);
-    fLastNote.clear();
+    fLastNote = {};
     CreateAudioStream(fStream, Target(), AudioFile, false, &fLastNote, &fLastError);
     if (fStream == 0)
         return false;
-    fLastError.clear();
+    fLastError = {};
     BASS_ChannelSetSync(fStream, kAudioSyncEnd, 0, StreamEndSync, this);
     BASS_ChannelPlay(fStream, false);
     SetStatus(csPlaying);
@@ -151,7 +151,7 @@ bool TEvent::PlayOpenedOn(StreamOpener &Opener)
 {
     if (fStatus != csStopped)
         return false;
-    fLastError.clear(); // this attempt's own reason, or none
+    fLastError = {}; // this attempt's own reason, or none
     Prepare(QDateTime::currentMSecsSinceEpoch(), Opener);
     return Play();
 }
@@ -172,7 +172,7 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)
     static quint64 lastOpening = 0;
     const quint64 opening = ++lastOpening;
     fPreparing = opening;
-    Opener.open(AudioFile, fPreparedTarget, [serial = fSerial, opening](uint32_t stream, const QString &why) {
+    Opener.open(AudioFile, fPreparedTarget, [serial = fSerial, opening](uint32_t stream, const TMessage &why) {
         TEvent *event = liveEvents().value(serial);
         if (event && event->fPreparing == opening)
             event->PreparedArrived(stream, why);
@@ -183,16 +183,16 @@ void TEvent::Prepare(qint64 DueMs, StreamOpener &Opener, const Clock *clock)
 
 bool TEvent::PrepareFailed(qint64 DueMs) const
 {
-    return !fPrepared && !fPreparing && fPreparedDue == DueMs && PreparedFits(true) && !fLastError.isEmpty();
+    return !fPrepared && !fPreparing && fPreparedDue == DueMs && PreparedFits(true) && !fLastError.IsEmpty();
 }
 
-void TEvent::PreparedArrived(uint32_t Stream, const QString &Error)
+void TEvent::PreparedArrived(uint32_t Stream, const TMessage &Error)
 {
     fPreparing = 0;
     fArrivedMs = fArrivalClock ? fArrivalClock->now().toMSecsSinceEpoch() : 0;
     fPrepared = Stream;
-    fLastError = Stream ? QString() : Error;
-    fLastNote = Stream ? Error : QString();
+    fLastError = Stream ? TMessage() : Error;
+    fLastNote = Stream ? Error : TMessage();
     if (!Stream) {
         if (std::exchange(fPlayOnArrival, false)) {
             fArrival = TArrival::Failed;
@@ -295,18 +295,18 @@ QString EventTitle(const TEvent &Event)
     return Event.Name().isEmpty() ? FileNameOf(Event.AudioFile) : Event.Name();
 }
 
-QString NoDayTickedReason()
+TMessage NoDayTickedReason()
 {
-    return Say(Text::NoDayTicked);
+    return Text::NoDayTicked;
 }
 
-QString NeverRingsReason(const TEvent &Event)
+TMessage NeverRingsReason(const TEvent &Event)
 {
     if (!(Event.Mon || Event.Tue || Event.Wed || Event.Thu || Event.Fri || Event.Sat || Event.Sun))
         return NoDayTickedReason();
     if (Event.AudioFile.trimmed().isEmpty())
-        return Say(Text::NoFileChosen);
+        return Text::NoFileChosen;
     if (Event.TimeSeconds >= kSecondsPerDay)
-        return Say(Text::NoTimeOfDay);
+        return Text::NoTimeOfDay;
     return {};
 }

@@ -8,6 +8,7 @@
 #include "kept_xml.h"
 #include "stream_opener.h"
 #include "time_of_day.h"
+#include "message.h"
 
 #include <QList>
 #include <QString>
@@ -76,10 +77,10 @@ public:
     // Why the last Play, or the last opening ahead, could not open a stream;
     // empty when it could (a Play refused because the event still plays is
     // no failure).
-    const QString &LastError() const { return fLastError; }
+    const TMessage &LastError() const { return fLastError; }
     // What the user should know of the last sound that did start, such as
     // its output being gone and the default one used; usually empty.
-    const QString &LastNote() const { return fLastNote; }
+    const TMessage &LastNote() const { return fLastNote; }
 
     const QString &Name() const { return TEventSettings::Name; }
     void SetName(const QString &Value); // drops characters below 33 at both ends
@@ -105,7 +106,7 @@ public:
     // say while any is not connected. The schedule sets both; empty without
     // outputs of its own.
     QList<int32_t> OwnDevices;
-    QString OwnOutputNote;
+    TMessage OwnOutputNote;
     // Comments, content and attributes of the file that Tavolin does not read.
     TKeptXml Kept;
 
@@ -120,7 +121,7 @@ private:
     bool PreparedFits(bool EvenWithoutStream = false) const;
     // The opening ahead for that moment failed; LastError says why.
     bool PrepareFailed(qint64 DueMs) const;
-    void PreparedArrived(uint32_t Stream, const QString &Error);
+    void PreparedArrived(uint32_t Stream, const TMessage &Error);
     void TakePrepared();
 
     uint32_t fStream = 0;
@@ -135,8 +136,8 @@ private:
     qint64 fPreparedDue = 0;
     const class Clock *fArrivalClock = nullptr;
     qint64 fArrivedMs = 0; // when the last opening came back, by fArrivalClock; 0 if unknown
-    QString fLastError;
-    QString fLastNote;
+    TMessage fLastError;
+    TMessage fLastNote;
     qint64 fLastDue = 0; // the date and second it last rang for, as the ticker counts them
     TCueStatus fStatus = csStopped;
     TOnStatusChange fOnStatusChange;
@@ -154,5 +155,5 @@ QString EventTitle(const TEvent &Event);
 
 // Why the event can never ring as it stands (no day ticked, no audio file,
 // no time of day), in a sentence; empty when it can.
-QString NeverRingsReason(const TEvent &Event);
-QString NoDayTickedReason();
+TMessage NeverRingsReason(const TEvent &Event);
+TMessage NoDayTickedReason();

@@ -111,8 +111,13 @@ QByteArray lineOf(const THistoryEntry &e)
     // With its offset, so that the hour repeated when the clocks go back
     // reads unambiguously.
     const QDateTime due = e.Due.toOffsetFromUtc(e.Due.offsetFromUtc());
-    const QString line = due.toString(Qt::ISODate) + u'\t' + escaped(e.EventName) + u'\t' + escaped(e.AudioFile) +
-                         u'\t' + OutcomeText(e.Outcome) + u'\t' + escaped(e.Reason) + u'\t' + escaped(e.Timetable) + u'\n';
+    QString line = due.toString(Qt::ISODate) + u'\t' + escaped(e.EventName) + u'\t' + escaped(e.AudioFile) + u'\t' +
+                   OutcomeText(e.Outcome) + u'\t' + escaped(e.Reason.English()) + u'\t' + escaped(e.Timetable);
+    // The reason's data only where it has any: a bell that rang as it
+    // should is a line as every Tavolin wrote it.
+    if (const QString data = e.Reason.ToData(); !data.isEmpty())
+        line += u'\t' + escaped(data);
+    line += u'\n';
     return line.toUtf8();
 }
 
@@ -126,7 +131,9 @@ std::optional<THistoryEntry> entryOf(QByteArrayView bytes)
     if (utf8.hasError())
         return std::nullopt;
     const QList<QStringView> fields = QStringView(line).split(u'\t');
-    if (fields.size() != 5 && fields.size() != 6) // the timetable came with timetables
+    // The timetable came with timetables, the reason's data later; a newer
+    // Tavolin may add fields after these.
+    if (fields.size() < 5)
         return std::nullopt;
     THistoryEntry e;
     e.Due = QDateTime::fromString(fields[0].toString(), Qt::ISODate);
@@ -146,7 +153,10 @@ std::optional<THistoryEntry> entryOf(QByteArrayView bytes)
     e.Timetable = std::move(*timetable);
     e.EventName = std::move(*name);
     e.AudioFile = std::move(*file);
-    e.Reason = std::move(*reason);
+    const std::optional<QString> data = fields.size() > 6 ? unescaped(fields[6]) : std::nullopt;
+    std::optional<TMessage> said = data && !data->isEmpty() ? TMessage::FromData(*data) : std::nullopt;
+    // Data that does not give the English written beside it is not believed.
+    e.Reason = said && said->English() == *reason ? std::move(*said) : TMessage::Verbatim(std::move(*reason));
     return e;
 }
 
@@ -223,10 +233,10 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
     };
     auto write = [&] {
         if (fFileName.isEmpty())
-            return fail(Say(Text::NoDataFolder));
+            return fail(TMessage(Text::NoDataFolder).English());
         const QString folder = QFileInfo(fFileName).absolutePath();
         if (!QDir().mkpath(folder))
-            return fail(Say(Text::FolderNotMade).arg(folder));
+            return fail(TMessage(Text::FolderNotMade, {folder}).English());
 
         const THistoryLock lock(fFileName);
         // Kept to the user: it names the events and files of the schedule.
@@ -259,7 +269,7 @@ bool TBellHistory::Append(const THistoryEntry &Entry)
             if (more < 0)
                 return fail(QString::fromLocal8Bit(std::strerror(errno)));
             if (wrote + more != line.size())
-                return fail(Say(Text::PartWritten).arg(wrote + more).arg(line.size()));
+                return fail(TMessage(Text::PartWritten, {wrote + more, line.size()}).English());
         }
         file.close();
         fLines += line.count('\n');

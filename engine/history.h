@@ -3,12 +3,16 @@
 // user in a plain text file. UI thread only.
 //
 // One line per bell, fields separated by tabs:
-//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Rang late|Cut short|Failed|Missed  reason  timetable
-// (lines written before there were timetables end with the reason: Regular's).
+//   due time (ISO 8601, seconds and offset)  event  audio file  Rang|Rang late|Cut short|Failed|Missed  reason
+//   timetable  the reason as data (TMessage::ToData)
+// (lines written before there were timetables end with the reason: Regular's;
+// lines written before the data end with the timetable, and their reason is
+// shown in English).
 // Tabs, line breaks and backslashes inside a field are written as \t, \n, \r
 // and \\, so every entry is one line and a torn write spoils only its own.
 
 #include "ticker.h"
+#include "message.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,7 +24,7 @@ struct THistoryEntry {
     QString EventName;
     QString AudioFile;
     TBellOutcome Outcome = TBellOutcome::Rang;
-    QString Reason; // why it failed or was missed; for a bell that rang, a note or nothing
+    TMessage Reason; // why it failed or was missed; for a bell that rang, a note or nothing
     QString Timetable; // the one the bell's date used
 
     bool operator==(const THistoryEntry &) const = default;

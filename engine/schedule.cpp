@@ -24,7 +24,7 @@ bool TSchedule::AllStopped() const
     return std::all_of(Timetables.begin(), Timetables.end(), [](const auto &t) { return t->Events.AllStopped(); });
 }
 
-void TSchedule::UseDevice(int32_t Value, const QString &Note)
+void TSchedule::UseDevice(int32_t Value, const TMessage &Note)
 {
     Ticker.SetOutputNote(Note);
     for (const auto &t : Timetables)
@@ -63,8 +63,8 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
     if (fDevices.DefaultIndex > 0 && devices.contains(fDevices.DefaultIndex))
         devices.removeAll(0);
     Event.OwnOutputNote =
-        gone.isEmpty() ? QString()
-                       : Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(gone.join(QStringLiteral(", "))));
+        gone.isEmpty() ? TMessage()
+                       : TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {gone.join(QStringLiteral(", "))})});
     if (devices != Event.OwnDevices) {
         Event.OwnDevices = devices;
         Event.Unprepare(); // armed on the outputs it had
@@ -83,7 +83,7 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
                                               : Devices.Names.indexOf(fAudioDeviceName);
     const QString chosen = fAudioDeviceName.isEmpty()
-                               ? Say(Text::AudioDeviceNumber).arg(fAudioDevice + 1)
+                               ? TMessage(Text::AudioDeviceNumber, {fAudioDevice + 1}).English()
                                : fAudioDeviceName;
     bool chosenBack = false;
     if (at >= 0) {
@@ -103,7 +103,7 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     } else if (fMissingDevice != chosen) {
         fMissingDevice = chosen;
         fPlayingDevice = 0;
-        UseDevice(0, Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(chosen)));
+        UseDevice(0, TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {chosen})}));
     }
 
     // Every output gone, the schedule's and the events' own, is told once
@@ -118,11 +118,11 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     QList<TOutputChange> changes;
     for (const QString &name : gone)
         if (!fGone.contains(name))
-            changes << TOutputChange{Say(Text::OutputGone).arg(name), false, name};
+            changes << TOutputChange{TMessage(Text::OutputGone, {name}), false, name};
     for (const QString &name : std::as_const(fGone))
         if (!gone.contains(name)) {
             const bool back = Devices.Names.contains(name) || (chosenBack && name == chosen);
-            changes << TOutputChange{back ? Say(Text::OutputBack).arg(name) : QString(), true, name};
+            changes << TOutputChange{back ? TMessage(Text::OutputBack, {name}) : TMessage(), true, name};
         }
     fGone = gone;
     return changes;

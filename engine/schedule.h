@@ -6,6 +6,7 @@
 #include "calendar.h"
 #include "ticker.h"
 #include "timetables.h"
+#include "message.h"
 
 #include <QString>
 
@@ -41,7 +42,7 @@ public:
     // notice for one that is not gone any more only because nothing plays
     // there now.
     struct TOutputChange {
-        QString Notice;
+        TMessage Notice;
         bool Back = false; // not gone any more
         QString Output;    // the output it is about
         bool operator==(const TOutputChange &) const = default;
@@ -79,7 +80,7 @@ public:
 
 private:
     // Hands the output to every event; `Note` goes with every bell.
-    void UseDevice(int32_t Value, const QString &Note = {});
+    void UseDevice(int32_t Value, const TMessage &Note = {});
     // Finds the event's own outputs in fDevices; adds those not there to
     // `Missing`.
     void PlaceOwnOutputs(TEvent &Event, QStringList *Missing = nullptr) const;

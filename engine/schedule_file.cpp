@@ -343,7 +343,7 @@ void ReadCalendar(TCalendar &Calendar, pugi::xml_node Root, bool SpecialDays)
             TCalendarEntry d = CalendarEntryFromAttributes(AttributesOf(child), SpecialDays);
             if (std::strcmp(child.name(), entry) != 0) {
                 d.Element = QByteArray(child.name());
-                d.Error = Say(Text::EntryUnknown).arg(QString::fromUtf8(d.Element));
+                d.Error = TMessage(Text::EntryUnknown, {QString::fromUtf8(d.Element)});
             }
             d.Kept.Before = std::move(before);
             d.Kept.Inside = contentOf(child);
@@ -401,21 +401,22 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
         TTimetable *last = nullptr;
         const QByteArray after = eachElement(list, [&](pugi::xml_node child, QByteArray before) {
             const QString name = DecodeLineBreaks(ReadStrAttribute(child, "Name", QString()));
-            QString problem = Schedule.Timetables.NameProblem(name);
+            TMessage problem = Schedule.Timetables.NameProblem(name);
             TTimetable &t = Schedule.Timetables.Add(name);
             t.Error = problem;
             t.Kept.Before = std::move(before);
             ReadEvents(t, child);
-            if (!problem.isEmpty())
-                TEntryWarnings::Warn(QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem));
+            if (!problem.IsEmpty())
+                TEntryWarnings::Warn(
+                    QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem.English()));
             last = &t;
         });
         keepTrailing(after, last, list.name());
     });
     ReadCalendar(Schedule.Calendar, Root, true);
     for (const TCalendarEntry &d : Schedule.Calendar.Items)
-        if (const QString problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.isEmpty())
-            TEntryWarnings::Warn(Say(Text::EntryNotUnderstood).arg(d.Name, problem));
+        if (const TMessage problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.IsEmpty())
+            TEntryWarnings::Warn(TMessage(Text::EntryNotUnderstood, {d.Name, problem}).English());
     // New events play where the old ones do.
     Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
 }
@@ -440,39 +441,37 @@ TCalendarEntry CalendarEntryFromAttributes(const TStoredAttributes &Attributes, 
     }
     if (SpecialDay) {
         if (!timetable || timetable->isEmpty()) {
-            d.Error = Say(Text::EntryNoTimetable);
+            d.Error = Text::EntryNoTimetable;
             return d;
         }
         d.Timetable = DecodeLineBreaks(*timetable);
     }
     if (!from) {
-        d.Error = Say(Text::EntryNoFrom);
+        d.Error = Text::EntryNoFrom;
         return d;
     }
     d.From = IsoDate(*from);
     d.To = to ? IsoDate(*to) : d.From;
     if (!d.From.isValid())
-        d.Error = Say(Text::NotADate).arg(*from);
+        d.Error = TMessage(Text::NotADate, {*from});
     else if (!d.To.isValid())
-        d.Error = Say(Text::NotADate).arg(*to);
+        d.Error = TMessage(Text::NotADate, {*to});
     else if (d.To < d.From)
-        d.Error = Say(Text::EndsBeforeStart);
+        d.Error = Text::EndsBeforeStart;
     return d;
 }
 
 
 void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, const QString &source)
 {
-    auto fail = [&](const QString &why, qsizetype offset) {
-        throw EFileError(Say(Text::NotASchedule)
-                             .arg(source, why)
-                             .arg(lineAt(bytes, offset)));
+    auto fail = [&](const TMessage &why, qsizetype offset) {
+        throw EFileError(TMessage(Text::NotASchedule, {source, why, lineAt(bytes, offset)}));
     };
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     if (const qsizetype bad = FirstBadUtf8Byte(text); bad >= 0)
-        fail(Say(Text::NotUtf8), bad + (bytes.size() - text.size()));
+        fail(Text::NotUtf8, bad + (bytes.size() - text.size()));
     const qsizetype bom = bytes.size() - text.size();
     if (const int forbidden = ReplaceForbiddenReferences(text))
         qCWarning(lcFile).noquote()
@@ -499,10 +498,10 @@ void TScheduleFile::LoadFromBytes(TSchedule &Schedule, const QByteArray &bytes, 
     const pugi::xml_parse_result result =
         doc.load_buffer(text.constData(), size_t(text.size()), kParseOptions, pugi::encoding_utf8);
     if (!result)
-        fail(QString::fromUtf8(result.description()), qsizetype(result.offset) + bom);
+        fail(TMessage::Verbatim(QString::fromUtf8(result.description())), qsizetype(result.offset) + bom);
     const pugi::xml_node root = doc.document_element();
     if (!root)
-        fail(Say(Text::NoRootElement), 0);
+        fail(Text::NoRootElement, 0);
     {
         const TEntryWarnings warnings(source);
         ReadSchedule(Schedule, root);
@@ -538,14 +537,13 @@ void TScheduleFile::LoadFromFile(TSchedule &Schedule)
         // copied in by another user), or no file at all (a pipe, a device):
         // it stays where it is, and nothing may save over it.
         fUnreadable = FileName;
-        throw EFileError(Say(Text::ScheduleClosed)
-                             .arg(FileName, read.Error));
+        throw EFileError(TMessage(Text::ScheduleClosed, {FileName, read.Error}));
     }
     if (read.NotRegular)
-        throw EFileError(Say(Text::ScheduleIsFolder).arg(FileName));
+        throw EFileError(TMessage(Text::ScheduleIsFolder, {FileName}));
     try {
-        if (!read.Error.isEmpty())
-            throw EFileError(Say(Text::ScheduleUnreadable).arg(FileName, read.Error));
+        if (!read.Error.IsEmpty())
+            throw EFileError(TMessage(Text::ScheduleUnreadable, {FileName, read.Error}));
         LoadFromBytes(Schedule, read.Bytes, FileName);
         fOnDisk = TExpectedFile{false, read.Bytes};
     } catch (const EFileError &e) {
@@ -553,14 +551,14 @@ void TScheduleFile::LoadFromFile(TSchedule &Schedule)
             // A file the program was only pointed at (--config notes.txt) is
             // the user's: never moved, never replaced.
             fUnreadable = FileName;
-            throw EFileError(Say(Text::ScheduleLeftAsIs).arg(e.message()));
+            throw EFileError(TMessage(Text::ScheduleLeftAsIs, {e.message()}));
         }
         // Our own settings.xml: kept from the next save, which would replace it.
         const QString aside = KeepAside(FileName, QStringLiteral("unreadable"), QDateTime::currentDateTime());
         if (!aside.isEmpty() && !QFileInfo::exists(FileName))
             fOnDisk = TExpectedFile{true, {}};
-        throw EFileError(aside.isEmpty() ? Say(Text::ScheduleNotMoved).arg(e.message())
-                                         : Say(Text::ScheduleKeptAside).arg(e.message(), aside));
+        throw EFileError(aside.isEmpty() ? TMessage(Text::ScheduleNotMoved, {e.message()})
+                                         : TMessage(Text::ScheduleKeptAside, {e.message(), aside}));
     }
 }
 
@@ -606,13 +604,12 @@ QByteArray TScheduleFile::SaveToFile(const TSchedule &Schedule)
 {
     const QString &FileName = fFileName;
     if (!fUnreadable.isEmpty() && fUnreadable == FileName && QFileInfo::exists(FileName))
-        throw EFileError(Say(Text::WouldReplaceUnread)
-                             .arg(FileName));
+        throw EFileError(TMessage(Text::WouldReplaceUnread, {FileName}));
     QByteArray bytes = ToBytes(Schedule);
     // What could not be read at the next start is never written.
     if (bytes.size() > kMaxFileSize)
-        throw EFileTooLarge(Say(Text::CouldNotSave)
-                                .arg(FileName, Say(Text::WouldBeTooLarge).arg(kMaxFileSize / (1024 * 1024))));
+        throw EFileTooLarge(
+            TMessage(Text::CouldNotSave, {FileName, TMessage(Text::WouldBeTooLarge, {kMaxFileSize / (1024 * 1024)})}));
     fKeptAside = WriteFileAtomically(FileName, bytes, false, fOnDisk ? &*fOnDisk : nullptr, fIfChanged);
     fOnDisk = TExpectedFile{false, bytes};
     return bytes;

@@ -13,7 +13,7 @@ namespace {
 
 // Opens `file` as TEvent::Play would: only an existing file, by its kind.
 // `why` gets the reason of a failure, or the note on a stream that opened.
-uint32_t openStream(const QString &file, const TPlayTarget &target, QString *why)
+uint32_t openStream(const QString &file, const TPlayTarget &target, TMessage *why)
 {
     if (!QFileInfo(file).isFile()) {
         *why = MissingFileError(file);
@@ -38,7 +38,7 @@ public:
     void open(const QString &file, const TPlayTarget &target, Done done) override
     {
         pool_.start([this, file, target, done = std::move(done)] {
-            QString error;
+            TMessage error;
             const uint32_t stream = openStream(file, target, &error);
             handOver(done, stream, error);
         });
@@ -69,7 +69,7 @@ private:
 
     // To the UI thread through the application object, which may be on its
     // way out as an opening ends: under appMutex_ it is there or known gone.
-    void handOver(const Done &done, uint32_t stream, const QString &error)
+    void handOver(const Done &done, uint32_t stream, const TMessage &error)
     {
         {
             std::lock_guard lock(appMutex_);
@@ -97,7 +97,7 @@ StreamOpener &StreamOpener::pool()
 
 void InPlaceOpener::open(const QString &file, const TPlayTarget &target, Done done)
 {
-    QString error;
+    TMessage error;
     const uint32_t stream = openStream(file, target, &error);
     done(stream, error);
 }

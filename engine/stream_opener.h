@@ -5,6 +5,7 @@
 // or the window. Tests that step through moments open in place instead.
 
 #include "audio_stream.h"
+#include "message.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ public:
     // Called on the UI thread with the new stream's handle (0 when it could
     // not be opened) and, for 0, the reason; for a stream, what the user
     // should know of it (see CreateAudioStream), usually nothing.
-    using Done = std::function<void(uint32_t stream, const QString &why)>;
+    using Done = std::function<void(uint32_t stream, const TMessage &why)>;
 
     virtual ~StreamOpener() = default;
     // Opens `file` where `target` says and hands the result to `done`.

@@ -229,9 +229,9 @@ void TTicker::TickerTimer()
                         e.fLastDue = MomentKey(due);
                         e.Unprepare();
                         Report(e, t, TBellOutcome::Missed, due,
-                               Say(Text::ClockWent)
-                                   .arg(QDateTime::fromMSecsSinceEpoch(lastMs, now.timeZone()).toString(Qt::ISODate),
-                                        now.toString(Qt::ISODate)));
+                               TMessage(Text::ClockWent,
+                                        {QDateTime::fromMSecsSinceEpoch(lastMs, now.timeZone()).toString(Qt::ISODate),
+                                         now.toString(Qt::ISODate)}));
                     }
                     continue;
                 }
@@ -293,7 +293,7 @@ void TTicker::ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromS
             e.Unprepare();
             Report(e, *t, TBellOutcome::Missed,
                    QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(e.TimeSeconds) * 1000), before),
-                   Say(Text::ClockSkippedHour));
+                   Text::ClockSkippedHour);
         }
     }
 }
@@ -380,7 +380,7 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
     if (e.Status() != csStopped) {
         // Its sound from before (rung by hand moments ago, say) still plays:
         // not started again over it, and said.
-        Report(e, t, TBellOutcome::Missed, Due, Say(Text::StillPlayingThen));
+        Report(e, t, TBellOutcome::Missed, Due, Text::StillPlayingThen);
         return;
     }
     if (e.PrepareFailed(dueMs)) {
@@ -409,7 +409,7 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
         // itself came late, that is why, whatever the output says.
         if (!armed)
             r.LateMs = late;
-        r.LateWhy = Say(Text::NoTick);
+        r.LateWhy = Text::NoTick;
     }
     // Told now when its sound is on its output already, as an armed one
     // usually is; otherwise at a coming tick.
@@ -417,10 +417,10 @@ void TTicker::Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const Q
         fRinging.push_back(std::move(r));
 }
 
-QString TTicker::RingByHand(TEvent &e, const TTimetable &t)
+TMessage TTicker::RingByHand(TEvent &e, const TTimetable &t)
 {
     if (e.Status() != csStopped)
-        return Say(Text::StillPlays);
+        return Text::StillPlays;
     const QDateTime now = fClock.now();
     // An opening ahead for its coming second gives way; the next ticks open it again.
     e.Unprepare();
@@ -460,8 +460,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         // Its opening may yet return; it is dropped then.
         e.Unprepare();
         Report(e, t, TBellOutcome::Failed, r.Due,
-               Say(Text::FileDidNotOpen)
-                   .arg(kOpeningBoundSeconds));
+               TMessage(Text::FileDidNotOpen, {kOpeningBoundSeconds}));
         return true;
     }
     switch (std::exchange(e.fArrival, TEvent::TArrival::None)) {
@@ -470,7 +469,7 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         // that rang it; otherwise the tick's lateness and reason stand.
         const qint64 openedAfterMs = e.fArrivedMs ? e.fArrivedMs - r.Due.toMSecsSinceEpoch() : sinceDueMs;
         if (openedAfterMs - std::max<qint64>(r.LateMs, 0) >= kLateMs)
-            r.LateWhy = Say(Text::FileSlowToOpen);
+            r.LateWhy = Text::FileSlowToOpen;
         r.LateMs = std::max(r.LateMs, openedAfterMs);
         break;
     }
@@ -490,50 +489,46 @@ bool TTicker::Follow(TRinging &r, TEvent &e, const TTimetable &t, const QDateTim
         if (fate.startUs == 0) {
             if (!active) {
                 // Ended unheard: its output went. A stop by the user is no failure.
-                if (!fate.cutShort.empty())
-                    Report(e, t, TBellOutcome::Failed, r.Due, QString::fromStdString(fate.cutShort));
+                if (!fate.cutShort.IsEmpty())
+                    Report(e, t, TBellOutcome::Failed, r.Due, fate.cutShort);
                 return true;
             }
             if (sinceDueMs < kOpeningBoundSeconds * 1000LL)
                 return false;
             e.Stop(); // not to be heard later, untold
             Report(e, t, TBellOutcome::Failed, r.Due,
-                   Say(Text::OutputDidNotStart)
-                       .arg(kOpeningBoundSeconds));
+                   TMessage(Text::OutputDidNotStart, {kOpeningBoundSeconds}));
             return true;
         }
         r.Told = true;
-        QString reason = !e.LastNote().isEmpty() ? e.LastNote() : e.Outputs.isEmpty() ? fOutputNote : e.OwnOutputNote;
+        TMessage reason = !e.LastNote().IsEmpty() ? e.LastNote() : e.Outputs.isEmpty() ? fOutputNote : e.OwnOutputNote;
         const qint64 lateMs = r.ByHand ? 0 : std::max<qint64>(r.LateMs, fate.lateUs / 1000);
         if (r.ByHand)
-            reason = Say(Text::RungByHand) + (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
+            reason = Both(Text::RungByHand, reason);
         if (lateMs >= kLateMs) {
-            const QString why = !r.LateWhy.isEmpty() ? r.LateWhy : Say(Text::OutputNotReady);
-            reason = Say(Text::LateBy).arg(QString::number(double(lateMs) / 1000.0, 'f', 1), why) +
-                     (reason.isEmpty() ? QString() : QStringLiteral("; ") + reason);
+            const TMessage why = !r.LateWhy.IsEmpty() ? r.LateWhy : TMessage(Text::OutputNotReady);
+            reason = Both(TMessage(Text::LateBy, {TMessage::Decimal(double(lateMs) / 1000.0), why}), reason);
         }
         Report(e, t, lateMs >= kLateMs ? TBellOutcome::RangLate : TBellOutcome::Rang, r.Due, reason);
     }
     if (active)
         return false;
-    if (!fate.cutShort.empty()) {
+    if (!fate.cutShort.IsEmpty()) {
         const double heard = double(std::max<int64_t>(0, fate.endUs - fate.startUs)) / 1e6;
-        Report(e, t, TBellOutcome::CutShort, r.Due,
-               Say(Text::CutAfter)
-                   .arg(QString::number(heard, 'f', 1), QString::fromStdString(fate.cutShort)));
+        Report(e, t, TBellOutcome::CutShort, r.Due, TMessage(Text::CutAfter, {TMessage::Decimal(heard), fate.cutShort}));
     }
     return true;
 }
 
 void TTicker::Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
-                     const QString &Reason)
+                     const TMessage &Reason)
 {
     const QString when = Due.toString(Qt::ISODate);
     // The timetable is named when it is not the usual one.
     const QString name = &t == &fTimetables.Regular() ? e.Name() : QStringLiteral("%1 (%2)").arg(e.Name(), t.Name);
     switch (Outcome) {
     case TBellOutcome::Rang:
-        if (Reason.isEmpty())
+        if (Reason.IsEmpty())
             qCInfo(lcSchedule).noquote() << "Rang" << name << "due" << when << "-" << e.AudioFile;
         else
             qCInfo(lcSchedule).noquote() << "Rang" << name << "due" << when << "-" << e.AudioFile << "-" << Reason;

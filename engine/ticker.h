@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "stream_opener.h"
 #include "timetables.h"
+#include "message.h"
 
 #include <QTimer>
 
@@ -23,7 +24,7 @@ enum class TBellOutcome {
     CutShort, // it rang, and ended before the end of its file: after how long, and why
 };
 using TOnBellOutcome = std::function<void(const TEvent &Event, const TTimetable &Timetable, TBellOutcome Outcome,
-                                          const QDateTime &Due, const QString &Reason)>;
+                                          const QDateTime &Due, const TMessage &Reason)>;
 
 // The next bell that will ring: its event, its timetable and its moment; no
 // event when none rings in the days looked at.
@@ -76,7 +77,7 @@ public:
     TOnBellOutcome OnBellOutcome;
     // Goes with every bell that rings from now on (say, that it plays on the
     // default output because the chosen one is gone); usually empty.
-    void SetOutputNote(const QString &Note) { fOutputNote = Note; }
+    void SetOutputNote(const TMessage &Note) { fOutputNote = Note; }
 
     // The first bell after `Now`'s second, within `Days` days from Now's
     // date on, by the calendar and weekdays; whether the ticker runs is for
@@ -95,7 +96,7 @@ public:
     // Rings `e` of `t` now, on its outputs, whatever its days and time; it is
     // told like any bell, "rung by hand". Answers why it could not start
     // (it still plays), or nothing.
-    QString RingByHand(TEvent &e, const TTimetable &t);
+    [[nodiscard]] TMessage RingByHand(TEvent &e, const TTimetable &t);
 
 private:
     void Arm();
@@ -104,7 +105,7 @@ private:
     // not rung again. `Now` is the tick's reading of the clock.
     void Ring(TEvent &e, const TTimetable &t, const QDateTime &Due, const QDateTime &Now);
     void Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
-                const QString &Reason = {});
+                const TMessage &Reason = {});
     const TTimetable *On(QDate Day) const { return fCalendar.TimetableOn(Day, fTimetables); }
 
     const TTimetables &fTimetables;
@@ -113,7 +114,7 @@ private:
     StreamOpener &fOpener;
     QTimer fTimer;
     QTimer fFollow; // follows bells rung by hand while the ticks are off
-    QString fOutputNote;
+    TMessage fOutputNote;
     // Reports the bells of the local times that the clock skipped since the
     // last tick, at `FromSecond` of `FromDay`, without time passing (the
     // spring change to summer time): they are missed, each once.
@@ -129,7 +130,7 @@ private:
         uint32_t Stream = 0; // once the event plays it
         bool Told = false;   // reported as rung
         qint64 LateMs = 0;   // how late the event started it, by the ticker's clock
-        QString LateWhy;     // and why
+        TMessage LateWhy;    // and why
         bool ByHand = false; // rung now by hand, not for its second
     };
     std::vector<TRinging> fRinging;

@@ -32,9 +32,7 @@ QString LongTimeFormat()
 TDateTime SecondsToTime(uint32_t seconds)
 {
     if (seconds >= kSecondsPerDay)
-        throw EInvalidTime(Say(Text::NotATimeOfDay)
-                               .arg(seconds)
-                               .toStdString());
+        throw EInvalidTime(TMessage(Text::NotATimeOfDay, {seconds}));
     return kFirstOf2012 + double(seconds) / double(kSecondsPerDay);
 }
 

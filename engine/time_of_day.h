@@ -2,6 +2,8 @@
 // The second of the day and the date-time value: the conversions between
 // them, and how a time of day is shown.
 
+#include "message.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -21,7 +23,11 @@ constexpr TDateTime kFirstOf2012 = 40909.0; // the date SecondsToTime puts times
 // Raised for a second of the day that no clock shows.
 class EInvalidTime : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EInvalidTime(const TMessage &Message) : std::runtime_error(Message.EnglishUtf8()), fMessage(Message) {}
+    const TMessage &message() const { return fMessage; }
+
+private:
+    TMessage fMessage;
 };
 
 // The time of day `seconds` after midnight on 1 January 2012. Throws

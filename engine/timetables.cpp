@@ -15,7 +15,7 @@ TTimetables::TTimetables()
 TTimetable *TTimetables::Find(const QString &Name) const
 {
     for (const auto &t : fItems)
-        if (t->Error.isEmpty() && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
+        if (t->Error.IsEmpty() && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
             return t.get();
     return nullptr;
 }
@@ -51,14 +51,14 @@ TEvent *TTimetables::FindEvent(int32_t UID, TTimetable **Owner) const
     return nullptr;
 }
 
-QString TTimetables::NameProblem(const QString &Name, const TTimetable *Renamed) const
+TMessage TTimetables::NameProblem(const QString &Name, const TTimetable *Renamed) const
 {
     if (Name.trimmed().isEmpty())
-        return Say(Text::TimetableNeedsName);
+        return Text::TimetableNeedsName;
     if (Name != Name.trimmed() || std::any_of(Name.begin(), Name.end(), [](QChar c) { return c < u' '; }))
-        return Say(Text::TimetableNameSpaces);
+        return Text::TimetableNameSpaces;
     for (const auto &t : fItems)
         if (t.get() != Renamed && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
-            return Say(Text::TimetableExists).arg(t->Name);
+            return TMessage(Text::TimetableExists, {t->Name});
     return {};
 }

@@ -4,6 +4,7 @@
 // late start), each with its own events.
 
 #include "event_list.h"
+#include "message.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ public:
     // Why a timetable read from the file cannot be chosen by any date (its
     // name is empty or another's); empty when it can. Such a timetable rings
     // nothing and is written back as it was.
-    QString Error;
+    TMessage Error;
     // Comments and content around its element that Tavolin does not read.
     TKeptXml Kept;
 };
@@ -51,7 +52,7 @@ public:
 
     // Why `Name` cannot name a new timetable, or `Renamed` when it renames
     // that one; empty when it can.
-    QString NameProblem(const QString &Name, const TTimetable *Renamed = nullptr) const;
+    TMessage NameProblem(const QString &Name, const TTimetable *Renamed = nullptr) const;
 
     auto begin() const { return fItems.begin(); }
     auto end() const { return fItems.end(); }

@@ -22,7 +22,7 @@ THeadless::THeadless(const QString &File, const TWebOptions *Web, QObject *paren
             const QByteArray loaded = Loaded();
             if (loaded.isEmpty() && !read.Missing)
                 return QStringLiteral("%1 cannot be read, so nothing is changed until it can: see the log.").arg(fFile);
-            if (!loaded.isEmpty() && read.Error.isEmpty() && read.Bytes != loaded) {
+            if (!loaded.isEmpty() && read.Error.IsEmpty() && read.Bytes != loaded) {
                 Reload();
                 return QStringLiteral("%1 was changed on this machine and has been read again; look and try again.")
                     .arg(fFile);
@@ -96,7 +96,7 @@ void THeadless::Reload()
     // Never waits on what is not a file, nor reads past the limit.
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     const QByteArray &bytes = read.Bytes;
-    QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error;
+    QString error = read.Missing ? QStringLiteral("it does not exist") : read.Error.English();
     const QByteArray loaded = Loaded();
     if (error.isEmpty() && !loaded.isEmpty() && bytes == loaded)
         return; // touched, not changed
@@ -115,7 +115,7 @@ void THeadless::RunWhatTheFileHolds()
     const TFileRead read = ReadRegularFile(fFile, TScheduleFile::kMaxFileSize);
     // A file gone meanwhile is waited for, as a reading waits for it.
     const QByteArray loaded = Loaded();
-    QString error = !read.Missing     ? read.Error
+    QString error = !read.Missing     ? read.Error.English()
                     : loaded.isEmpty() ? QString()
                                        : QStringLiteral("it does not exist");
     if (error.isEmpty())
@@ -133,7 +133,7 @@ QString THeadless::Run(const QByteArray &Bytes, bool Missing)
         try {
             TScheduleFile::LoadFromBytes(*next, Bytes, fFile);
         } catch (const EFileError &e) {
-            return e.message();
+            return e.message().English();
         }
     }
     // The new schedule takes over: its events, its output, its calendar.

@@ -32,7 +32,6 @@ void InstallTranslations(QCoreApplication &App, bool Log)
         QCoreApplication::removeTranslator(old);
         delete old;
     }
-    ForgetShownTexts();
     const QLocale locale;
     const QString ours = QStringLiteral(":/i18n");
     const QString name = QStringLiteral("tavolin");

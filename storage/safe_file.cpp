@@ -23,9 +23,9 @@ std::function<void(const QString &)> &beforeReplace()
     return hook;
 }
 
-QString systemError(int code)
+TMessage systemError(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    return TMessage::Verbatim(QString::fromLocal8Bit(std::strerror(code)));
 }
 
 // Makes a rename in `dir` survive a power cut.
@@ -57,11 +57,11 @@ TFileRead ReadRegularFile(const QString &path, qint64 limit)
         read.Error = systemError(errno);
     } else if (!S_ISREG(st.st_mode)) {
         read.NotRegular = true;
-        read.Error = S_ISDIR(st.st_mode)                             ? Say(Text::IsFolder)
-                     : S_ISFIFO(st.st_mode)                          ? Say(Text::IsPipe)
-                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? Say(Text::IsDevice)
-                     : S_ISSOCK(st.st_mode)                          ? Say(Text::IsSocket)
-                                                                     : Say(Text::NotRegular);
+        read.Error = S_ISDIR(st.st_mode)                          ? Text::IsFolder
+                     : S_ISFIFO(st.st_mode)                       ? Text::IsPipe
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? Text::IsDevice
+                     : S_ISSOCK(st.st_mode)                       ? Text::IsSocket
+                                                                  : Text::NotRegular;
     } else {
         // By what is there to read, not by what the size says: one byte
         // past the limit tells a file too large.
@@ -85,13 +85,13 @@ TFileRead ReadRegularFile(const QString &path, qint64 limit)
             got += n;
         }
         read.Bytes.resize(qsizetype(got));
-        if (read.Error.isEmpty() && got > limit) {
+        if (read.Error.IsEmpty() && got > limit) {
             read.TooLarge = true;
-            read.Error = Say(Text::MoreThanBytes).arg(limit);
+            read.Error = TMessage(Text::MoreThanBytes, {limit});
         }
     }
     ::close(fd);
-    if (!read.Error.isEmpty())
+    if (!read.Error.IsEmpty())
         read.Bytes.clear();
     return read;
 }
@@ -122,7 +122,7 @@ bool Holds(const QString &path, const TExpectedFile &Expected)
     const TFileRead read = ReadRegularFile(path, Expected.Bytes.size());
     if (read.Missing)
         return Expected.Missing;
-    return !Expected.Missing && read.Error.isEmpty() && read.Bytes == Expected.Bytes;
+    return !Expected.Missing && read.Error.IsEmpty() && read.Bytes == Expected.Bytes;
 }
 
 } // namespace
@@ -133,21 +133,21 @@ QString WriteFileAtomically(const QString &path, const QByteArray &bytes, bool O
     const QFileInfo given(path);
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
     const QString name = target.absoluteFilePath();
-    auto fail = [&](const QString &why) {
-        throw EFileError(Say(Text::CouldNotSave).arg(name, why));
+    auto fail = [&](const TMessage &why) {
+        throw EFileError(TMessage(Text::CouldNotSave, {name, why}));
     };
     auto changed = [&] {
-        throw EFileChanged(Say(Text::CouldNotSave).arg(name, Say(Text::ChangedSinceRead)));
+        throw EFileChanged(TMessage(Text::CouldNotSave, {name, Text::ChangedSinceRead}));
     };
 
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".saving-XXXXXX"));
     if (!QDir(target.absolutePath()).exists())
-        fail(Say(Text::FolderMissing).arg(target.absolutePath()));
+        fail(TMessage(Text::FolderMissing, {target.absolutePath()}));
     if (!file.open())
-        fail(file.errorString());
+        fail(TMessage::Verbatim(file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.flush())
-        fail(file.errorString());
+        fail(TMessage::Verbatim(file.errorString()));
     if (::fsync(file.handle()) != 0)
         fail(systemError(errno));
     // The file keeps its permissions; a new one takes the user's umask, as

@@ -6,15 +6,20 @@
 #include <QDateTime>
 #include <QString>
 
+#include "message.h"
+
 #include <functional>
 #include <stdexcept>
 
 // A file could not be read or written. The message names the file and says
-// what went wrong, in words a user can act on.
+// what went wrong, in words a user can act on; what() is its English.
 class EFileError : public std::runtime_error {
 public:
-    explicit EFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
+    explicit EFileError(const TMessage &Message) : std::runtime_error(Message.EnglishUtf8()), fMessage(Message) {}
+    const TMessage &message() const { return fMessage; }
+
+private:
+    TMessage fMessage;
 };
 
 // A file that would be larger than it may be read back at: not written.
@@ -28,7 +33,7 @@ struct TFileRead {
     QByteArray Bytes;
     // Why it could not be read, in words for the user ("it is a pipe, not a
     // file"); empty when it was.
-    QString Error;
+    TMessage Error;
     bool Missing = false;    // there is nothing at the path
     bool NotAllowed = false; // it could not be opened for want of permission
     bool NotRegular = false; // a folder, a pipe, a device or a socket: never read

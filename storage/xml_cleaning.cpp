@@ -144,7 +144,7 @@ std::pair<QStringList, QStringList> ExpandOwnEntities(QByteArray &Text, qint64 L
     for (const auto &[reference, value] : values) {
         body.replace(reference, value);
         if (body.size() > Limit)
-            throw EFileError(Say(Text::EntitiesTooLarge).arg(Limit / (1024 * 1024)));
+            throw EFileError(TMessage(Text::EntitiesTooLarge, {Limit / (1024 * 1024)}));
     }
     Text = Text.left(i + 1) + body;
     return {expanded, left};

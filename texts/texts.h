@@ -1,17 +1,12 @@
 #pragma once
 // What the layers below the window tell the user: failures, reasons,
-// refusals and notices, as templates. They are made into English texts
-// (Say), as the log and the history file keep them; the window finds the
-// template a text was made from again and shows it in the user's language
-// (ui/shown_text.h). So every such text is made from one of these, and each
-// of them is in kAll. A text made of a template's values only ("%1 (%2)")
-// is not one of them.
+// refusals and notices, as templates. A message (message.h) is one of them
+// with its values; the log and the history file keep its English, the window
+// and the web page show it in their language. Each of them is in kAll.
 
 #include <QString>
 #include <QtGlobal>
 
-#include <initializer_list>
-#include <string>
 
 namespace Text {
 
@@ -209,58 +204,59 @@ inline constexpr char OtherVersionKept[] =
 inline constexpr char WouldReplaceUnread[] = QT_TRANSLATE_NOOP(
     "Text", "Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.");
 
-// Every template above, for the window to find a text's template again.
-inline constexpr const char *kAll[] = {
-    DefaultOutput, AudioDeviceNumber, ErrorInitializingDevice, ErrorInitializingDeviceWhy, NoSoundOutput,
-    ServerUnreachable, ServerSilent, ServerListsNothing, ServerNoAnswer, NoAudioDevice, DeviceNotReady,
-    NotConnected, OutputWentAway, OutputFailed, OutputKeepsFailing, PipeWireUnreachable, PipeWireNoStream,
-    PipeWireRefused, PlayedOnDefault, OutputBack, OutputGone,
-    FileMissing, FileIsFolder, FileIsDevice, KindsPlayed, KindUnknown, KindNotPlayed, NotASoundFile,
-    HoldsOtherKind, ImplausibleFormat, ReadFurtherFailed, DamagedFromHere, ReadTooSlowly, EndedEarly, WholeFilesOnly,
-    NoDayTicked, NoFileChosen, NoTimeOfDay, NotATimeOfDay, ClockWent, ClockSkippedHour, NoTick, FileDidNotOpen,
-    FileSlowToOpen, OutputDidNotStart, OutputNotReady, StillPlayingThen, LateBy, CutAfter, CouldNotRingAt, MissedAt, RangLateAt,
-    CutShortAt,
-    NoBellSoon, NextBell, InSeconds, InMinutes, InHours, InDays, TodayOff, TodayOffNamed, TodayRings,
-    PauseFirst, EventGone, RungByHand, StillPlays, TimetableNeedsName, TimetableNameSpaces, TimetableExists, RegularKeepsName,
-    RegularStays, TimetableUsedOnce, TimetableUsed, ShiftBeforeMidnight, ShiftPastMidnight,
-    NoSuchTimetable, EntryCannotBeAdded, EntryGone, EntryCannotChange, EntryNotUnderstood, EntryUnknown,
-    EntryNoTimetable, EntryNoFrom, NotADate, EndsBeforeStart, IcsTooLarge, IcsUnnamed, IcsDatesUnreadable,
-    IcsEndsBeforeStart, IcsAfter9999, IcsMoreThanDaily, IcsRulesTooSlow, IcsRuleUnfollowable, IcsRepeatsTooOften,
-    IcsAllRepeatTooOften, IcsBinary, IcsNotUtf8, IcsNotCalendar, CannotOpen, CannotRead, IsEmpty,
-    NoDataFolder, FolderNotMade, FolderMissing, IsFolder, IsPipe, IsDevice, IsSocket, NotRegular, MoreThanBytes, PartWritten,
-    CouldNotSave, WouldBeTooLarge, EntitiesTooLarge, NotASchedule, NotUtf8, NoRootElement, ScheduleClosed, ScheduleIsFolder,
-    ScheduleUnreadable, ScheduleLeftAsIs, ScheduleNotMoved, ScheduleKeptAside, WouldReplaceUnread, ChangedSinceRead,
-    OtherVersionKept,
+// Reasons that came together, "first; second" (Both in message.h); the same
+// in every language.
+inline constexpr char Joined[] = "%1; %2";
+// What a thing said of itself: "Speakers: Connection refused".
+inline constexpr char Said[] = "%1: %2";
+
+// Every template above with the name a message keeps it by in the history
+// file (TMessage::ToData).
+struct TTemplate {
+    const char *Id;
+    const char *Text;
 };
+#define TAVOLIN_TEXT(Name) TTemplate{#Name, Name}
+inline constexpr TTemplate kAll[] = {
+    TAVOLIN_TEXT(DefaultOutput), TAVOLIN_TEXT(AudioDeviceNumber), TAVOLIN_TEXT(ErrorInitializingDevice),
+    TAVOLIN_TEXT(ErrorInitializingDeviceWhy), TAVOLIN_TEXT(NoSoundOutput), TAVOLIN_TEXT(ServerUnreachable),
+    TAVOLIN_TEXT(ServerSilent), TAVOLIN_TEXT(ServerListsNothing), TAVOLIN_TEXT(ServerNoAnswer),
+    TAVOLIN_TEXT(NoAudioDevice), TAVOLIN_TEXT(DeviceNotReady), TAVOLIN_TEXT(NotConnected),
+    TAVOLIN_TEXT(OutputWentAway), TAVOLIN_TEXT(OutputFailed), TAVOLIN_TEXT(OutputKeepsFailing),
+    TAVOLIN_TEXT(PipeWireUnreachable), TAVOLIN_TEXT(PipeWireNoStream), TAVOLIN_TEXT(PipeWireRefused),
+    TAVOLIN_TEXT(PlayedOnDefault), TAVOLIN_TEXT(OutputBack), TAVOLIN_TEXT(OutputGone), TAVOLIN_TEXT(FileMissing),
+    TAVOLIN_TEXT(FileIsFolder), TAVOLIN_TEXT(FileIsDevice), TAVOLIN_TEXT(KindsPlayed), TAVOLIN_TEXT(KindUnknown),
+    TAVOLIN_TEXT(KindNotPlayed), TAVOLIN_TEXT(NotASoundFile), TAVOLIN_TEXT(HoldsOtherKind),
+    TAVOLIN_TEXT(ImplausibleFormat), TAVOLIN_TEXT(ReadFurtherFailed), TAVOLIN_TEXT(DamagedFromHere),
+    TAVOLIN_TEXT(ReadTooSlowly), TAVOLIN_TEXT(EndedEarly), TAVOLIN_TEXT(WholeFilesOnly), TAVOLIN_TEXT(NoDayTicked),
+    TAVOLIN_TEXT(NoFileChosen), TAVOLIN_TEXT(NoTimeOfDay), TAVOLIN_TEXT(NotATimeOfDay), TAVOLIN_TEXT(ClockWent),
+    TAVOLIN_TEXT(ClockSkippedHour), TAVOLIN_TEXT(NoTick), TAVOLIN_TEXT(FileDidNotOpen), TAVOLIN_TEXT(FileSlowToOpen),
+    TAVOLIN_TEXT(OutputDidNotStart), TAVOLIN_TEXT(OutputNotReady), TAVOLIN_TEXT(StillPlayingThen),
+    TAVOLIN_TEXT(LateBy), TAVOLIN_TEXT(CutAfter), TAVOLIN_TEXT(CouldNotRingAt), TAVOLIN_TEXT(MissedAt),
+    TAVOLIN_TEXT(RangLateAt), TAVOLIN_TEXT(CutShortAt), TAVOLIN_TEXT(NoBellSoon), TAVOLIN_TEXT(NextBell),
+    TAVOLIN_TEXT(InSeconds), TAVOLIN_TEXT(InMinutes), TAVOLIN_TEXT(InHours), TAVOLIN_TEXT(InDays),
+    TAVOLIN_TEXT(TodayOff), TAVOLIN_TEXT(TodayOffNamed), TAVOLIN_TEXT(TodayRings), TAVOLIN_TEXT(PauseFirst),
+    TAVOLIN_TEXT(EventGone), TAVOLIN_TEXT(RungByHand), TAVOLIN_TEXT(StillPlays), TAVOLIN_TEXT(TimetableNeedsName),
+    TAVOLIN_TEXT(TimetableNameSpaces), TAVOLIN_TEXT(TimetableExists), TAVOLIN_TEXT(RegularKeepsName),
+    TAVOLIN_TEXT(RegularStays), TAVOLIN_TEXT(TimetableUsedOnce), TAVOLIN_TEXT(TimetableUsed),
+    TAVOLIN_TEXT(ShiftBeforeMidnight), TAVOLIN_TEXT(ShiftPastMidnight), TAVOLIN_TEXT(NoSuchTimetable),
+    TAVOLIN_TEXT(EntryCannotBeAdded), TAVOLIN_TEXT(EntryGone), TAVOLIN_TEXT(EntryCannotChange),
+    TAVOLIN_TEXT(EntryNotUnderstood), TAVOLIN_TEXT(EntryUnknown), TAVOLIN_TEXT(EntryNoTimetable),
+    TAVOLIN_TEXT(EntryNoFrom), TAVOLIN_TEXT(NotADate), TAVOLIN_TEXT(EndsBeforeStart), TAVOLIN_TEXT(IcsTooLarge),
+    TAVOLIN_TEXT(IcsUnnamed), TAVOLIN_TEXT(IcsDatesUnreadable), TAVOLIN_TEXT(IcsEndsBeforeStart),
+    TAVOLIN_TEXT(IcsAfter9999), TAVOLIN_TEXT(IcsMoreThanDaily), TAVOLIN_TEXT(IcsRulesTooSlow),
+    TAVOLIN_TEXT(IcsRuleUnfollowable), TAVOLIN_TEXT(IcsRepeatsTooOften), TAVOLIN_TEXT(IcsAllRepeatTooOften),
+    TAVOLIN_TEXT(IcsBinary), TAVOLIN_TEXT(IcsNotUtf8), TAVOLIN_TEXT(IcsNotCalendar), TAVOLIN_TEXT(CannotOpen),
+    TAVOLIN_TEXT(CannotRead), TAVOLIN_TEXT(IsEmpty), TAVOLIN_TEXT(NoDataFolder), TAVOLIN_TEXT(FolderNotMade),
+    TAVOLIN_TEXT(FolderMissing), TAVOLIN_TEXT(IsFolder), TAVOLIN_TEXT(IsPipe), TAVOLIN_TEXT(IsDevice),
+    TAVOLIN_TEXT(IsSocket), TAVOLIN_TEXT(NotRegular), TAVOLIN_TEXT(MoreThanBytes), TAVOLIN_TEXT(PartWritten),
+    TAVOLIN_TEXT(CouldNotSave), TAVOLIN_TEXT(WouldBeTooLarge), TAVOLIN_TEXT(EntitiesTooLarge),
+    TAVOLIN_TEXT(NotASchedule), TAVOLIN_TEXT(NotUtf8), TAVOLIN_TEXT(NoRootElement), TAVOLIN_TEXT(ScheduleClosed),
+    TAVOLIN_TEXT(ScheduleIsFolder), TAVOLIN_TEXT(ScheduleUnreadable), TAVOLIN_TEXT(ScheduleLeftAsIs),
+    TAVOLIN_TEXT(ScheduleNotMoved), TAVOLIN_TEXT(ScheduleKeptAside), TAVOLIN_TEXT(WouldReplaceUnread),
+    TAVOLIN_TEXT(ChangedSinceRead), TAVOLIN_TEXT(OtherVersionKept),
+    TAVOLIN_TEXT(Joined), TAVOLIN_TEXT(Said),
+};
+#undef TAVOLIN_TEXT
 
 } // namespace Text
-
-// A template's English text, its %1, %2 … to be filled with arg().
-inline QString Say(const char *Template)
-{
-    return QString::fromUtf8(Template);
-}
-
-// "1.5": seconds with one decimal, whatever the locale's decimal sign, for
-// the audio layer's values.
-inline std::string OneDecimal(double Seconds)
-{
-    const long long tenths = (long long)(Seconds > 0 ? Seconds * 10 + 0.5 : 0);
-    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
-}
-
-// The same filled at once, for the audio layer's strings: %1 is the first
-// value, %2 the second, up to %9.
-inline std::string Fill(const char *Template, std::initializer_list<std::string> Values)
-{
-    std::string text;
-    for (const char *p = Template; *p; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && size_t(p[1] - '1') < Values.size()) {
-            text += Values.begin()[p[1] - '1'];
-            ++p;
-        } else {
-            text += *p;
-        }
-    }
-    return text;
-}

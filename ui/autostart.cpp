@@ -1,6 +1,7 @@
 #include "autostart.h"
 
 #include "log.h"
+#include "shown_text.h"
 #include "safe_file.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,8 @@ QString SetStartsAtLogin(bool Start)
                 WriteFileAtomically(file, text);
             }
         } catch (const EFileError &e) {
-            why = e.message();
-            error = QCoreApplication::translate("Autostart", "Tavolin cannot start at login: %1").arg(e.message());
+            why = e.message().English();
+            error = QCoreApplication::translate("Autostart", "Tavolin cannot start at login: %1").arg(ShownText(e.message()));
         }
     }
     if (!error.isEmpty())

@@ -143,7 +143,7 @@ bool AskForEntry(QWidget *parent, const QString &title, const TTimetables &Timet
     rings->setAccessibleName(TfmCalendar::tr("Rings"));
     rings->addItem(TfmCalendar::tr("No bells (a day off)"));
     for (const auto &t : Timetables)
-        if (t->Error.isEmpty())
+        if (t->Error.IsEmpty())
             rings->addItem(TfmCalendar::tr("The %1 timetable").arg(ShownTimetableName(t->Name)), t->Name);
     if (d.SpecialDay) {
         const TTimetable *t = Timetables.Find(d.Timetable);
@@ -391,7 +391,7 @@ void TfmCalendar::UpdateButtons()
 bool TfmCalendar::AddToCalendar(const TCalendarEntry &Entry)
 {
     const int added = int(fCore.Schedule().Calendar.Items.size());
-    if (const QString refused = fCore.AddCalendarEntries({Entry}); !refused.isEmpty()) {
+    if (const TMessage refused = fCore.AddCalendarEntries({Entry}); !refused.IsEmpty()) {
         ShowError(this, refused);
         return false;
     }
@@ -419,7 +419,7 @@ void TfmCalendar::EditEntry()
         d.From = d.To = Today();
     if (!AskForEntry(this, tr("Edit Calendar Entry"), fCore.Schedule().Timetables, d))
         return;
-    if (const QString refused = fCore.ChangeCalendarEntry(size_t(i), d); !refused.isEmpty())
+    if (const TMessage refused = fCore.ChangeCalendarEntry(size_t(i), d); !refused.IsEmpty())
         ShowError(this, refused);
     Refresh();
 }
@@ -443,7 +443,7 @@ void TfmCalendar::DeleteEntry()
     if (QMessageBox::question(this, windowTitle(), tr("Delete %1?").arg(what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const QString refused = fCore.DeleteCalendarEntry(size_t(i)); !refused.isEmpty())
+    if (const TMessage refused = fCore.DeleteCalendarEntry(size_t(i)); !refused.IsEmpty())
         ShowError(this, refused);
     Refresh();
 }
@@ -489,11 +489,11 @@ void TfmCalendar::ImportCalendar()
     }
     progress.reset();
     const TIcsImport &found = *answer;
-    if (!found.Error.isEmpty()) {
+    if (!found.Error.IsEmpty()) {
         QMessageBox::warning(this, windowTitle(), tr("Cannot import %1: %2.").arg(name, ShownText(found.Error)));
         return;
     }
-    if (const QString refused = fCore.AddCalendarEntries(found.Added); !refused.isEmpty()) {
+    if (const TMessage refused = fCore.AddCalendarEntries(found.Added); !refused.IsEmpty()) {
         ShowError(this, refused);
         return;
     }
@@ -537,7 +537,7 @@ void TfmCalendar::UseTimetableToday()
     choice->setObjectName(QStringLiteral("cbTimetable"));
     choice->setAccessibleName(tr("Timetable"));
     for (const auto &t : timetables)
-        if (t.get() != &timetables.Regular() && t->Error.isEmpty())
+        if (t.get() != &timetables.Regular() && t->Error.IsEmpty())
             choice->addItem(t->Name);
     if (choice->count() == 0) {
         QMessageBox::information(this, windowTitle(),

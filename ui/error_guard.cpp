@@ -1,6 +1,8 @@
 #include "error_guard.h"
 
 #include "product.h"
+#include "safe_file.h"
+#include "time_of_day.h"
 #include "shown_text.h"
 
 #include <QCoreApplication>
@@ -8,9 +10,14 @@
 
 #include <exception>
 
+void ShowError(QWidget *parent, const TMessage &message)
+{
+    ShowError(parent, ShownText(message));
+}
+
 void ShowError(QWidget *parent, const QString &message)
 {
-    QMessageBox::critical(parent, QLatin1String(kProductName), ShownText(message));
+    QMessageBox::critical(parent, QLatin1String(kProductName), message);
 }
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)
@@ -18,6 +25,10 @@ bool RunGuarded(QWidget *parent, const std::function<void()> &work)
     try {
         work();
         return true;
+    } catch (const EFileError &e) {
+        ShowError(parent, e.message());
+    } catch (const EInvalidTime &e) {
+        ShowError(parent, e.message());
     } catch (const std::exception &e) {
         ShowError(parent, QString::fromUtf8(e.what()));
     } catch (...) {

@@ -2,6 +2,8 @@
 // The one place where an error that escapes a window's handler is shown to the
 // user. The program keeps running.
 
+#include "message.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,5 +15,7 @@ class QWidget;
 bool RunGuarded(QWidget *parent, const std::function<void()> &work);
 
 // Shows `message` in the program's own message box and returns once the user
-// has closed it.
+// has closed it: a message from below in the user's language, or a text of
+// the window's own.
+void ShowError(QWidget *parent, const TMessage &message);
 void ShowError(QWidget *parent, const QString &message);

@@ -100,7 +100,7 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
     // status returns to stopped, with its reason.
     connect(btPreview, &QPushButton::clicked, this, [this] {
         fItem.SetOnStatusChange([this](int32_t uid, TCueStatus status) {
-            if (status == csStopped && !fItem.LastError().isEmpty())
+            if (status == csStopped && !fItem.LastError().IsEmpty())
                 ShowPreviewProblem();
             if (fListener)
                 fListener(uid, status);
@@ -108,7 +108,7 @@ TfmEventProperties::TfmEventProperties(TOnStatusChange listener, QWidget *parent
         lbPreviewProblem->hide();
         if (fSchedule)
             fSchedule->PlaceEvent(fItem); // where the event will play
-        if (!fItem.PlayOpenedOn(StreamOpener::pool()) && !fItem.LastError().isEmpty())
+        if (!fItem.PlayOpenedOn(StreamOpener::pool()) && !fItem.LastError().IsEmpty())
             ShowPreviewProblem();
     });
     connect(btStop, &QPushButton::clicked, this, [this] { fItem.Stop(); });
@@ -180,7 +180,7 @@ void TfmEventProperties::FillOutputs()
     };
     add(tr("Schedule's output"), QString(), fItem.Outputs.isEmpty());
     for (const QString &name : fDevices.Names)
-        add(ShownText(name), name, fItem.Outputs.contains(name)); // "Default output"; the others are the system's names
+        add(ShownOutputName(name), name, fItem.Outputs.contains(name));
     for (const QString &name : fItem.Outputs)
         if (!fDevices.Names.contains(name))
             add(tr("%1 (not connected)").arg(name), name, true);

@@ -144,7 +144,7 @@ public:
     {
         const QString outcome = OutcomeShown(e.Outcome);
         //: A bell's result and why: "Failed: the file … does not exist"
-        return e.Reason.isEmpty() ? outcome : TfmHistory::tr("%1: %2").arg(outcome, ShownText(e.Reason));
+        return e.Reason.IsEmpty() ? outcome : TfmHistory::tr("%1: %2").arg(outcome, ShownText(e.Reason));
     }
 
 private:

@@ -101,7 +101,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     statusBar()->addWidget(fOutputLine, 2);
     fOutputNoticeTimer.setSingleShot(true);
     connect(&fOutputNoticeTimer, &QTimer::timeout, this, [this] {
-        fOutputBack.clear();
+        fOutputBack = {};
         ShowSoundState();
     });
     statusBar()->setSizeGripEnabled(false);
@@ -150,8 +150,8 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     connect(fCore.get(), &TCore::StatusChanged, this, &TfmMain::OnStatusChange);
     connect(fCore.get(), &TCore::BellOutcome, this, &TfmMain::ShowBellOutcome);
     connect(fCore.get(), &TCore::Changed, this, [this] { RunGuarded(this, [this] { RefreshGrid(); }); });
-    connect(fCore.get(), &TCore::SaveFailed, this, [this](const QString &error) { ShowError(this, error); });
-    connect(fCore.get(), &TCore::KeptAside, this, [this](const QString &notice) {
+    connect(fCore.get(), &TCore::SaveFailed, this, [this](const TMessage &error) { ShowError(this, error); });
+    connect(fCore.get(), &TCore::KeptAside, this, [this](const TMessage &notice) {
         QMessageBox::warning(this, QLatin1String(kProductName), ShownText(notice));
     });
     connect(fCore.get(), &TCore::OutputNotice, this, &TfmMain::ShowOutputNotice);
@@ -344,7 +344,7 @@ void TfmMain::FormCreate()
     });
     // The outputs open now, not at the first showing: bells due while the
     // window waits minimised or in the tray must ring.
-    fCore->StartOutputs([this](const QString &message) {
+    fCore->StartOutputs([this](const TMessage &message) {
         if (fOutputFailures) {
             *fOutputFailures << ShownText(message);
             return;
@@ -438,10 +438,10 @@ bool TfmMain::FormClose()
         return true;
     }
     for (;;) {
-        const QString error = StorePlaceAndSave();
-        if (error.isEmpty())
+        const TMessage error = StorePlaceAndSave();
+        if (error.IsEmpty())
             return true;
-        QMessageBox box(QMessageBox::Warning, kProduct, error, QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Warning, kProduct, ShownText(error), QMessageBox::NoButton, this);
         box.setInformativeText(tr("Try again, close without saving, or go back to Tavolin?"));
         box.addButton(QMessageBox::Retry);
         box.addButton(QMessageBox::Discard)->setText(tr("Close without saving"));
@@ -465,7 +465,7 @@ bool TfmMain::FormClose()
     }
 }
 
-QString TfmMain::StorePlaceAndSave()
+TMessage TfmMain::StorePlaceAndSave()
 {
     if (AppLoaded) { // a window never shown keeps the stored place
         const QRect frame = frameGeometry();
@@ -481,10 +481,10 @@ QString TfmMain::StorePlaceAndSave()
 
 bool TfmMain::SaveAll(bool Quietly)
 {
-    const QString error = StorePlaceAndSave();
-    if (!error.isEmpty() && !Quietly)
+    const TMessage error = StorePlaceAndSave();
+    if (!error.IsEmpty() && !Quietly)
         ShowError(this, error);
-    return error.isEmpty();
+    return error.IsEmpty();
 }
 
 void TfmMain::EndSession()
@@ -500,7 +500,7 @@ void TfmMain::ShowTimetables()
         fShown = 0;
     cbTimetable->clear();
     for (const auto &t : all)
-        cbTimetable->addItem(t->Error.isEmpty() ? ShownTimetableName(t->Name)
+        cbTimetable->addItem(t->Error.IsEmpty() ? ShownTimetableName(t->Name)
                                                 : tr("%1 (not used: %2)").arg(t->Name, ShownText(t->Error)));
     cbTimetable->setCurrentIndex(fShown);
 }
@@ -514,7 +514,7 @@ void TfmMain::RefreshGrid()
         const int row = grSchedule->RowOf(e->UID());
         if (e->Status() == csPlaying)
             grSchedule->SetMarker(row, true);
-        if (const QString failure = fCore->FailureOf(e->UID()); !failure.isEmpty())
+        if (const TMessage failure = fCore->FailureOf(e->UID()); !failure.IsEmpty())
             grSchedule->SetFailure(row, ShownText(failure));
     }
     grSchedule->SetCurrentCell(0, TScheduleGrid::colTime);
@@ -643,10 +643,10 @@ void TfmMain::OnStatusChange(int32_t UID, TCueStatus Status)
     UpdateControls();
 }
 
-void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure)
+void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const TMessage &Failure)
 {
     grSchedule->SetFailure(grSchedule->RowOf(UID), ShownText(Failure));
-    if (Failure.isEmpty() || (isVisible() && !isMinimized()))
+    if (Failure.IsEmpty() || (isVisible() && !isMinimized()))
         return;
     const QString failure = ShownText(Failure);
     //: A failure in the tray: the event's name, then what became of its bell
@@ -658,7 +658,7 @@ void TfmMain::ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QSt
     ShowNextBell();
 }
 
-void TfmMain::ShowOutputNotice(const QString &Notice, bool Back, const QString &Output)
+void TfmMain::ShowOutputNotice(const TMessage &Notice, bool Back, const QString &Output)
 {
     // An output gone stays said until it is back or nothing plays there any
     // more, whatever else comes and goes meanwhile; back is said for a
@@ -667,13 +667,13 @@ void TfmMain::ShowOutputNotice(const QString &Notice, bool Back, const QString &
         fOutputsGone.insert(Output, Notice);
     } else {
         fOutputsGone.remove(Output);
-        if (!Notice.isEmpty()) {
+        if (!Notice.IsEmpty()) {
             fOutputBack = Notice;
             fOutputNoticeTimer.start(kBackNoticeMs);
         }
     }
     ShowSoundState();
-    if (!Notice.isEmpty() && fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
+    if (!Notice.IsEmpty() && fmSettings && (!isVisible() || isMinimized())) // not while the window is being made
         TrayIcon->showMessage(kProduct, ShownText(Notice), QSystemTrayIcon::Information);
 }
 
@@ -681,9 +681,9 @@ void TfmMain::ShowSoundState()
 {
     const QString problem = ShownText(fCore->SoundProblem());
     QStringList said;
-    if (!fOutputBack.isEmpty())
+    if (!fOutputBack.IsEmpty())
         said << ShownText(fOutputBack);
-    for (const QString &notice : fOutputsGone)
+    for (const TMessage &notice : fOutputsGone)
         said << ShownText(notice);
     const QString text = problem.isEmpty() ? said.join(u' ')
                                            : tr("%1. No bell can be heard until sound is back.").arg(problem);
@@ -778,7 +778,7 @@ void TfmMain::actDeleteEventExecute()
                                   .arg(doomed->Name(), TimeText(doomed->TimeSeconds)),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const QString refused = fCore->DeleteEvent(uid); !refused.isEmpty())
+    if (const TMessage refused = fCore->DeleteEvent(uid); !refused.IsEmpty())
         ShowError(this, refused);
 }
 
@@ -788,7 +788,7 @@ void TfmMain::actNewEventExecute()
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
     int32_t uid = -1;
-    if (const QString refused = fCore->AddEvent(Shown(), fmEventProperties->Item(), &uid); !refused.isEmpty())
+    if (const TMessage refused = fCore->AddEvent(Shown(), fmEventProperties->Item(), &uid); !refused.IsEmpty())
         ShowError(this, refused);
     else
         ShowEventRow(uid);
@@ -810,7 +810,7 @@ void TfmMain::actEditEventExecute()
     fmEventProperties->SetItem(*e, fCore->Schedule(), fCore->Devices());
     if (fmEventProperties->exec() != QDialog::Accepted)
         return;
-    if (const QString refused = fCore->ChangeEvent(uid, fmEventProperties->Item()); !refused.isEmpty())
+    if (const TMessage refused = fCore->ChangeEvent(uid, fmEventProperties->Item()); !refused.IsEmpty())
         ShowError(this, refused);
     else
         ShowEventRow(uid);
@@ -823,7 +823,7 @@ void TfmMain::actNewTimetableExecute()
     if (!AskForNewTimetable(this, ShownTimetableName(Shown().Name), fCore->Schedule().Timetables, name, copy))
         return;
     TTimetable *made = nullptr;
-    if (const QString refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.isEmpty()) {
+    if (const TMessage refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.IsEmpty()) {
         ShowError(this, refused);
         return;
     }
@@ -837,7 +837,7 @@ void TfmMain::actRenameTimetableExecute()
     QString name = t.Name;
     if (!AskForTimetableName(this, t, fCore->Schedule().Timetables, name))
         return;
-    if (const QString refused = fCore->RenameTimetable(t, name); !refused.isEmpty())
+    if (const TMessage refused = fCore->RenameTimetable(t, name); !refused.IsEmpty())
         ShowError(this, refused);
 }
 
@@ -846,14 +846,14 @@ void TfmMain::actDeleteTimetableExecute()
     TTimetable &t = Shown();
     const int events = t.Events.Count();
     const QString what = events == 0 ? tr("It has no events.") : tr("Its %n event(s) go with it.", nullptr, events);
-    if (const QString refused = fCore->WhyNotDelete(t); !refused.isEmpty()) {
+    if (const TMessage refused = fCore->WhyNotDelete(t); !refused.IsEmpty()) {
         ShowError(this, refused);
         return;
     }
     if (QMessageBox::question(this, kProduct, tr("Delete the timetable \"%1\"? %2").arg(t.Name, what),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const QString refused = fCore->DeleteTimetable(Shown()); !refused.isEmpty()) {
+    if (const TMessage refused = fCore->DeleteTimetable(Shown()); !refused.IsEmpty()) {
         ShowError(this, refused);
         return;
     }
@@ -866,7 +866,7 @@ void TfmMain::actShiftTimesExecute()
     int minutes = 0;
     if (!AskForShift(this, ShownTimetableName(Shown().Name), minutes))
         return;
-    if (const QString refused = fCore->ShiftTimes(Shown(), minutes); !refused.isEmpty())
+    if (const TMessage refused = fCore->ShiftTimes(Shown(), minutes); !refused.IsEmpty())
         ShowError(this, refused);
 }
 

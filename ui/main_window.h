@@ -58,7 +58,7 @@ private:
     void OnStatusChange(int32_t UID, TCueStatus Status);
     // A bell rang, failed or was missed: the row's mark, and the tray's
     // notice while the window is hidden.
-    void ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const QString &Failure);
+    void ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const TMessage &Failure);
 
     // The timetable the grid shows.
     TTimetable &Shown() const;
@@ -95,7 +95,7 @@ private:
     void actCalendarExecute();
     void mnHistoryClick();
     // Tells the user about the chosen output going or coming back, once.
-    void ShowOutputNotice(const QString &Notice, bool Back, const QString &Output);
+    void ShowOutputNotice(const TMessage &Notice, bool Back, const QString &Output);
     void ShowTrayIcon();
     const QIcon &BadgedIcon(QIcon &icon, const QIcon &badge);
     void FailureSeen();
@@ -103,7 +103,7 @@ private:
     // in the tray's tooltip; every second.
     void ShowNextBell();
     // Stores the window's place and saves; answers the error, empty when saved.
-    QString StorePlaceAndSave();
+    TMessage StorePlaceAndSave();
 
     std::unique_ptr<TCore> fCore;
     int fShown = 0; // the timetable shown, by its place
@@ -135,8 +135,8 @@ private:
     class QLabel *fPausedLine, *fNextLine, *fOutputLine;
     // The last notice of the chosen output going or coming back; one of
     // coming back goes after kBackNoticeMs.
-    QMap<QString, QString> fOutputsGone; // each output gone, with what was said of it
-    QString fOutputBack;                 // said for a little while
+    QMap<QString, TMessage> fOutputsGone; // each output gone, with what was said of it
+    TMessage fOutputBack;                 // said for a little while
     QTimer fOutputNoticeTimer;
     static constexpr int kBackNoticeMs = 15000;
     bool fNoSound = false; // told already that there is no output

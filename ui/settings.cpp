@@ -90,7 +90,7 @@ void TfmSettings::SetAudioDevices(const TAudioDeviceList &devices)
     fDevices = devices;
     edAudioOutput->clear();
     for (const QString &name : devices.Names)
-        edAudioOutput->addItem(ShownText(name)); // "Default output"; the others are the system's names
+        edAudioOutput->addItem(ShownOutputName(name));
     edAudioOutput->setCurrentIndex(-1);
 }
 

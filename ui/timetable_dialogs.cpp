@@ -44,19 +44,19 @@ void AcceptValidName(QDialog &dialog, QDialogButtonBox *buttons, QLineEdit *name
 {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name, &Timetables, Renamed] {
         const QString typed = name->text().trimmed();
-        const QString refused = Timetables.NameProblem(typed, Renamed);
+        const TMessage refused = Timetables.NameProblem(typed, Renamed);
         QString problem = ShownText(refused);
         // The name Regular is shown by here would show two of it.
         const QString regular = ShownTimetableName(RegularTimetableName());
-        if (refused.isEmpty() && regular != RegularTimetableName() && typed.compare(regular, Qt::CaseInsensitive) == 0)
+        if (refused.IsEmpty() && regular != RegularTimetableName() && typed.compare(regular, Qt::CaseInsensitive) == 0)
             problem = QCoreApplication::translate("TimetableDialogs",
                                                   "\"%1\" is the name the Regular timetable is shown by. Choose "
                                                   "another one.")
                           .arg(regular);
         if (!problem.isEmpty()) {
             qCInfo(lcUi).noquote() << "Timetable name not taken:" << typed << "-"
-                                   << (refused.isEmpty() ? QStringLiteral("the Regular timetable is shown by it")
-                                                         : refused);
+                                   << (refused.IsEmpty() ? QStringLiteral("the Regular timetable is shown by it")
+                                                         : refused.English());
             QMessageBox::warning(&dialog, dialog.windowTitle(), problem);
             name->setFocus();
             return;

@@ -74,10 +74,10 @@ QString Untrusted(const QString &File)
 TFileRead ReadTrusted(const QString &File)
 {
     TFileRead read = ReadRegularFile(File, kFileLimit);
-    if (read.Error.isEmpty())
+    if (read.Error.IsEmpty())
         if (const QString why = Untrusted(File); !why.isEmpty()) {
             read.Bytes.clear();
-            read.Error = why;
+            read.Error = TMessage::Verbatim(why);
         }
     return read;
 }
@@ -88,9 +88,9 @@ std::optional<QList<TTokenLine>> ReadTokens(const QString &File, QString *Error)
     const TFileRead read = ReadTrusted(File);
     if (read.Missing)
         return QList<TTokenLine>{};
-    if (!read.Error.isEmpty()) {
+    if (!read.Error.IsEmpty()) {
         if (Error)
-            *Error = read.Error;
+            *Error = read.Error.English();
         return std::nullopt;
     }
     QList<TTokenLine> tokens;
@@ -111,7 +111,7 @@ QString WriteTokens(const QString &File, const QList<TTokenLine> &Tokens)
     try {
         WriteFileAtomically(File, out, true);
     } catch (const EFileError &e) {
-        return e.message();
+        return e.message().English();
     }
     return {};
 }
@@ -156,7 +156,7 @@ QString TWebAuth::SetPassword(const QString &Folder, const QByteArray &Password)
     try {
         WriteFileAtomically(PasswordFile(Folder), QByteArray(hash) + '\n', true);
     } catch (const EFileError &e) {
-        return e.message();
+        return e.message().English();
     }
     return {};
 }
@@ -274,7 +274,7 @@ TWebAuth::TLogin TWebAuth::Login(const QString &Address, const QByteArray &Passw
     if (LockedOut(Address))
         return TLogin::LockedOut;
     const TFileRead read = ReadTrusted(PasswordFile(fFolder));
-    if (!read.Error.isEmpty() || !Ready()) {
+    if (!read.Error.IsEmpty() || !Ready()) {
         if (!read.Missing)
             qCWarning(lcWeb).noquote() << "The web password could not be read:" << read.Error;
         return TLogin::NoPassword;
@@ -323,7 +323,7 @@ std::optional<TWebAuth::TSession> TWebAuth::UseSession(const QString &Id)
         return std::nullopt;
     // A password changed or gone ends every session begun with the old one.
     const TFileRead read = ReadTrusted(PasswordFile(fFolder));
-    const QByteArray password = read.Error.isEmpty() ? read.Bytes.trimmed() : QByteArray();
+    const QByteArray password = read.Error.IsEmpty() ? read.Bytes.trimmed() : QByteArray();
     std::lock_guard lock(fMutex);
     const qsizetype before = fSessions.size();
     fSessions.removeIf([&](const QHash<QString, TSession>::iterator it) { return it->PasswordHash != password; });

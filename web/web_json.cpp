@@ -259,7 +259,7 @@ QJsonObject FromHistoryEntry(const THistoryEntry &Entry)
     o.insert(QStringLiteral("Name"), Entry.EventName);
     o.insert(QStringLiteral("AudioFile"), Entry.AudioFile);
     o.insert(QStringLiteral("Outcome"), OutcomeText(Entry.Outcome));
-    o.insert(QStringLiteral("Reason"), Entry.Reason);
+    o.insert(QStringLiteral("Reason"), Entry.Reason.English());
     o.insert(QStringLiteral("Timetable"), Entry.Timetable);
     return o;
 }

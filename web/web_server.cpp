@@ -61,12 +61,18 @@ struct TAsking {
 };
 
 // The error every refusal answers with; for the page, also in its language.
-QHttpServerResponse Refuse(const QString &Message, Code Status)
+QHttpServerResponse Refuse(const TMessage &Message, Code Status)
 {
-    QJsonObject error{{QStringLiteral("error"), Message}};
+    QJsonObject error{{QStringLiteral("error"), Message.English()}};
     if (asked)
         error.insert(QStringLiteral("errorShown"), ShownTextIn(Message, *asked));
     return Json(error, Status);
+}
+
+// The API's own refusals, in English only.
+QHttpServerResponse Refuse(const QString &Message, Code Status)
+{
+    return Refuse(TMessage::Verbatim(Message), Status);
 }
 
 // A request header, regardless of case.
@@ -355,7 +361,8 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
     for (const QString &name : devices.Names) {
         QJsonObject output{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}};
         if (Language)
-            output.insert(QStringLiteral("nameShown"), ShownTextIn(name, *Language)); // "Default output"
+            output.insert(QStringLiteral("nameShown"), // "Default output"; the others are the system's names
+                          name == QLatin1String(Text::DefaultOutput) ? SayIn(Text::DefaultOutput, *Language) : name);
         outputs.append(output);
     }
     for (const QString &name : s.OutputsGone())
@@ -363,8 +370,8 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
     QJsonArray failures;
     for (const auto &t : s.Timetables)
         for (const auto &e : t->Events)
-            if (const QString f = fCore.FailureOf(e->UID()); !f.isEmpty()) {
-                QJsonObject failure{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f}};
+            if (const TMessage f = fCore.FailureOf(e->UID()); !f.IsEmpty()) {
+                QJsonObject failure{{QStringLiteral("id"), e->UID()}, {QStringLiteral("failure"), f.English()}};
                 if (Language)
                     failure.insert(QStringLiteral("failureShown"), ShownTextIn(f, *Language));
                 failures.append(failure);
@@ -380,7 +387,7 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
         {QStringLiteral("next"), fCore.NextBellLine()},
         {QStringLiteral("outputs"), outputs},
         {QStringLiteral("chosenOutput"), s.AudioDeviceName()},
-        {QStringLiteral("soundProblem"), fCore.SoundProblem()},
+        {QStringLiteral("soundProblem"), fCore.SoundProblem().English()},
         {QStringLiteral("failures"), failures},
         {QStringLiteral("revision"), QString::number(fRevision)},
     };
@@ -412,7 +419,7 @@ QJsonArray TWebServer::Calendar() const
     const TSchedule &s = fCore.Schedule();
     for (size_t i = 0; i < s.Calendar.Items.size(); ++i)
         out.append(WebJson::FromCalendarEntry(s.Calendar.Items[i], s.Calendar.Items[i].Id,
-                                              s.Calendar.Problem(s.Calendar.Items[i], s.Timetables)));
+                                              s.Calendar.Problem(s.Calendar.Items[i], s.Timetables).English()));
     return out;
 }
 
@@ -455,12 +462,12 @@ QHttpServerResponse TWebServer::Change(const QHttpServerRequest &Request, bool W
                 return Refuse(refused, Code::Conflict);
     }
     // A change the file cannot hold is no change made: said as such.
-    QString notSaved;
+    TMessage notSaved;
     const QMetaObject::Connection failed =
-        connect(&fCore, &TCore::SaveFailed, this, [&notSaved](const QString &Why) { notSaved = Why; });
+        connect(&fCore, &TCore::SaveFailed, this, [&notSaved](const TMessage &Why) { notSaved = Why; });
     QHttpServerResponse r = Do(body);
     disconnect(failed);
-    if (!notSaved.isEmpty()) {
+    if (!notSaved.IsEmpty()) {
         const Code code = fCore.LastSaveTooLarge()     ? Code::PayloadTooLarge
                           : fCore.LastSaveFoundChange() ? Code::Conflict
                                                         : Code::InternalServerError;
@@ -477,9 +484,9 @@ namespace {
 
 // A command's refusal as 409 (the schedule does not allow it now), or what
 // `Done` makes of the schedule as the command left it.
-QHttpServerResponse Answer(const QString &Refused, const std::function<QHttpServerResponse()> &Done)
+QHttpServerResponse Answer(const TMessage &Refused, const std::function<QHttpServerResponse()> &Done)
 {
-    return Refused.isEmpty() ? Done() : Refuse(Refused, Code::Conflict);
+    return Refused.IsEmpty() ? Done() : Refuse(Refused, Code::Conflict);
 }
 
 QHttpServerResponse NoTimetable(const QString &Name)
@@ -663,7 +670,7 @@ void TWebServer::Routes()
             const TShownLanguage *language = LanguageOf(request);
             for (qsizetype i = 0; i < entries.size() && i < limit; ++i) {
                 QJsonObject entry = WebJson::FromHistoryEntry(entries[i]);
-                if (language && !entries[i].Reason.isEmpty())
+                if (language && !entries[i].Reason.IsEmpty())
                     entry.insert(QStringLiteral("ReasonShown"), ShownTextIn(entries[i].Reason, *language));
                 out.append(entry);
             }
@@ -710,7 +717,7 @@ void TWebServer::Routes()
             if (!copyOf.isUndefined() && !(source = fCore.Schedule().Timetables.Find(copyOf.toString())))
                 return NoTimetable(copyOf.toString());
             const QString trimmed = name.toString().trimmed();
-            if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed); !problem.isEmpty())
+            if (const TMessage problem = fCore.Schedule().Timetables.NameProblem(trimmed); !problem.IsEmpty())
                 return Refuse(problem, Code::BadRequest);
             return Answer(fCore.NewTimetable(trimmed, source), [&] { return Json(QJsonObject{{QStringLiteral("Name"), trimmed}}, Code::Created); });
         });
@@ -724,7 +731,7 @@ void TWebServer::Routes()
             if (const QString wrong = WebJson::TextProblem(QStringLiteral("Name"), name, WebJson::kMaxName); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
             const QString trimmed = name.toString().trimmed();
-            if (const QString problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.isEmpty())
+            if (const TMessage problem = fCore.Schedule().Timetables.NameProblem(trimmed, t); !problem.IsEmpty())
                 return Refuse(problem, Code::BadRequest);
             return Answer(fCore.RenameTimetable(*t, trimmed), [&] { return Json(Timetables()); });
         });
@@ -762,7 +769,7 @@ void TWebServer::Routes()
             if (const QString wrong = WebJson::ToEvent(body, e); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
             int32_t uid = -1;
-            const QString refused = fCore.AddEvent(*t, e, &uid);
+            const TMessage refused = fCore.AddEvent(*t, e, &uid);
             const TEvent *added = fCore.Schedule().Timetables.FindEvent(uid);
             return Answer(refused, [&] { return Json(added ? WebJson::FromEvent(*added) : QJsonObject{}, Code::Created); });
         });
@@ -778,7 +785,7 @@ void TWebServer::Routes()
             e.Assign(*old);
             if (const QString wrong = WebJson::ToEvent(body, e, id); !wrong.isEmpty())
                 return Refuse(wrong, Code::BadRequest);
-            const QString refused = fCore.ChangeEvent(id, e);
+            const TMessage refused = fCore.ChangeEvent(id, e);
             const TEvent *now = fCore.Schedule().Timetables.FindEvent(id);
             return Answer(refused, [&] { return Json(now ? WebJson::FromEvent(*now) : QJsonObject{}); });
         });

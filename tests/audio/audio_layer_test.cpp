@@ -243,7 +243,7 @@ TEST_F(AudioLayerTest, EveryKindPlaysToItsEndOnTheDefaultDevice)
         EXPECT_EQ(ended.load(), 1) << "the end is reported once";
         AudioChannelFate fate;
         ASSERT_TRUE(AudioChannelGetFate(h, &fate));
-        EXPECT_EQ(fate.cutShort, "") << "played whole";
+        EXPECT_EQ(fate.cutShort, TMessage()) << "played whole";
         EXPECT_TRUE(BASS_StreamFree(h));
     }
     std::this_thread::sleep_for(300ms);
@@ -338,7 +338,7 @@ TEST_F(AudioLayerTest, AnArmedStreamIsHeardAtItsMoment)
     ASSERT_TRUE(AudioChannelGetFate(h, &fate));
     EXPECT_NEAR(double(fate.startUs / 1000 - onset), 0.0, 100.0) << "the output says when it was heard";
     EXPECT_LT(fate.lateUs, 100'000);
-    EXPECT_TRUE(fate.cutShort.empty()) << fate.cutShort;
+    EXPECT_TRUE(fate.cutShort.IsEmpty()) << fate.cutShort;
     EXPECT_FALSE(AudioChannelGetFate(0xDEADBEEF, &fate));
     EXPECT_NEAR(double(heardEnd - dueMs), 1000.0, 250.0) << "the end is reported when it is heard";
     EXPECT_FALSE(AudioChannelPlayAt(h, dueMs * 1000)) << "an ended stream is not armed again";
@@ -461,7 +461,7 @@ TEST_F(AudioLayerTest, ALongToneHasNoGapWhileTheMachineIsBusy)
     }
     AudioChannelFate fate;
     ASSERT_TRUE(AudioChannelGetFate(h, &fate));
-    EXPECT_EQ(fate.cutShort, "") << "not told as broken off";
+    EXPECT_EQ(fate.cutShort, TMessage()) << "not told as broken off";
     BASS_StreamFree(h);
 
     const auto first = testsupport::FirstLoudSample(a, 0.05);
@@ -495,7 +495,7 @@ TEST_F(AudioLayerTest, AFileReadTooSlowlyIsToldAsBrokenOff)
     ASSERT_TRUE(waitFor(ended, 1, 30s));
     AudioChannelFate fate;
     ASSERT_TRUE(AudioChannelGetFate(h, &fate));
-    EXPECT_TRUE(fate.cutShort.starts_with("its file was read too slowly: the sound broke off for ")) << fate.cutShort;
+    EXPECT_TRUE(fate.cutShort.EnglishUtf8().starts_with("its file was read too slowly: the sound broke off for ")) << fate.cutShort;
     EXPECT_TRUE(BASS_StreamFree(h));
 }
 
@@ -630,7 +630,7 @@ TEST_F(AudioLayerTest, AnOutputThatGoesAwayAndComesBackPlaysAgain)
     EXPECT_EQ(BASS_ChannelIsActive(playing), kAudioInactive);
     AudioChannelFate fate;
     ASSERT_TRUE(AudioChannelGetFate(playing, &fate));
-    EXPECT_EQ(fate.cutShort, "its output " + soundEnvironment->server()->descriptionB().toStdString() + " went away")
+    EXPECT_EQ(fate.cutShort.EnglishUtf8(), "its output " + soundEnvironment->server()->descriptionB().toStdString() + " went away")
         << "it ended before the end of its file, and says why";
     EXPECT_NEAR(double(fate.endUs - fate.startUs) / 1000.0, 500.0, 400.0) << "after about as long as it was heard";
     EXPECT_TRUE(BASS_StreamFree(playing));
@@ -764,7 +764,7 @@ TEST_F(AudioLayerTest, AnOutputThatKeepsFailingIsGivenUp)
     AudioChannelFate fate;
     ASSERT_TRUE(AudioChannelGetFate(h, &fate));
     EXPECT_EQ(fate.startUs, 0) << "never heard";
-    EXPECT_TRUE(QString::fromStdString(fate.cutShort)
+    EXPECT_TRUE(fate.cutShort.English()
                     .startsWith(QStringLiteral("its output ") + server.descriptionB() + QStringLiteral(" keeps failing")))
         << fate.cutShort;
     EXPECT_TRUE(BASS_StreamFree(h));
@@ -942,7 +942,7 @@ TEST_F(AudioLayerTest, DamagedFilesNeverCrashOrHang)
             AudioChannelFate fate;
             ASSERT_TRUE(AudioChannelGetFate(h, &fate));
             // Of the 0.6 s tone; MP3 counts its encoder's padding too.
-            EXPECT_TRUE(fate.cutShort.starts_with("its file ended after 0.3 s of the 0.")) << fate.cutShort;
+            EXPECT_TRUE(fate.cutShort.EnglishUtf8().starts_with("its file ended after 0.3 s of the 0.")) << fate.cutShort;
         }
         EXPECT_TRUE(BASS_StreamFree(h));
     }

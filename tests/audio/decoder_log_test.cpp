@@ -49,7 +49,7 @@ protected:
     {
         std::thread reader([this] {
             Decoder decoder;
-            std::string error;
+            TMessage error;
             ASSERT_TRUE(decoder.open(damaged.toStdString(), AudioCreator::Plain, 48000, &error)) << error;
             SampleRing ring(8192);
             std::vector<float> out(ring.capacity());
@@ -97,7 +97,7 @@ TEST_F(DecoderLogTest, TheSameComplaintAtEveryOpeningIsSaidOnce)
     testsupport::LogCapture log;
     for (int i = 0; i < 5; ++i) {
         Decoder decoder;
-        std::string why;
+        TMessage why;
         EXPECT_FALSE(decoder.open(named.toStdString(), AudioCreator::Plain, 48000, &why));
     }
     const QStringList lines = log.lines("tavolin.audio");
@@ -125,9 +125,9 @@ TEST_F(DecoderLogTest, AFileWithNoSoundInItsFirstMegabytesIsNotReadFurther)
     QElapsedTimer clock;
     clock.start();
     Decoder decoder;
-    std::string error;
+    TMessage error;
     EXPECT_FALSE(decoder.open(zeros.toStdString(), AudioCreator::Plain, 48000, &error));
-    EXPECT_NE(error.find("no sound in its first 32 MB"), std::string::npos) << error;
+    EXPECT_TRUE(error.English().contains(QLatin1String("no sound in its first 32 MB"))) << error;
     std::cout << "refused in " << clock.elapsed() << " ms\n";
 }
 

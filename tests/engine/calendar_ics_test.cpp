@@ -109,7 +109,7 @@ TEST(DaysOffIcsTest, AllDayEventsBecomeDaysOffEndingTheDayBeforeTheirEnd)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const TIcsImport r = ImportDaysOffFromIcs(calendar(event(c.lines)), {}, kToday);
-        EXPECT_EQ(r.Error, QString());
+        EXPECT_EQ(r.Error.English(), QString());
         EXPECT_EQ(listed(r.Added), c.expected);
         EXPECT_EQ(r.AlreadyThere, 0);
         EXPECT_EQ(r.Timed, 0);
@@ -130,7 +130,7 @@ TEST(DaysOffIcsTest, TheEventsOfEachCalendarAreTaken)
                  event("DTSTART;VALUE=DATE:20270317\nSUMMARY:Holiday\n")) +
             calendar(event("DTSTART;VALUE=DATE:20270101\nSUMMARY:New Year's Day\n")),
         {}, kToday);
-    EXPECT_EQ(r.Error, QString());
+    EXPECT_EQ(r.Error.English(), QString());
     EXPECT_EQ(listed(r.Added),
               (std::vector<std::string>{"2027-01-01..2027-01-01 New Year's Day", "2027-03-17..2027-03-17 Holiday"}));
 }
@@ -144,7 +144,7 @@ TEST(DaysOffIcsTest, LineEndsAndAByteOrderMarkChangeNothing)
     for (const QByteArray &bytes : {crlf, lf, "\xEF\xBB\xBF" + crlf, "\xEF\xBB\xBF" + lf}) {
         SCOPED_TRACE(bytes.left(20).toStdString());
         const TIcsImport r = ImportDaysOffFromIcs(bytes, {}, kToday);
-        EXPECT_EQ(r.Error, QString());
+        EXPECT_EQ(r.Error.English(), QString());
         EXPECT_EQ(listed(r.Added), std::vector<std::string>{"2027-03-15..2027-03-15 Teacher training day"});
     }
 }
@@ -156,7 +156,7 @@ TEST(DaysOffIcsTest, AHolidayCalendarFromAFile)
 {
     const TIcsImport r =
         ImportDaysOffFromIcsFile(QStringLiteral(TAVOLIN_TEST_DATA "/holidays.ics"), {}, kToday);
-    EXPECT_EQ(r.Error, QString());
+    EXPECT_EQ(r.Error.English(), QString());
     EXPECT_EQ(listed(r.Added), (std::vector<std::string>{
                                    "2026-10-26..2026-10-30 Autumn break",
                                    "2026-12-23..2027-01-06 Winter break",
@@ -174,7 +174,7 @@ TEST(DaysOffIcsTest, ImportedDaysOffAreSavedAsFromToAndName)
     TIcsImport r = ImportDaysOffFromIcs(
         calendar(event("DTSTART;VALUE=DATE:20261026\nDTEND;VALUE=DATE:20261031\nSUMMARY:Autumn & \"harvest\" <break>\n")),
         {}, kToday);
-    ASSERT_EQ(r.Error, QString());
+    ASSERT_EQ(r.Error.English(), QString());
     TSchedule days;
     days.Calendar.Items = r.Added;
     const QByteArray xml = TScheduleFile::ToBytes(days);
@@ -256,7 +256,7 @@ TEST(DaysOffIcsTest, RepeatingEventsGiveTheirOccurrencesInTheComingYear)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const TIcsImport r = ImportDaysOffFromIcs(calendar(c.events), {}, c.today);
-        EXPECT_EQ(r.Error, QString());
+        EXPECT_EQ(r.Error.English(), QString());
         EXPECT_EQ(listed(r.Added), c.expected);
         EXPECT_EQ(r.AlreadyThere, 0);
     }
@@ -268,7 +268,7 @@ TEST(DaysOffIcsTest, ADailyRuleWithoutAnEndGivesEachDayOfTheComingYear)
 {
     const TIcsImport r = ImportDaysOffFromIcs(
         calendar(event("DTSTART;VALUE=DATE:19700101\nRRULE:FREQ=DAILY\nSUMMARY:Closed\n")), {}, kToday);
-    ASSERT_EQ(r.Error, QString());
+    ASSERT_EQ(r.Error.English(), QString());
     ASSERT_EQ(r.Added.size(), 365u);
     EXPECT_EQ(r.Added.front().From, kToday);
     EXPECT_EQ(r.Added.back().To, QDate(2027, 8, 31));
@@ -284,7 +284,7 @@ TEST(DaysOffIcsTest, TimedEventsAreCountedAndLeftOut)
                  event("DTSTART:20261105T000000Z\nDTEND:20261106T000000Z\nSUMMARY:Midnight to midnight\n") +
                  event("DTSTART;VALUE=DATE:20261105\nSUMMARY:Sports day\n")),
         {}, kToday);
-    EXPECT_EQ(r.Error, QString());
+    EXPECT_EQ(r.Error.English(), QString());
     EXPECT_EQ(listed(r.Added), std::vector<std::string>{"2026-11-05..2026-11-05 Sports day"});
     EXPECT_EQ(r.Timed, 3);
 }
@@ -306,7 +306,7 @@ TEST(DaysOffIcsTest, DaysAlreadyThereAreAddedOnce)
                  event("DTSTART;VALUE=DATE:20270315\nSUMMARY:Teacher training day\n") +
                  event("DTSTART;VALUE=DATE:20270315\nDTEND;VALUE=DATE:20270316\nSUMMARY:Training again\n")),
         list, kToday);
-    EXPECT_EQ(r.Error, QString());
+    EXPECT_EQ(r.Error.English(), QString());
     EXPECT_EQ(listed(r.Added), (std::vector<std::string>{
                                    "2026-12-23..2027-01-05 Winter break (short)",
                                    "2027-03-15..2027-03-15 Teacher training day",
@@ -366,7 +366,7 @@ TEST(DaysOffIcsTest, ADamagedCalendarAddsNothingAndSaysWhy)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const TIcsImport r = ImportDaysOffFromIcs(c.bytes, list, kToday);
-        EXPECT_EQ(r.Error, QString::fromUtf8(c.error));
+        EXPECT_EQ(r.Error.English(), QString::fromUtf8(c.error));
         EXPECT_EQ(listed(r.Added), std::vector<std::string>{});
         EXPECT_EQ(r.AlreadyThere, 0);
         EXPECT_EQ(r.Timed, 0);
@@ -414,7 +414,7 @@ TEST(DaysOffIcsTest, RulesThatCannotBeFollowedEndTheImport)
         QElapsedTimer took;
         took.start();
         const TIcsImport r = ImportDaysOffFromIcs(c.bytes, {}, kToday);
-        EXPECT_EQ(r.Error, QString::fromUtf8(c.error));
+        EXPECT_EQ(r.Error.English(), QString::fromUtf8(c.error));
         EXPECT_TRUE(r.Added.empty());
         EXPECT_LT(took.elapsed(), 20000) << "never holds the window up for long";
     }
@@ -462,12 +462,12 @@ TEST(DaysOffIcsTest, AFileThatCannotBeTakenSaysWhy)
         SCOPED_TRACE(c.file);
         const TIcsImport r = ImportDaysOffFromIcsFile(dir.filePath(QString::fromUtf8(c.file)), {}, kToday);
         if (*c.error == '\0') {
-            EXPECT_EQ(r.Error, QString());
+            EXPECT_EQ(r.Error.English(), QString());
             EXPECT_EQ(listed(r.Added), std::vector<std::string>{"2027-03-15..2027-03-15 Teacher training day"});
         } else {
-            EXPECT_TRUE(r.Error.startsWith(QString::fromUtf8(c.error))) << r.Error.toStdString();
+            EXPECT_TRUE(r.Error.English().startsWith(QString::fromUtf8(c.error))) << r.Error;
             EXPECT_TRUE(r.Added.empty());
         }
     }
-    EXPECT_EQ(ImportDaysOffFromIcs(overLimit, {}, kToday).Error, QStringLiteral("it is larger than 4 MB"));
+    EXPECT_EQ(ImportDaysOffFromIcs(overLimit, {}, kToday).Error.English(), QStringLiteral("it is larger than 4 MB"));
 }

@@ -106,7 +106,7 @@ TEST_F(EventPlaybackTest, ABellRingsAfterTheSoundServerComesBack)
     TEvent early;
     early.AudioFile = media->filePath(QStringLiteral("one.wav"));
     EXPECT_FALSE(early.Play());
-    EXPECT_TRUE(early.LastError().contains(QStringLiteral("sound server"))) << early.LastError().toStdString();
+    EXPECT_TRUE(early.LastError().English().contains(QStringLiteral("sound server"))) << early.LastError();
 
     QString error;
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
@@ -194,12 +194,12 @@ TEST_F(EventPlaybackTest, AHungSoundServerHoldsUpNoStart)
     outputs.Start({});
     EXPECT_LT(starting.elapsed(), 1500) << "the start waited for a server that does not answer";
     EXPECT_TRUE(outputs.Devices().Names.isEmpty());
-    EXPECT_TRUE(outputs.Problem().isEmpty()) << "no verdict before the server has answered";
+    EXPECT_TRUE(outputs.Problem().IsEmpty()) << "no verdict before the server has answered";
     server.hold(false);
     release.dismiss();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !outputs.Devices().Names.isEmpty(); }, 20000))
-        << outputs.Problem().toStdString();
-    EXPECT_TRUE(outputs.Problem().isEmpty()) << outputs.Problem().toStdString();
+        << outputs.Problem();
+    EXPECT_TRUE(outputs.Problem().IsEmpty()) << outputs.Problem();
     EXPECT_GE(changes, 1) << "the window hears of the outputs when they come";
 }
 

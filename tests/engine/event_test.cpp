@@ -124,7 +124,7 @@ TEST_F(EventTest, PlayOpensByExtensionOnTheEventsDevice)
         e.AudioDevice = c.device;
         audio.clearCalls();
         heard.clear();
-        ASSERT_TRUE(e.Play()) << c.name.toStdString() << ": " << e.LastError().toStdString();
+        ASSERT_TRUE(e.Play()) << c.name.toStdString() << ": " << e.LastError();
         const std::string h = std::to_string(audio.lastHandle());
         EXPECT_EQ(audio.calls(), (Calls{"BASS_StreamFree(0)", c.selected,
                                         c.creator + "(" + e.AudioFile.toStdString() + ", 0x80000000)",
@@ -141,14 +141,14 @@ TEST_F(EventTest, KindsThatOpenNothingMakeNoCreatorCall)
     for (const char *name : {"jingle.m4a", "a.avi", "a.mid", "a.mov", "a.mpg", "a.wmv", "readme"}) {
         uint32_t stream = 77;
         audio.clearCalls();
-        QString error;
+        TMessage error;
         CreateAudioStream(stream, TPlayTarget{}, file(QString::fromLatin1(name)), false, nullptr, &error);
         EXPECT_EQ(stream, 0u) << name;
         EXPECT_EQ(audio.calls(), Calls{"AudioDeviceReady(1)"}) << name;
         // Its own reason, which says what Tavolin plays instead.
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Tavolin ")) &&
-                    error.endsWith(QStringLiteral("; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files")))
-            << error.toStdString();
+        EXPECT_TRUE(error.English().startsWith(QStringLiteral("Tavolin ")) &&
+                    error.English().endsWith(QStringLiteral("; it plays .wav, .aiff, .mp3, .ogg, .flac, .wma and .mp4 files")))
+            << error;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(EventTest, PlayRefusesWithoutAnyLibraryCall)
         e.AudioFile = path;
         EXPECT_FALSE(e.Play()) << path.toStdString();
         EXPECT_EQ(e.Status(), csStopped);
-        EXPECT_EQ(e.LastError(), why);
+        EXPECT_EQ(e.LastError().English(), why);
     }
     EXPECT_TRUE(audio.calls().empty());
     EXPECT_TRUE(heard.empty());

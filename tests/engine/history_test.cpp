@@ -4,6 +4,7 @@
 
 #include "fixtures.h"
 #include "history.h"
+#include "texts.h"
 #include "safe_file.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ std::vector<std::string> names(const QList<THistoryEntry> &entries)
 THistoryEntry bell(int n, TBellOutcome outcome = TBellOutcome::Rang, const QString &reason = {})
 {
     return {QDateTime(QDate(2026, 12, 7), QTime(8, 0)).addSecs(60 * n), QStringLiteral("Bell %1").arg(n),
-            QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, reason, QStringLiteral("Regular")};
+            QStringLiteral("/sounds/bell%1.wav").arg(n), outcome, TMessage::Verbatim(reason), QStringLiteral("Regular")};
 }
 
 class HistoryTest : public ::testing::Test {
@@ -57,18 +58,22 @@ TEST_F(HistoryTest, WhatGoesInComesOutNewestFirstOneLineEach)
         {QDateTime(QDate(2026, 12, 7), QTime(8, 0, 0), QTimeZone::utc()), QStringLiteral("Morning"),
          QStringLiteral("/s/bell.wav"), TBellOutcome::Rang, {}, QStringLiteral("Regular")},
         {winter, QStringLiteral("Tab\there, line\nthere, CR\rtoo"), QStringLiteral("C:\\Sounds\\x.wav"),
-         TBellOutcome::Failed, QStringLiteral("The file C:\\Sounds\\x.wav does not exist"), QStringLiteral("Exam\tday")},
+         TBellOutcome::Failed, TMessage::Verbatim(QStringLiteral("The file C:\\Sounds\\x.wav does not exist")), QStringLiteral("Exam\tday")},
         // Text that looks like our escapes must come back as it was.
         {winter.addSecs(1), QStringLiteral("\\t is not a tab, \\\\ not one backslash\\"),
          QStringLiteral("/s/\u00e9t\u00e9 \u65e5\u672c \U0001F514.ogg"), TBellOutcome::Missed,
-         QStringLiteral("the clock went from 07:59 to 09:00\n"), QStringLiteral("Regular")},
+         TMessage::Verbatim(QStringLiteral("the clock went from 07:59 to 09:00\n")), QStringLiteral("Regular")},
         {QDateTime(QDate(2026, 10, 25), QTime(2, 30), QTimeZone("Europe/Berlin")).addSecs(3600),
          QStringLiteral("Second 2:30 of the night the clocks go back"), QString(), TBellOutcome::Rang,
-         QStringLiteral("played on the default output: Speakers\tgone"), QStringLiteral("Late start")},
+         TMessage::Verbatim(QStringLiteral("played on the default output: Speakers\tgone")), QStringLiteral("Late start")},
         {winter.addSecs(2), QStringLiteral("Break"), QStringLiteral("/s/break.wav"), TBellOutcome::RangLate,
-         QStringLiteral("by 0.4 s; its output was not ready at its second"), QStringLiteral("Regular")},
+         TMessage::Verbatim(QStringLiteral("by 0.4 s; its output was not ready at its second")), QStringLiteral("Regular")},
         {winter.addSecs(3), QStringLiteral("Break"), QStringLiteral("/s/break.wav"), TBellOutcome::CutShort,
-         QStringLiteral("after 3.0 s; its output Yard went away"), QStringLiteral("Regular")},
+         TMessage::Verbatim(QStringLiteral("after 3.0 s; its output Yard went away")), QStringLiteral("Regular")},
+        // Kept as what it was made of, so that it is shown again in the user's language.
+        {winter.addSecs(4), QStringLiteral("Break"), QStringLiteral("/s/break.wav"), TBellOutcome::CutShort,
+         TMessage(Text::CutAfter, {TMessage::Decimal(2.5), TMessage(Text::OutputWentAway, {QStringLiteral("Yard\t2")})}),
+         QStringLiteral("Regular")},
     };
     {
         TBellHistory history(path);
@@ -121,7 +126,6 @@ TEST_F(HistoryTest, DamagedLinesAreSkippedAndTheRestReads)
         "",
         "not a line of ours",
         "2026-12-07T08:02:00Z\tFour\tfields\tRang",
-        "2026-12-07T08:02:00Z\tSeven\tfields\tRang\t\tRegular\textra",
         "2026-12-07T08:02:00Z\tUnknown\t/x.wav\tRung\t",
         "yesterday\tBad time\t/x.wav\tRang\t",
         "2026-12-07T08:02:00Z\tUnknown escape \\q\t/x.wav\tRang\t",
@@ -131,18 +135,23 @@ TEST_F(HistoryTest, DamagedLinesAreSkippedAndTheRestReads)
     };
     for (const QByteArray &line : foreign)
         WriteFile(path, line + '\n', QIODevice::Append);
+    // Only its reason's data damaged, or written by a newer Tavolin: read,
+    // with the reason as it stands beside it.
+    WriteFile(path, "2026-12-07T08:02:00Z\tData\t/x.wav\tFailed\tit went\tRegular\t[\"FromANewerTavolin\"]\tmore\n",
+              QIODevice::Append);
     history.Append(bell(2, TBellOutcome::Failed, QStringLiteral("The file /sounds/bell2.wav does not exist")));
     history.Append(bell(3));
-    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 3", "Bell 2", "Bell 1"}));
+    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 3", "Bell 2", "Data", "Bell 1"}));
+    EXPECT_EQ(history.Read().at(2).Reason, TMessage::Verbatim(QStringLiteral("it went")));
 
     // The last line cut short, inside its name.
     const QByteArray whole = ReadFile(path);
     WriteFile(path, whole.left(whole.size() - 30));
-    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 2", "Bell 1"}));
-    EXPECT_EQ(history.Read().at(0).Reason, QStringLiteral("The file /sounds/bell2.wav does not exist"));
+    EXPECT_EQ(names(history.Read()), (std::vector<std::string>{"Bell 2", "Data", "Bell 1"}));
+    EXPECT_EQ(history.Read().at(0).Reason.English(), QStringLiteral("The file /sounds/bell2.wav does not exist"));
 
     EXPECT_TRUE(history.Append(bell(4)));
-    EXPECT_EQ(names(TBellHistory(path).Read()), (std::vector<std::string>{"Bell 4", "Bell 2", "Bell 1"}));
+    EXPECT_EQ(names(TBellHistory(path).Read()), (std::vector<std::string>{"Bell 4", "Bell 2", "Data", "Bell 1"}));
 }
 
 // Bounded, so years of bells do not fill the disk; cut back now and then,

@@ -164,15 +164,15 @@ TEST(RemoteBuilding, BellsRingInTheOtherBuildingAgainOnceItsMachineIsBack)
     event.AudioFile = bell;
     schedule.Regular().Events.Add(std::move(owned));
     std::vector<Outcome> outcomes;
-    schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome kind, const QDateTime &due, const QString &reason) {
-        outcomes.push_back({kind, due.toMSecsSinceEpoch(), reason});
+    schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome kind, const QDateTime &due, const TMessage &reason) {
+        outcomes.push_back({kind, due.toMSecsSinceEpoch(), reason.English()});
     };
     // Chosen in the settings by its name; the number stored beside it is of
     // no account (it is the default output's here).
     schedule.SetAudioDevice(0, kBuilding);
     TAudioOutputs outputs(schedule);
     QStringList notices;
-    outputs.OnNotice = [&](const QString &notice, bool, const QString &) { notices << notice; };
+    outputs.OnNotice = [&](const TMessage &notice, bool, const QString &) { notices << notice.English(); };
     outputs.Start({});
     // On a busy machine the server's answer may come after the start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs.Devices().Names.contains(kBuilding); }, 10000))

@@ -326,7 +326,7 @@ TEST(DaysOffTest, EachEntryCoversItsDaysOrSaysWhyItCannot)
         SCOPED_TRACE(c.what);
         TCalendar days;
         days.Items.push_back(CalendarEntryFromAttributes(c.attributes));
-        EXPECT_EQ(days.Items[0].Error, QString::fromUtf8(c.error));
+        EXPECT_EQ(days.Items[0].Error.English(), QString::fromUtf8(c.error));
         for (const QDate &d : c.quiet)
             EXPECT_TRUE(days.Contains(d)) << d.toString(Qt::ISODate).toStdString();
         for (const QDate &d : c.ringing)
@@ -490,7 +490,7 @@ TEST_F(ScheduleFileTest, AnUnreadableFileIsKeptAsideAndSaid)
         try {
             sFile.LoadFromFile(s);
         } catch (const EFileError &e) {
-            message = e.message();
+            message = e.message().English();
         }
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
@@ -534,7 +534,7 @@ TEST_F(ScheduleFileTest, WhatIsNoScheduleOfOursIsLeftAloneAndNeverReplaced)
         try {
             sFile.LoadFromFile(s);
         } catch (const EFileError &e) {
-            message = e.message();
+            message = e.message().English();
         }
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("will not save over it"))) << message.toStdString();
@@ -589,7 +589,7 @@ TEST_F(ScheduleFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     try {
         sFile.SaveToFile(s);
     } catch (const EFileError &e) {
-        message = e.message();
+        message = e.message().English();
     }
     if (root) {
         ASSERT_EQ(::seteuid(0), 0);
@@ -650,7 +650,7 @@ TEST_F(ScheduleFileTest, ASaveNeverReplacesAChangeMadeWhileItSaves)
             sFile.SaveToFile(s);
         } catch (const EFileChanged &e) {
             refused = true;
-            EXPECT_TRUE(e.message().contains(QStringLiteral("another program changed it"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().English().contains(QStringLiteral("another program changed it"))) << e.message();
         }
         SetBeforeReplaceHook({});
         const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -692,7 +692,7 @@ TEST_F(ScheduleFileTest, AFileTooLargeToReadBackIsNeverWritten)
     try {
         TScheduleFile(path).SaveToFile(s);
     } catch (const EFileTooLarge &e) {
-        message = e.message();
+        message = e.message().English();
     }
     EXPECT_TRUE(message.contains(QStringLiteral("more than 64 MB"))) << message.toStdString();
     EXPECT_EQ(ReadFile(path), golden());

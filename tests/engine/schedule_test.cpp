@@ -6,6 +6,7 @@
 #include "history.h"
 #include "recording_backend.h"
 #include "schedule_file.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -227,7 +228,7 @@ TEST_F(ScheduleTest, TheProgramEndsWithoutWaitingForAnOpening)
                 for (;;) // a share that never answers
                     std::this_thread::sleep_for(std::chrono::hours(1));
             };
-            StreamOpener::pool().open(file(QStringLiteral("bell.wav")), TPlayTarget(), [](uint32_t, const QString &) {});
+            StreamOpener::pool().open(file(QStringLiteral("bell.wav")), TPlayTarget(), [](uint32_t, const TMessage &) {});
             QElapsedTimer waited;
             waited.start();
             while (!entered && waited.elapsed() < 5000)
@@ -247,7 +248,7 @@ public:
     void open(const QString &file, const TPlayTarget &target, Done done) override { held.push_back({file, target, std::move(done)}); }
     void waitForOpenings(int) override {}
     // The oldest opening ends: with its stream, or with `why`.
-    void finish(bool opens, const QString &why = {})
+    void finish(bool opens, const TMessage &why = {})
     {
         Held h = std::move(held.front());
         held.erase(held.begin());
@@ -291,13 +292,13 @@ TEST_F(ScheduleTest, ABellStillOpeningAtItsSecondIsReportedForWhatBecameOfIt)
         TEvent *e = add(schedule.Regular().Events, 8 * 3600);
         std::vector<std::pair<TBellOutcome, QString>> told;
         schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
-                                            const QString &why) { told.emplace_back(o, why); };
+                                            const TMessage &why) { told.emplace_back(o, why.English()); };
         schedule.Ticker.TickerTimer();
         ASSERT_EQ(held.held.size(), 1u);
         for (int ms = 3000; ms <= 12000; ms += 500) { // 08:00:00.2 to 08:00:09.2
             clock.set(at(kMonday, 7, 59, 57, 200).addMSecs(ms));
             if (c.openAfterMs >= 0 && !held.held.empty() && ms - 2800 >= c.openAfterMs)
-                held.finish(c.opens, c.reason);
+                held.finish(c.opens, TMessage::Verbatim(c.reason));
             schedule.Ticker.TickerTimer();
             if (ms == 3000) {
                 EXPECT_TRUE(told.empty()) << "nothing is told at the tick while the file opens";
@@ -341,7 +342,7 @@ TEST_F(ScheduleTest, ABellNotOpenedAheadOpensOffTheTick)
         TEvent *e = add(schedule.Regular().Events, 8 * 3600);
         std::vector<std::pair<TBellOutcome, QString>> told;
         schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
-                                            const QString &why) { told.emplace_back(o, why); };
+                                            const TMessage &why) { told.emplace_back(o, why.English()); };
         schedule.Ticker.TickerTimer();
         ASSERT_EQ(held.held.size(), 1u) << "handed to the pool";
         EXPECT_TRUE(opened().empty()) << "not opened at the tick";
@@ -394,7 +395,7 @@ TEST_F(ScheduleTest, ABellIsToldForWhatItsOutputDidWithIt)
         TEvent *e = add(schedule.Regular().Events, 8 * 3600);
         Told told;
         schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
-                                            const QString &why) { told.emplace_back(o, why); };
+                                            const TMessage &why) { told.emplace_back(o, why.English()); };
         schedule.Ticker.TickerTimer(); // opened ahead and armed
         const uint32_t stream = audio.lastHandle();
         // A bell the output never takes rings late or not at all, but is
@@ -558,8 +559,8 @@ TEST_F(ScheduleTest, SkippedSecondsRingLateOnlyWithinAMinute)
         TSchedule listSchedule(&clock, &opener);
         TEventList &list = listSchedule.Regular().Events;
         std::vector<std::tuple<TBellOutcome, QDateTime, QString>> outcomes;
-        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &due, const QString &why) {
-            outcomes.emplace_back(o, due, why);
+        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &due, const TMessage &why) {
+            outcomes.emplace_back(o, due, why.English());
         };
         TEvent *e = add(list, 8 * 3600);
         clock.set(at(kMonday, 7, 59, 50, 2));
@@ -585,8 +586,8 @@ TEST_F(ScheduleTest, AFailedBellIsReportedWithItsReason)
     TSchedule listSchedule(&clock, &opener);
     TEventList &list = listSchedule.Regular().Events;
     std::vector<std::pair<TBellOutcome, QString>> outcomes;
-    listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
-        outcomes.emplace_back(o, why);
+    listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const TMessage &why) {
+        outcomes.emplace_back(o, why.English());
     };
     TEvent *missing = add(list, 8 * 3600, "MTWTF--", "gone.wav");
     QFile::remove(missing->AudioFile);
@@ -614,7 +615,7 @@ TEST_F(ScheduleTest, TwoFailuresInOneSecondEachCarryTheirOwnReason)
         TSchedule schedule(&clock, &opener);
         std::vector<std::pair<TBellOutcome, QString>> outcomes;
         schedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &,
-                                            const QString &why) { outcomes.emplace_back(o, why); };
+                                            const TMessage &why) { outcomes.emplace_back(o, why.English()); };
         TEvent *junk = add(schedule.Regular().Events, 8 * 3600, "MTWTF--", "junk.mp3");
         add(schedule.Regular().Events, 8 * 3600, "MTWTF--", "notes.m4a");
         audio.createSucceeds = false;
@@ -877,7 +878,7 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
 
     const TAudioDeviceList unplugged{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
     EXPECT_EQ(s.ResolveAudioDevice(unplugged),
-              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false, QStringLiteral("Hall")}}));
+              (Changes{{TMessage(Text::OutputGone, {QStringLiteral("Hall")}), false, QStringLiteral("Hall")}}));
     EXPECT_EQ(s.ResolveAudioDevice(unplugged), Changes{}) << "told once";
     EXPECT_EQ(s.AudioDevice(), 2) << "the choice is kept for when it is back";
     EXPECT_EQ(s.AudioDeviceName(), QStringLiteral("Hall"));
@@ -885,9 +886,9 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     EXPECT_TRUE(TScheduleFile::ToBytes(s).contains("<AudioDevice>2</AudioDevice>\r\n    <AudioDeviceName>Hall</AudioDeviceName>"));
 
     QStringList rang;
-    s.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
+    s.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const TMessage &why) {
         if (o == TBellOutcome::Rang)
-            rang << why;
+            rang << why.English();
     };
     clock.set(at(kMonday, 8, 0, 0, 2));
     s.Ticker.TickerTimer();
@@ -896,7 +897,7 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
 
     EXPECT_EQ(s.ResolveAudioDevice({}), Changes{}) << "no sound server: each bell says why itself";
     EXPECT_EQ(s.ResolveAudioDevice(reordered),
-              (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true, QStringLiteral("Hall")}}));
+              (Changes{{TMessage(Text::OutputBack, {QStringLiteral("Hall")}), true, QStringLiteral("Hall")}}));
     EXPECT_EQ(e->AudioDevice, 2);
 }
 
@@ -925,9 +926,9 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
 
     QStringList rang;
     s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &, TBellOutcome o, const QDateTime &,
-                                 const QString &why) {
+                                 const TMessage &why) {
         if (o == TBellOutcome::Rang && &e == both)
-            rang << why;
+            rang << why.English();
     };
     clock.set(at(kMonday, 8, 0, 0, 2));
     s.Ticker.TickerTimer();
@@ -943,11 +944,11 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     // Hall goes: this event alone plays on the default output instead, and says so.
     const TAudioDeviceList noHall{{QStringLiteral("Default output"), QStringLiteral("Yard")}, {0, 1}};
     EXPECT_EQ(s.ResolveAudioDevice(noHall),
-              (Changes{{QStringLiteral("Hall is not connected; bells play on the default output until it is back."), false, QStringLiteral("Hall")}}));
+              (Changes{{TMessage(Text::OutputGone, {QStringLiteral("Hall")}), false, QStringLiteral("Hall")}}));
     EXPECT_EQ(s.ResolveAudioDevice(noHall), Changes{}) << "told once";
     EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 0}));
-    EXPECT_EQ(both->OwnOutputNote, QStringLiteral("played on the default output: Hall is not connected"));
-    EXPECT_TRUE(plain->OwnOutputNote.isEmpty());
+    EXPECT_EQ(both->OwnOutputNote.English(), QStringLiteral("played on the default output: Hall is not connected"));
+    EXPECT_TRUE(plain->OwnOutputNote.IsEmpty());
     both->Stop();
     clock.set(at(kMonday.addDays(1), 7, 59, 59, 700));
     s.Ticker.TickerTimer();
@@ -955,9 +956,9 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     s.Ticker.TickerTimer();
     EXPECT_EQ(rang.value(1), QStringLiteral("played on the default output: Hall is not connected"));
 
-    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QStringLiteral("Hall is connected again; bells play there again."), true, QStringLiteral("Hall")}}));
+    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{TMessage(Text::OutputBack, {QStringLiteral("Hall")}), true, QStringLiteral("Hall")}}));
     EXPECT_EQ(both->Target().Devices, (QList<int32_t>{1, 2}));
-    EXPECT_TRUE(both->OwnOutputNote.isEmpty());
+    EXPECT_TRUE(both->OwnOutputNote.IsEmpty());
 
     // Gone, then nothing plays there any more: forgotten without a word,
     // and not told again when it comes back. The schedule's output alike.
@@ -965,14 +966,14 @@ TEST_F(ScheduleTest, AnEventWithItsOwnOutputsPlaysOnThemAndAGoneOneGivesWayToThe
     both->Outputs = {QStringLiteral("Yard")};
     s.SetAudioDevice(1, QStringLiteral("Gym"));
     EXPECT_EQ(s.ResolveAudioDevice(noHall),
-              (Changes{{QStringLiteral("Gym is not connected; bells play on the default output until it is back."), false, QStringLiteral("Gym")},
-                       {QString(), true, QStringLiteral("Hall")}}));
+              (Changes{{TMessage(Text::OutputGone, {QStringLiteral("Gym")}), false, QStringLiteral("Gym")},
+                       {TMessage(), true, QStringLiteral("Hall")}}));
     TSchedule reread(&clock, &opener);
     reread.SetAudioDevice(1, QStringLiteral("Gym"));
     reread.TakeOutputsGone(s);
     EXPECT_EQ(reread.ResolveAudioDevice(noHall), Changes{}) << "the schedule read again tells nothing again";
     s.SetAudioDevice(1, QStringLiteral("Yard"));
-    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{QString(), true, QStringLiteral("Gym")}}));
+    EXPECT_EQ(s.ResolveAudioDevice(all), (Changes{{TMessage(), true, QStringLiteral("Gym")}}));
 }
 
 // A device that went away between two looks at the list: the sound goes to
@@ -985,7 +986,7 @@ TEST_F(ScheduleTest, AnOutputThatCannotOpenGivesWayToTheDefaultWithANote)
     e.AudioDevice = 1;
     ASSERT_TRUE(e.Play());
     EXPECT_EQ(audio.deviceOf(e.Stream()), 1u);
-    EXPECT_TRUE(e.LastNote().startsWith(QStringLiteral("played on the default output"))) << e.LastNote().toStdString();
+    EXPECT_TRUE(e.LastNote().Holds(Text::PlayedOnDefault)) << e.LastNote();
     e.Stop();
 
     audio.devices[0].initSucceeds = false; // nothing opens at all
@@ -1007,9 +1008,9 @@ TEST_F(ScheduleTest, ABellOpenedAheadOnAnOutputThatWentAwayRingsOnTheDefault)
         TEvent *e = add(list, 8 * 3600);
         listSchedule.SetAudioDevice(1);
         QStringList rang;
-        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const QString &why) {
+        listSchedule.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const TMessage &why) {
             if (o == TBellOutcome::Rang)
-                rang << why;
+                rang << why.English();
         };
         clock.set(at(kMonday, 7, 59, 57, 2));
         listSchedule.Ticker.TickerTimer();
@@ -1080,8 +1081,9 @@ TEST_F(ScheduleTest, DaylightSavingTimeChangesRingOrReportEveryBellOnce)
         std::vector<std::pair<std::string, std::string>> heard;
         std::map<const TEvent *, qint64> armedFor; // each event's moment armed before the tick
         s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &, TBellOutcome o, const QDateTime &due,
-                                     const QString &why) {
-            heard.emplace_back(e.Name().toStdString(), (OutcomeText(o) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)).toStdString());
+                                     const TMessage &why) {
+            heard.emplace_back(e.Name().toStdString(),
+                               (OutcomeText(o) + (why.IsEmpty() ? QString() : QStringLiteral(": ") + why.English())).toStdString());
             if (o == TBellOutcome::Missed) {
                 EXPECT_EQ(due.toString(QStringLiteral("HH:mm:ss")), e.Name()) << "named by the time it would have had";
             } else {
@@ -1166,7 +1168,7 @@ TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
     QStringList messages;
     TAudioDeviceList devices;
     devices.Names << QStringLiteral("stale");
-    GetAudioDevices(devices, [&](const QString &m) { messages << m; });
+    GetAudioDevices(devices, [&](const TMessage &m) { messages << m.English(); });
     EXPECT_EQ(messages, QStringList{QStringLiteral("Error initializing audio device 2: Headset: refused by the test")});
     EXPECT_EQ(devices.Names, (QStringList{QStringLiteral("Speakers"), QStringLiteral("Hall")}));
     EXPECT_EQ(devices.DeviceIndexAt(1), 2);
@@ -1181,7 +1183,7 @@ TEST_F(ScheduleTest, EveryOutputThatOpensIsListedWithItsOwnDevice)
 
     audio.devices.clear();
     messages.clear();
-    GetAudioDevices(devices, [&](const QString &m) { messages << m; });
+    GetAudioDevices(devices, [&](const TMessage &m) { messages << m.English(); });
     EXPECT_TRUE(devices.Names.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }

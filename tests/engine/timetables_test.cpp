@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "recording_backend.h"
 #include "schedule_file.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -94,9 +95,9 @@ TEST_F(TimetablesTest, EachDateRingsTheTimetableItsCalendarGivesIt)
         const TTimetable *t = s.TimetableOn(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
         EXPECT_EQ(t ? t->Name : QString(), QString::fromLatin1(c.rings));
     }
-    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[3], s.Timetables), QStringLiteral("there is no timetable \"Gone\""));
-    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[6], s.Timetables), QStringLiteral("it ends before it starts"));
-    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[0], s.Timetables), QString());
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[3], s.Timetables).English(), QStringLiteral("there is no timetable \"Gone\""));
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[6], s.Timetables).English(), QStringLiteral("it ends before it starts"));
+    EXPECT_EQ(s.Calendar.Problem(s.Calendar.Items[0], s.Timetables), TMessage());
 }
 
 // A Regular evening, then an exam morning: the bell at 23:59:59 is
@@ -115,7 +116,7 @@ TEST_F(TimetablesTest, MidnightChangesTheTimetableWithTheDate)
     s.Calendar.Items = {entry("2027-06-15", "2027-06-15", "Exam day")};
     std::vector<std::pair<QString, QString>> outcomes; // event, timetable
     s.Ticker.OnBellOutcome = [&](const TEvent &e, const TTimetable &t, TBellOutcome, const QDateTime &,
-                                 const QString &) { outcomes.emplace_back(e.Name(), t.Name); };
+                                 const TMessage &) { outcomes.emplace_back(e.Name(), t.Name); };
 
     clock.set(at(kMonday, 23, 59, 50));
     TNextBell next = s.Ticker.NextBell(clock.now());
@@ -208,7 +209,7 @@ TEST_F(TimetablesTest, TimetablesAndSpecialDaysSurviveTheFileByteForByte)
     ASSERT_EQ(s.Timetables.Count(), 4);
     EXPECT_EQ(s.Timetables.At(1).Events.Count(), 2);
     EXPECT_EQ(s.Timetables.At(1).Events.Items(1)->TimeSeconds, kNoTimeOfDay) << "a time that cannot be read never rings";
-    EXPECT_FALSE(s.Timetables.At(3).Error.isEmpty()) << "a second timetable of the same name is not used";
+    EXPECT_FALSE(s.Timetables.At(3).Error.IsEmpty()) << "a second timetable of the same name is not used";
     EXPECT_EQ(s.Timetables.Find(QStringLiteral("Exam Day")), &s.Timetables.At(1));
     EXPECT_EQ(s.Calendar.Items.size(), 4u);
     EXPECT_EQ(s.TimetableOn(QDate(2027, 7, 1)), &s.Regular()) << "a special day without its timetable keeps Regular";
@@ -252,28 +253,28 @@ TEST_F(CoreTest, ACopiedTimetableShiftsWholeOrNotAtAll)
     add(s().Regular(), 8 * 3600, QStringLiteral("first.wav"));
     add(s().Regular(), 22 * 3600 + 30 * 60, QStringLiteral("last.wav"));
     TTimetable *late = nullptr;
-    ASSERT_EQ(core->NewTimetable(QStringLiteral("Late start"), &s().Regular(), &late), QString());
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Late start"), &s().Regular(), &late), TMessage());
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(core->NewTimetable(QStringLiteral("late START"), nullptr),
-              QStringLiteral("There is a timetable \"Late start\" already."));
-    EXPECT_EQ(core->NewTimetable(QStringLiteral("  "), nullptr), QStringLiteral("A timetable needs a name."));
+              TMessage(Text::TimetableExists, {QStringLiteral("Late start")}));
+    EXPECT_EQ(core->NewTimetable(QStringLiteral("  "), nullptr), TMessage(Text::TimetableNeedsName));
     ASSERT_EQ(late->Events.Count(), 2);
     EXPECT_NE(late->Events.Items(0)->UID(), s().Regular().Events.Items(0)->UID()) << "copies are events of their own";
     EXPECT_TRUE(saved().contains("<Timetable Name=\"Late start\">")) << "saved at once";
 
-    EXPECT_EQ(core->ShiftTimes(*late, 120),
+    EXPECT_EQ(core->ShiftTimes(*late, 120).English(),
               QStringLiteral("\"last.wav\" at 10:30:00 PM would move past midnight. Nothing was moved."));
     EXPECT_EQ(late->Events.Items(0)->TimeSeconds, 8u * 3600) << "nothing moved";
-    EXPECT_FALSE(core->ShiftTimes(*late, 90).isEmpty()) << "midnight itself is the next day";
-    ASSERT_EQ(core->ShiftTimes(*late, 89), QString());
+    EXPECT_FALSE(core->ShiftTimes(*late, 90).IsEmpty()) << "midnight itself is the next day";
+    ASSERT_EQ(core->ShiftTimes(*late, 89), TMessage());
     EXPECT_EQ(late->Events.Items(0)->TimeSeconds, 9u * 3600 + 29 * 60);
     EXPECT_EQ(late->Events.Items(1)->TimeSeconds, 23u * 3600 + 59 * 60);
     EXPECT_EQ(s().Regular().Events.Items(0)->TimeSeconds, 8u * 3600) << "the original stays";
-    EXPECT_EQ(core->ShiftTimes(s().Regular(), -481),
+    EXPECT_EQ(core->ShiftTimes(s().Regular(), -481).English(),
               QStringLiteral("\"first.wav\" at 8:00:00 AM would move before midnight. Nothing was moved."));
 
     core->SetPaused(false);
-    EXPECT_EQ(core->ShiftTimes(*late, 1), QStringLiteral("Pause the schedule to edit events."));
+    EXPECT_EQ(core->ShiftTimes(*late, 1), TMessage(Text::PauseFirst));
 }
 
 // A timetable that a date uses cannot be deleted, and the refusal names the
@@ -281,33 +282,33 @@ TEST_F(CoreTest, ACopiedTimetableShiftsWholeOrNotAtAll)
 TEST_F(CoreTest, DatesKeepTheirTimetable)
 {
     TTimetable *exam = nullptr;
-    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), QString());
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), TMessage());
     TCalendarEntry finals;
     finals.SpecialDay = true;
     finals.From = QDate(2027, 6, 14);
     finals.To = QDate(2027, 6, 18);
     finals.Timetable = QStringLiteral("Exam day");
     finals.Name = QStringLiteral("Finals week");
-    ASSERT_EQ(core->AddCalendarEntries({finals}), QString());
+    ASSERT_EQ(core->AddCalendarEntries({finals}), TMessage());
     TCalendarEntry missing = finals;
     missing.Timetable = QStringLiteral("Nope");
-    EXPECT_EQ(core->AddCalendarEntries({missing}),
+    EXPECT_EQ(core->AddCalendarEntries({missing}).English(),
               QStringLiteral("The calendar entry cannot be added: there is no timetable \"Nope\"."));
 
-    const QString refused = core->DeleteTimetable(*exam);
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("The timetable \"Exam day\" is used by Finals week ("))) << refused.toStdString();
+    const TMessage refused = core->DeleteTimetable(*exam);
+    EXPECT_TRUE(refused.English().startsWith(QStringLiteral("The timetable \"Exam day\" is used by Finals week ("))) << refused;
     EXPECT_EQ(s().Timetables.Count(), 2);
 
-    ASSERT_EQ(core->RenameTimetable(*exam, QStringLiteral("Finals")), QString());
+    ASSERT_EQ(core->RenameTimetable(*exam, QStringLiteral("Finals")), TMessage());
     EXPECT_EQ(s().Calendar.Items[0].Timetable, QStringLiteral("Finals"));
     EXPECT_EQ(s().TimetableOn(QDate(2027, 6, 15)), exam);
     EXPECT_TRUE(saved().contains("Timetable=\"Finals\" Name=\"Finals week\"")) << saved().toStdString();
 
-    EXPECT_FALSE(core->RenameTimetable(s().Regular(), QStringLiteral("Normal")).isEmpty());
-    EXPECT_FALSE(core->DeleteTimetable(s().Regular()).isEmpty());
+    EXPECT_FALSE(core->RenameTimetable(s().Regular(), QStringLiteral("Normal")).IsEmpty());
+    EXPECT_FALSE(core->DeleteTimetable(s().Regular()).IsEmpty());
 
-    ASSERT_EQ(core->DeleteCalendarEntry(0), QString());
-    ASSERT_EQ(core->DeleteTimetable(*exam), QString());
+    ASSERT_EQ(core->DeleteCalendarEntry(0), TMessage());
+    ASSERT_EQ(core->DeleteTimetable(*exam), TMessage());
     EXPECT_EQ(s().Timetables.Count(), 1);
     EXPECT_FALSE(saved().contains("Timetables"));
 }
@@ -317,13 +318,13 @@ TEST_F(CoreTest, DatesKeepTheirTimetable)
 TEST_F(CoreTest, TheHistoryAndTheNextBellLineNameTheTimetable)
 {
     TTimetable *exam = nullptr;
-    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), QString());
+    ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), TMessage());
     add(*exam, 9 * 3600 + 5, QStringLiteral("exam.wav"));
     TCalendarEntry today;
     today.SpecialDay = true;
     today.From = today.To = kMonday;
     today.Timetable = QStringLiteral("Exam day");
-    ASSERT_EQ(core->AddCalendarEntries({today}), QString());
+    ASSERT_EQ(core->AddCalendarEntries({today}), TMessage());
     core->SetPaused(false);
     EXPECT_EQ(core->NextBellLine(), QStringLiteral("Today: Exam day timetable. Next: exam.wav at 9:00:05 AM, in 5 s"));
     QSignalSpy outcomes(core.get(), &TCore::BellOutcome);
@@ -472,7 +473,7 @@ TEST_F(CoreTest, ANameChangedWhileItPlaysLetsItPlayOn)
     TEvent renamed;
     renamed.Assign(e);
     renamed.SetName(QStringLiteral("Long break"));
-    ASSERT_EQ(core->ChangeEvent(e.UID(), renamed), QString());
+    ASSERT_EQ(core->ChangeEvent(e.UID(), renamed), TMessage());
     EXPECT_EQ(e.Name(), QStringLiteral("Long break"));
     EXPECT_EQ(e.Status(), csPlaying);
     EXPECT_EQ(stops(), 0);
@@ -481,7 +482,7 @@ TEST_F(CoreTest, ANameChangedWhileItPlaysLetsItPlayOn)
     TEvent quieter;
     quieter.Assign(e);
     quieter.Volume = 40;
-    ASSERT_EQ(core->ChangeEvent(e.UID(), quieter), QString());
+    ASSERT_EQ(core->ChangeEvent(e.UID(), quieter), TMessage());
     EXPECT_EQ(e.Status(), csStopped) << "what is heard changed";
     EXPECT_EQ(stops(), 1);
 }
@@ -497,15 +498,15 @@ TEST_F(CoreTest, ABellHeldUpOrStillSoundingIsToldWhy)
     TEvent &held = *add(s().Regular(), 9 * 3600 + 10, QStringLiteral("held.wav"));
     QList<THistoryEntry> told;
     QObject::connect(core.get(), &TCore::BellOutcome, core.get(),
-                     [&](int32_t, const THistoryEntry &entry, const QString &) { told << entry; });
+                     [&](int32_t, const THistoryEntry &entry, const TMessage &) { told << entry; });
 
     clock.set(at(kMonday, 9, 0, 3));
-    ASSERT_EQ(core->RingNow(byHand.UID()), QString());
+    ASSERT_EQ(core->RingNow(byHand.UID()), TMessage());
     clock.set(at(kMonday, 9, 0, 5, 2));
     s().Ticker.TickerTimer();
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told[1].Outcome, TBellOutcome::Missed);
-    EXPECT_EQ(told[1].Reason, QStringLiteral("its sound from before still played at its second, so it was not started again"));
+    EXPECT_EQ(told[1].Reason.English(), QStringLiteral("its sound from before still played at its second, so it was not started again"));
 
     clock.set(at(kMonday, 9, 0, 9, 502));
     s().Ticker.TickerTimer(); // armed for 09:00:10
@@ -518,8 +519,8 @@ TEST_F(CoreTest, ABellHeldUpOrStillSoundingIsToldWhy)
     s().Ticker.TickerTimer();
     ASSERT_EQ(told.size(), 3);
     EXPECT_EQ(told[2].Outcome, TBellOutcome::RangLate);
-    EXPECT_TRUE(told[2].Reason.startsWith(QStringLiteral("by 10.1 s; no tick came at its second")))
-        << told[2].Reason.toStdString();
+    EXPECT_TRUE(told[2].Reason.English().startsWith(QStringLiteral("by 10.1 s; no tick came at its second")))
+        << told[2].Reason.EnglishUtf8();
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     TSchedule schedule;
     TAudioOutputs outputs(schedule);
     QStringList notices;
-    outputs.OnNotice = [&](const QString &notice, bool, const QString &) { notices << notice; };
+    outputs.OnNotice = [&](const TMessage &notice, bool, const QString &) { notices << notice.English(); };
     ASSERT_NO_FATAL_FAILURE(startOutputs(outputs, {extra}));
     TEvent &e = add(schedule, 0, {extra}, 100, false);
 
@@ -197,7 +197,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
         MonitorRecorder recorder;
         record(recorder, on);
         const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
-        EXPECT_TRUE(e.Play()) << e.LastError().toStdString();
+        EXPECT_TRUE(e.Play()) << e.LastError();
         EXPECT_TRUE(QTest::qWaitFor([&] { return e.Status() == csStopped; }, 5000)) << "played to its end";
         QTest::qWait(200);
         e.Stop();
@@ -209,7 +209,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     // A bell on A and on the zone, the zone unloaded 0.3 s into it: told as
     // cut short after what the zone heard, not after A's whole second.
     TEvent &pair = add(schedule, 0, {server().descriptionA(), extra}, 100, false);
-    ASSERT_TRUE(pair.Play()) << pair.LastError().toStdString();
+    ASSERT_TRUE(pair.Play()) << pair.LastError();
     AudioChannelFate fate;
     ASSERT_TRUE(QTest::qWaitFor([&] { return AudioChannelGetFate(pair.Stream(), &fate) && fate.startUs; }, 5000));
     QTest::qWait(300);
@@ -217,13 +217,13 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     module.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pair.Status() == csStopped; }, 5000));
     ASSERT_TRUE(AudioChannelGetFate(pair.Stream(), &fate));
-    EXPECT_FALSE(fate.cutShort.empty());
+    EXPECT_FALSE(fate.cutShort.IsEmpty());
     EXPECT_LT(fate.endUs - fate.startUs, 800'000) << fate.cutShort;
     const QString gone = extra + QStringLiteral(" is not connected; bells play on the default output until it is back.");
     outputs.Refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.contains(gone); }, 20000))
         << notices.join(u" | ").toStdString();
-    EXPECT_EQ(e.OwnOutputNote, QStringLiteral("played on the default output: ") + extra + QStringLiteral(" is not connected"));
+    EXPECT_EQ(e.OwnOutputNote.English(), QStringLiteral("played on the default output: ") + extra + QStringLiteral(" is not connected"));
     EXPECT_TRUE(heardOn(server().sinkA())) << "the default output";
 
     // On the default sink by its name and on the output that is gone: the
@@ -237,7 +237,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
         MonitorRecorder recorder;
         record(recorder, server().sinkA());
         const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
-        EXPECT_TRUE(bell.Play()) << bell.LastError().toStdString();
+        EXPECT_TRUE(bell.Play()) << bell.LastError();
         EXPECT_TRUE(QTest::qWaitFor([&] { return bell.Status() == csStopped; }, 5000)) << "played to its end";
         QTest::qWait(200);
         const auto samples = recorder.stop();
@@ -255,7 +255,7 @@ TEST_F(ZonesTest, AnEventWhoseOutputGoesRingsOnTheDefaultUntilItIsBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.contains(back); }, 20000))
         << notices.join(u" | ").toStdString();
     EXPECT_EQ(notices.count(gone), 1) << "told once";
-    EXPECT_TRUE(e.OwnOutputNote.isEmpty());
+    EXPECT_TRUE(e.OwnOutputNote.IsEmpty());
     EXPECT_TRUE(heardOn(sink)) << "back where it was chosen";
 }
 

@@ -38,20 +38,20 @@ qsizetype Accelerators(const QString &text)
     return text.count(u'&') - 2 * text.count(QStringLiteral("&&"));
 }
 
-struct TMessage {
+struct TTsMessage {
     QString Context, Source;
     QStringList Forms; // the translation, or its plural forms
     bool Unfinished = false;
 };
 
-QList<TMessage> ReadTs(const QString &file)
+QList<TTsMessage> ReadTs(const QString &file)
 {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-    QList<TMessage> messages;
+    QList<TTsMessage> messages;
     QXmlStreamReader xml(&f);
     QString context;
-    TMessage m;
+    TTsMessage m;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -118,13 +118,13 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
 
     // A template the window cannot find again is shown in English.
     std::set<QString> known;
-    for (const char *t : Text::kAll)
-        known.insert(QString::fromUtf8(t));
+    for (const Text::TTemplate &t : Text::kAll)
+        known.insert(QString::fromUtf8(t.Text));
     for (const QString &file : files) {
         const bool english = file.endsWith(QStringLiteral("_en.ts"));
-        const QList<TMessage> messages = ReadTs(file);
+        const QList<TTsMessage> messages = ReadTs(file);
         EXPECT_GT(messages.size(), english ? 3 : 300) << file.toStdString();
-        for (const TMessage &m : messages) {
+        for (const TTsMessage &m : messages) {
             const std::string where = QFileInfo(file).fileName().toStdString() + " " + m.Context.toStdString() +
                                       ": \"" + m.Source.toStdString() + "\"";
             if (m.Context == u"Text") {
@@ -153,32 +153,48 @@ protected:
     }
 };
 
-// Each template with values in it, and texts made of several, come back in
-// the user's language with the same values; a text no template made stays.
-TEST_P(TranslatedTest, TextsFromBelowTheWindowAreShownInTheLanguage)
+// Each template, filled with its values, and messages made of several come
+// back in the user's language with the same values, decimals as the locale
+// writes them; a value is shown as it stands, whatever words it holds.
+TEST_P(TranslatedTest, MessagesFromBelowTheWindowAreShownInTheLanguage)
 {
     SpeakLanguage(GetParam());
     const auto translated = [](const char *t) { return QCoreApplication::translate("Text", t); };
-    const QStringList values = {QStringLiteral("Speakers"), QStringLiteral("/srv/bell.wav"), QStringLiteral("17")};
-    for (const char *t : Text::kAll) {
-        QString english = Say(t), expected = translated(t);
-        for (int k = 0; k < values.size(); ++k) {
+    const QString values[] = {QStringLiteral("Speakers"), QStringLiteral("/srv/bell.wav"), QStringLiteral("17")};
+    for (const Text::TTemplate &t : Text::kAll) {
+        const TMessage m(t.Text, {values[0], values[1], values[2]});
+        QString english = QString::fromUtf8(t.Text), expected = translated(t.Text);
+        if (expected.isEmpty())
+            expected = english; // made of values only, the same in every language
+        for (int k = 0; k < 3; ++k) {
             english.replace(QStringLiteral("%%1").arg(k + 1), values[k]);
             expected.replace(QStringLiteral("%%1").arg(k + 1), values[k]);
         }
-        EXPECT_EQ(ShownText(english), expected) << t;
+        EXPECT_EQ(m.English(), english) << t.Id;
+        EXPECT_EQ(ShownText(m), expected) << t.Id;
     }
 
-    const QString late = Say(Text::LateBy).arg(QStringLiteral("2.7"), Say(Text::FileSlowToOpen)) +
-                         QStringLiteral("; ") + Say(Text::PlayedOnDefault).arg(Say(Text::NotConnected).arg(values[0]));
-    const QString shownLate =
-        translated(Text::LateBy)
-            .arg(QLocale().toString(2.7, 'f', 1),
-                 translated(Text::FileSlowToOpen) + QStringLiteral("; ") +
-                     translated(Text::PlayedOnDefault).arg(translated(Text::NotConnected).arg(values[0])));
+    const TMessage late = Both(TMessage(Text::LateBy, {TMessage::Decimal(2.7), Text::FileSlowToOpen}),
+                               TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {values[0]})}));
+    EXPECT_EQ(late.English(), QStringLiteral("by 2.7 s; its file took that long to open; played on the default output: "
+                                             "Speakers is not connected"));
+    const QString shownLate = translated(Text::LateBy).arg(QLocale().toString(2.7, 'f', 1), translated(Text::FileSlowToOpen)) +
+                              QStringLiteral("; ") +
+                              translated(Text::PlayedOnDefault).arg(translated(Text::NotConnected).arg(values[0]));
     EXPECT_EQ(ShownText(late), shownLate);
-    EXPECT_EQ(ShownText(values[1]), values[1]);
-    EXPECT_EQ(ShownText(QString()), QString());
+    const std::optional<TMessage> reread = TMessage::FromData(late.ToData());
+    ASSERT_TRUE(reread) << late.ToData().toStdString();
+    EXPECT_EQ(*reread, late) << "as the history file keeps it";
+    EXPECT_EQ(ShownText(*reread), shownLate);
+
+    // An output named with a template's own words, and a file named "%2":
+    // the values are the values, and no template is found inside them.
+    const QString tricky = QStringLiteral("played on the default output: Hall");
+    EXPECT_EQ(ShownText(TMessage(Text::NotConnected, {tricky})), translated(Text::NotConnected).arg(tricky));
+    EXPECT_EQ(ShownText(TMessage(Text::OutputFailed, {QStringLiteral("%2"), QStringLiteral("it is a folder, not a file")})),
+              translated(Text::OutputFailed).arg(QStringLiteral("%2"), QStringLiteral("it is a folder, not a file")));
+    EXPECT_EQ(ShownText(TMessage::Verbatim(values[1])), values[1]);
+    EXPECT_EQ(ShownText(TMessage()), QString());
 }
 
 // The window's commands and menus, Qt's own buttons, the weekdays and the

@@ -233,7 +233,7 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
     const QList<THistoryEntry> history = core->History().Read();
     ASSERT_FALSE(history.isEmpty());
     EXPECT_EQ(history.back().EventName, QStringLiteral("Renamed"));
-    EXPECT_EQ(history.back().Reason.toStdString(), "rung by hand") << "the bell rung from the page";
+    EXPECT_EQ(history.back().Reason.EnglishUtf8(), "rung by hand") << "the bell rung from the page";
 }
 
 // Bad bodies and values are refused with what is wrong, and nothing changes.
@@ -329,7 +329,7 @@ TEST_F(WebApiTest, ThePageGetsTheMachinesTextsInItsLanguage)
     EXPECT_EQ(refused.Status, 400);
     EXPECT_EQ(refused.Json.toObject()[QStringLiteral("errorShown")].toString(),
               german.translate("Text", Text::TimetableExists).arg(QStringLiteral("Exam day")));
-    EXPECT_EQ(refused.error(), Say(Text::TimetableExists).arg(QStringLiteral("Exam day"))) << "and in English";
+    EXPECT_EQ(refused.error(), TMessage(Text::TimetableExists, {QStringLiteral("Exam day")}).English()) << "and in English";
 
     for (const char *other : {"en", "xx", "../../etc"}) {
         const QJsonObject plain = call("GET", QStringLiteral("/api/status"), {}, withLanguage(other)).Json.toObject();
