@@ -20,6 +20,7 @@ extern "C" {
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -218,6 +219,8 @@ TEST_P(RtpCodecTest, ABellArrivesAsEvenPacketsOnItsSecond)
     const auto left = firstLoudLeftUs(heard, starts, packets, c.rate);
     ASSERT_TRUE(left.has_value());
     EXPECT_NEAR(double(*left - leavesUs) / 1000, 0.0, kArrivalBoundMs) << "its first sample leaves on its second";
+    std::printf("%s %d ms: first sample arrived %+.2f ms from its second less the delay; %zu packets over %.1f ms\n",
+                c.codec, c.packetMs, double(*left - leavesUs) / 1000, packets.size(), spanMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, RtpCodecTest,
