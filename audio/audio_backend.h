@@ -6,6 +6,7 @@
 #include "audio_types.h"
 
 #include <cstdint>
+#include <vector>
 
 class AudioBackend {
 public:
@@ -24,6 +25,10 @@ public:
     virtual uint32_t channelIsActive(uint32_t handle) = 0;
     virtual bool channelGetFate(uint32_t handle, AudioChannelFate *fate) = 0;
     virtual bool channelSetVolume(uint32_t handle, float volume) = 0;
+    // Backends without a network answer as if every output were usable and
+    // never call back.
+    virtual bool setNetworkOutputs(const std::vector<AudioNetworkOutput> &) { return true; }
+    virtual void setOutputsChangedProc(AudioOutputsChangedProc, void *) {}
 };
 
 // Installs `backend` for every later call; nullptr goes back to the real one.

@@ -95,6 +95,16 @@ bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info)
     return backend().getDeviceInfo(device, info);
 }
 
+bool AudioSetNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs)
+{
+    return backend().setNetworkOutputs(outputs);
+}
+
+void AudioSetOutputsChangedProc(AudioOutputsChangedProc proc, void *user)
+{
+    backend().setOutputsChangedProc(proc, user);
+}
+
 bool BASS_Init(int device, uint32_t freq, uint32_t, void *, const void *)
 {
     if (!backend().init(device, freq))

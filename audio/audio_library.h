@@ -25,15 +25,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Describes output device number `device` (1, 2, ...). Device 1 is the
 // desktop's default output; 2, 3, ... are the sound server's outputs, in its
-// order. The list is read again whenever the server's outputs change; an
-// output keeps its number for the run (one unplugged is kept, disabled, and
-// new ones go last), so numbers stay stable. False when there is no such
-// device, and for every number while no sound server can be reached; device 0
-// never exists.
+// order, and the network outputs as declared (AudioSetNetworkOutputs). The
+// list is read again whenever the server's outputs change; an output keeps
+// its number for the run (one unplugged, or no longer declared, is kept,
+// disabled, and new ones go last), so numbers stay stable. `info->kind` and
+// `info->id` say which output it is for good. While no sound server can be
+// reached the local outputs are listed disabled, as long as any network
+// output was declared; without one, false for every number. False when there
+// is no such device; device 0 never exists.
 bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info);
+
+// Declares the network outputs (multicast RTP to IP speakers), replacing the
+// previous declaration: each is a device that BASS_GetDeviceInfo lists, its
+// number kept for the run by its name. One declared again with other
+// settings plays by them from its next sound on; one no longer declared is
+// kept, disabled, and the sounds on it end. An output whose settings cannot
+// be used (see AudioNetworkOutput) is listed disabled, its reason logged
+// once, and BASS_Init and stream creation on it fail with that reason in
+// AudioLastError(). Outputs without a name, or with the name of one before
+// them, are left out. True when every output can be used; false otherwise,
+// and AudioLastError() says why the first could not. Needs no sound server.
+// Not one of the twelve calls.
+bool AudioSetNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs);
+
+// Asks for `proc(user)` to be called whenever the list of outputs changes:
+// a sound server's output came or went, the server itself did, or the
+// network outputs were declared anew. It is called on a thread of the
+// library's own ("tavolin-outputs"), never holding a lock of the library, so
+// it may make any call of this file; changes that come while it runs are
+// told once more after it. Meant to be set once; nullptr stops the calls.
+// Not one of the twelve calls.
+void AudioSetOutputsChangedProc(AudioOutputsChangedProc proc, void *user);
 
 // Opens output device `device` for the rest of the run at (about) `freq`
 // samples per second. True when the device is ready, also when it already was.

@@ -32,6 +32,7 @@ MixOutput::MixOutput(int rate, Streams &streams)
 void MixOutput::placeWaiting()
 {
     placeDue(written_);
+    soundsChanged();
 }
 
 void MixOutput::placeDue(int64_t until)

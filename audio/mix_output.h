@@ -61,6 +61,9 @@ protected:
     virtual void rewrite(const float *samples, int64_t from, size_t frames) = 0;
     // A sound is due within a second: the timing should be fresh.
     virtual void askForFreshTiming() {}
+    // A sound was started or armed (placeWaiting): an output that sends
+    // only while something plays looks at its sounds again.
+    virtual void soundsChanged() {}
 
     // Places the sounds due before frame `until`.
     void placeDue(int64_t until);

@@ -11,6 +11,11 @@
 // output whose sink is gone is "not connected" until a sink of that name
 // comes back (USB speakers plugged in again, a sink reloaded).
 //
+// Network outputs (rtp_output.h) are devices too, after the sinks known
+// when they were declared; they need no sound server, so while none can be
+// reached they are still listed and play, and the local ones are listed
+// disabled.
+//
 // An open output costs a stream in the sound server and wakeups while it
 // plays silence, so an output with nothing to play for a few seconds is
 // closed, and opened again by the next stream created or started on it. The
@@ -22,6 +27,7 @@
 #include "backend_support.h"
 #include "pipewire_output.h"
 #include "pulse_output.h"
+#include "rtp_output.h"
 #include "texts.h"
 #include "timings.h"
 
@@ -31,12 +37,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +76,62 @@ struct Device {
     int failures = 0;                     // within the failure window of the first of them
     SteadyClock::time_point firstFailure{};
     MixOutput::Streams streams;
+    // A network output: its declared settings, and why they cannot be used
+    // (empty when they can). `present` is whether it is declared now.
+    bool network = false;
+    AudioNetworkOutput settings;
+    TMessage problem;
+    const char *driver = ""; // kept for the run
+};
+
+// Calls the outputs-changed procedure on a thread of its own, without any
+// lock of the backend held, however often it is told meanwhile.
+class ChangeNotifier {
+public:
+    void set(AudioOutputsChangedProc proc, void *user)
+    {
+        std::lock_guard lock(mutex_);
+        proc_ = proc;
+        user_ = user;
+        if (!thread_.joinable() && proc) {
+            told_ = changes_; // what came before is no news to it
+            thread_ = std::thread([this] { run(); });
+        }
+    }
+    // Any thread, any lock held.
+    void changed()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++changes_;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "tavolin-outputs");
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return changes_ != told_; });
+            told_ = changes_;
+            const auto proc = proc_;
+            void *const user = user_;
+            lock.unlock();
+            if (proc)
+                proc(user);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    AudioOutputsChangedProc proc_ = nullptr;
+    void *user_ = nullptr;
+    uint64_t changes_ = 0;
+    uint64_t told_ = 0;
+    std::thread thread_; // never joined: the backend lives for the run
 };
 
 class RealBackend final : public AudioBackend {
@@ -86,6 +152,8 @@ public:
     uint32_t channelIsActive(uint32_t handle) override;
     bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override;
     bool channelSetVolume(uint32_t handle, float volume) override;
+    bool setNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs) override;
+    void setOutputsChangedProc(AudioOutputsChangedProc proc, void *user) override;
 
 private:
     struct Entry {
@@ -109,6 +177,12 @@ private:
     void startContext();
     bool connect();
     bool enumerate();
+    // enumerate(), and when it fails with network outputs declared, says
+    // once that only they can play.
+    bool listLocal();
+    bool anyNetwork() const;
+    // A text that stays valid for the run, for AudioDeviceInfo.
+    const char *keep(const std::string &text) { return keptTexts_.insert(text).first->c_str(); }
     // What the server said of its outputs, as it comes in.
     struct Listing {
         RealBackend *backend = nullptr;
@@ -153,6 +227,9 @@ private:
     std::vector<std::unique_ptr<Device>> devices_; // [0] is device 1
     std::map<uint32_t, Entry> streams_;
     uint32_t lastHandle_ = 0;
+    bool saidOnlyNetwork_ = false; // since the server was last reached
+    std::set<std::string> keptTexts_;
+    ChangeNotifier notifier_;
 };
 
 RealBackend::RealBackend()
@@ -180,7 +257,8 @@ void RealBackend::startContext()
     relisting_.reset(); // asked of the context that failed
     if (context_) {
         for (auto &d : devices_)
-            d->output.reset();
+            if (!d->network)
+                d->output.reset();
         pa_context_set_state_callback(context_, nullptr, nullptr);
         pa_context_unref(context_);
     }
@@ -199,6 +277,7 @@ void RealBackend::onContextState(pa_context *c, void *self)
     case PA_CONTEXT_READY:
         qCInfo(lcAudio) << "Connected to the sound server";
         backend->contextWasReady_ = true;
+        backend->saidOnlyNetwork_ = false;
         pa_operation_unref(pa_context_subscribe(
             c, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
         if (backend->enumeratedOnce_)
@@ -207,9 +286,10 @@ void RealBackend::onContextState(pa_context *c, void *self)
         break;
     case PA_CONTEXT_FAILED:
         // Said once when it goes; the tries to reach it again are no news.
-        if (std::exchange(backend->contextWasReady_, false))
+        if (std::exchange(backend->contextWasReady_, false)) {
             qCWarning(lcAudio) << "Lost the sound server:" << pa_strerror(pa_context_errno(c));
-        else
+            backend->notifier_.changed(); // its outputs are not usable now
+        } else
             qCDebug(lcAudio) << "Cannot reach the sound server:" << pa_strerror(pa_context_errno(c));
         break;
     default:
@@ -377,6 +457,8 @@ void RealBackend::applyListing(Listing &listing)
     // Known sinks keep their numbers and names; new ones go last.
     for (size_t i = 1; i < devices_.size(); ++i) {
         Device &known = *devices_[i];
+        if (known.network)
+            continue; // not the server's
         const auto listed = std::find_if(listing.sinks.begin(), listing.sinks.end(),
                                          [&](const auto &d) { return d && d->sink == known.sink; });
         const bool present = listed != listing.sinks.end();
@@ -410,6 +492,7 @@ void RealBackend::applyListing(Listing &listing)
     }
     listed_ = true;
     enumeratedOnce_ = true;
+    notifier_.changed();
     // An output that came back opens at once for the sounds armed on it.
     if (std::any_of(devices_.begin(), devices_.end(), [](const auto &d) { return d->wanted && !d->output && d->present; }))
         openWantedOutputs();
@@ -417,15 +500,22 @@ void RealBackend::applyListing(Listing &listing)
 
 Device *RealBackend::readyDevice(uint32_t device)
 {
-    if (!enumerate())
+    const bool local = listLocal();
+    if (!local && !anyNetwork())
         return nullptr;
     if (device == 0 || device > devices_.size()) {
         SetAudioLastError(TMessage(Text::NoAudioDevice, {device}));
         return nullptr;
     }
     Device &d = *devices_[device - 1];
+    if (!d.network && !local)
+        return nullptr; // AudioLastError() says why
+    if (d.network && d.present && !d.problem.IsEmpty()) {
+        SetAudioLastError(d.problem);
+        return nullptr;
+    }
     if (!d.present) {
-        SetAudioLastError(TMessage(Text::NotConnected, {d.name}));
+        SetAudioLastError(TMessage(d.network ? Text::NetworkOutputGone : Text::NotConnected, {d.name}));
         return nullptr;
     }
     if (!d.initialised) {
@@ -457,6 +547,8 @@ void RealBackend::abandonOutput(Device &d, const TMessage &why, bool armedToo)
 // PulseAudio layer otherwise, or when TAVOLIN_AUDIO_API=pulse asks for it.
 std::unique_ptr<MixOutput> RealBackend::makeOutput(Device &d)
 {
+    if (d.network)
+        return std::make_unique<RtpOutput>(mainloop_, d.settings, d.streams);
     const char *api = std::getenv("TAVOLIN_AUDIO_API");
     if (pipewireServer_ && !nativeRefused_ && !(api && std::strcmp(api, "pulse") == 0)) {
         if (!pipewire_) {
@@ -488,36 +580,139 @@ RealBackend::Entry RealBackend::find(uint32_t handle)
 bool RealBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info)
 {
     Lock lock(mainloop_);
-    // Without a sound server there is no output at all, not even the default.
-    if (!enumerate() || device == 0 || device > devices_.size())
+    // Without a sound server there is no local output at all, not even the
+    // default: only network outputs, when there are any.
+    const bool local = listLocal();
+    if ((!local && !anyNetwork()) || device == 0 || device > devices_.size())
         return false;
     const Device &d = *devices_[device - 1];
     if (info) {
+        const bool usable = d.present && (d.network ? d.problem.IsEmpty() : local);
         info->name = d.name.c_str();
-        info->driver = d.sink.c_str();
-        info->flags = (d.present ? uint32_t(kAudioDeviceEnabled) : 0u) |
-                      (d.isDefault ? uint32_t(kAudioDeviceDefault) : 0u) |
+        info->driver = d.network ? d.driver : d.sink.c_str();
+        info->id = d.network ? d.settings.name.c_str() : d.sink.c_str();
+        info->kind = d.network ? AudioOutputKind::Network : AudioOutputKind::Local;
+        info->flags = (usable ? uint32_t(kAudioDeviceEnabled) : 0u) |
+                      (d.isDefault && local ? uint32_t(kAudioDeviceDefault) : 0u) |
                       (d.initialised ? uint32_t(kAudioDeviceInitialised) : 0u);
     }
     return true;
 }
 
+bool RealBackend::anyNetwork() const
+{
+    return std::any_of(devices_.begin(), devices_.end(), [](const auto &d) { return d->network; });
+}
+
+bool RealBackend::listLocal()
+{
+    if (enumerate())
+        return true;
+    if (anyNetwork() && !std::exchange(saidOnlyNetwork_, true))
+        qCWarning(lcAudio).noquote() << TMessage(Text::OnlyNetworkOutputs, {AudioLastMessage()});
+    return false;
+}
+
+bool RealBackend::setNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs)
+{
+    // Looked at before the lock: it asks the system about its cards and routes.
+    std::vector<TMessage> problems;
+    for (const AudioNetworkOutput &o : outputs)
+        problems.push_back(NetworkOutputProblem(o));
+    TMessage first;
+    Lock lock(mainloop_);
+    std::set<std::string> declared;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const AudioNetworkOutput &o = outputs[i];
+        TMessage problem = problems[i];
+        const bool twice = !o.name.empty() && !declared.insert(o.name).second;
+        if (twice)
+            problem = TMessage(Text::NetworkOutputTwice, {o.name});
+        if (first.IsEmpty())
+            first = problem;
+        if (o.name.empty() || twice) { // no output to keep it on
+            qCWarning(lcAudio).noquote() << problem;
+            continue;
+        }
+        auto known = std::find_if(devices_.begin(), devices_.end(),
+                                  [&](const auto &d) { return d->network && d->settings.name == o.name; });
+        if (known == devices_.end()) {
+            auto d = std::make_unique<Device>();
+            d->network = true;
+            d->name = o.name;
+            d->present = false;
+            known = devices_.insert(devices_.end(), std::move(d));
+        }
+        Device &d = **known;
+        const bool same = d.present && d.settings.group == o.group && d.settings.port == o.port &&
+                          d.settings.codec == o.codec && d.settings.packetMs == o.packetMs &&
+                          d.settings.interfaceAddress == o.interfaceAddress && d.settings.ttl == o.ttl &&
+                          d.settings.delayMs == o.delayMs && d.problem == problem;
+        if (same)
+            continue;
+        if (!problem.IsEmpty())
+            qCWarning(lcAudio).noquote() << problem;
+        else if (!d.present)
+            qCInfo(lcAudio).noquote() << "Network output" << QString::fromStdString(o.name) << "sends"
+                                      << QString::fromStdString(o.codec) << "to"
+                                      << QString::fromStdString(o.group + ':' + std::to_string(o.port));
+        // What plays on it was made for the settings it had.
+        if (d.present)
+            abandonOutput(d, TMessage(Text::OutputWentAway, {d.name}), true);
+        d.settings = o;
+        d.problem = problem;
+        d.present = true;
+        d.rate = RtpOutput::rateOf(o);
+        d.failures = 0;
+        d.driver = keep("rtp://" + o.group + ':' + std::to_string(o.port) + ' ' + o.codec);
+    }
+    for (auto &d : devices_) {
+        if (!d->network || !d->present || declared.count(d->settings.name))
+            continue;
+        qCInfo(lcAudio).noquote() << "Network output" << QString::fromStdString(d->name) << "is no longer declared";
+        abandonOutput(*d, TMessage(Text::NetworkOutputGone, {d->name}), true);
+        d->present = false;
+    }
+    notifier_.changed();
+    if (!first.IsEmpty())
+        SetAudioLastError(first);
+    return first.IsEmpty();
+}
+
+void RealBackend::setOutputsChangedProc(AudioOutputsChangedProc proc, void *user)
+{
+    notifier_.set(proc, user);
+}
+
 bool RealBackend::init(int device, uint32_t freq)
 {
     Lock lock(mainloop_);
-    if (!enumerate())
+    const bool local = listLocal();
+    if (!local && !anyNetwork())
         return false;
     if (device <= 0 || size_t(device) > devices_.size()) {
         SetAudioLastError(TMessage(Text::NoAudioDevice, {device}));
         return false;
     }
     Device &d = *devices_[size_t(device) - 1];
+    if (!d.network && !local)
+        return false; // AudioLastError() says why
     if (!d.present) {
-        SetAudioLastError(TMessage(Text::NotConnected, {d.name}));
+        SetAudioLastError(TMessage(d.network ? Text::NetworkOutputGone : Text::NotConnected, {d.name}));
+        return false;
+    }
+    if (d.network && !d.problem.IsEmpty()) {
+        SetAudioLastError(d.problem);
         return false;
     }
     if (d.initialised)
         return true;
+    // A network output was looked at when declared, and opens when a sound
+    // asks for it.
+    if (d.network) {
+        d.initialised = true;
+        return true;
+    }
     if (d.rate <= 0)
         d.rate = freq ? int(freq) : 44100;
     // Opened once now, so that a device that cannot play says so at once.
@@ -549,6 +744,10 @@ void RealBackend::wakeOutput(Device &d)
         d.output.reset(); // gone with its sink or its server: opened afresh
     if (d.output)
         return;
+    if (d.network) {
+        openWantedOutputs();
+        return;
+    }
     startContext();
     if (contextReady())
         openWantedOutputs();
@@ -557,7 +756,7 @@ void RealBackend::wakeOutput(Device &d)
 void RealBackend::openWantedOutputs()
 {
     for (auto &d : devices_) {
-        if (d->wanted && !d->output && d->present)
+        if (d->wanted && !d->output && d->present && (d->network || contextReady()))
             d->output = makeOutput(*d);
     }
     if (quietTimer_)
@@ -593,7 +792,7 @@ void RealBackend::closeQuietOutputs()
             // under the same name); otherwise its sounds end here. One that
             // fails again and again is given up, armed sounds and all: they
             // would never be heard.
-            if (contextReady() && d->present && !d->streams.empty() && !givingUp) {
+            if ((d->network || contextReady()) && d->present && !d->streams.empty() && !givingUp) {
                 d->output.reset();
                 openWantedOutputs();
             } else {

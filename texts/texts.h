@@ -204,6 +204,28 @@ inline constexpr char OtherVersionKept[] =
 inline constexpr char WouldReplaceUnread[] = QT_TRANSLATE_NOOP(
     "Text", "Could not save the schedule: %1 could not be read when Tavolin started, and saving would replace it.");
 
+// Network outputs
+inline constexpr char NetworkOutputUnnamed[] = QT_TRANSLATE_NOOP("Text", "A network output needs a name");
+inline constexpr char NetworkOutputTwice[] = QT_TRANSLATE_NOOP("Text", "There is a network output \"%1\" already");
+//: %2 is the address given, such as 192.168.1.20
+inline constexpr char NotMulticast[] = QT_TRANSLATE_NOOP(
+    "Text", "%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)");
+inline constexpr char PortOutOfRange[] = QT_TRANSLATE_NOOP("Text", "%1: the port %2 is not between 1 and 65535");
+inline constexpr char CodecUnknown[] =
+    QT_TRANSLATE_NOOP("Text", "%1: Tavolin cannot send \"%2\"; it sends PCMU, PCMA, G722 and L16");
+inline constexpr char PacketTimeOutOfRange[] =
+    QT_TRANSLATE_NOOP("Text", "%1: a packet time of %2 ms is not between 10 and 40 ms");
+inline constexpr char TtlOutOfRange[] = QT_TRANSLATE_NOOP("Text", "%1: a TTL of %2 is not between 1 and 255");
+inline constexpr char DelayOutOfRange[] =
+    QT_TRANSLATE_NOOP("Text", "%1: a delay of %2 ms is not between 0 and 10000 ms");
+inline constexpr char NoSuchInterface[] =
+    QT_TRANSLATE_NOOP("Text", "%1: this machine has no network card with the address %2");
+//: %3 is the system's own words, such as "Network is unreachable"
+inline constexpr char CannotSendTo[] = QT_TRANSLATE_NOOP("Text", "%1: cannot send to %2: %3");
+inline constexpr char NetworkOutputGone[] = QT_TRANSLATE_NOOP("Text", "%1 is no longer among the network outputs");
+inline constexpr char OnlyNetworkOutputs[] =
+    QT_TRANSLATE_NOOP("Text", "No sound server: only the network outputs can play (%1)");
+
 // Reasons that came together, "first; second" (Both in message.h); the same
 // in every language.
 inline constexpr char Joined[] = "%1; %2";
@@ -255,6 +277,10 @@ inline constexpr TTemplate kAll[] = {
     TAVOLIN_TEXT(ScheduleIsFolder), TAVOLIN_TEXT(ScheduleUnreadable), TAVOLIN_TEXT(ScheduleLeftAsIs),
     TAVOLIN_TEXT(ScheduleNotMoved), TAVOLIN_TEXT(ScheduleKeptAside), TAVOLIN_TEXT(WouldReplaceUnread),
     TAVOLIN_TEXT(ChangedSinceRead), TAVOLIN_TEXT(OtherVersionKept),
+    TAVOLIN_TEXT(NetworkOutputUnnamed), TAVOLIN_TEXT(NetworkOutputTwice), TAVOLIN_TEXT(NotMulticast),
+    TAVOLIN_TEXT(PortOutOfRange), TAVOLIN_TEXT(CodecUnknown), TAVOLIN_TEXT(PacketTimeOutOfRange),
+    TAVOLIN_TEXT(TtlOutOfRange), TAVOLIN_TEXT(DelayOutOfRange), TAVOLIN_TEXT(NoSuchInterface),
+    TAVOLIN_TEXT(CannotSendTo), TAVOLIN_TEXT(NetworkOutputGone), TAVOLIN_TEXT(OnlyNetworkOutputs),
     TAVOLIN_TEXT(Joined), TAVOLIN_TEXT(Said),
 };
 #undef TAVOLIN_TEXT

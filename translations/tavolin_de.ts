@@ -771,6 +771,56 @@ Spielt auf: %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>die Audiodatei wurde zu langsam gelesen: der Ton setzte insgesamt %1 s lang aus</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Ein Netzwerkausgang braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Es gibt bereits einen Netzwerkausgang „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1: %2 ist keine Multicast-Adresse (224.0.0.0 bis 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1: der Port %2 liegt nicht zwischen 1 und 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1: Tavolin kann „%2“ nicht senden; es sendet PCMU, PCMA, G722 und L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1: eine Paketdauer von %2 ms liegt nicht zwischen 10 und 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1: eine TTL von %2 liegt nicht zwischen 1 und 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1: eine Verzögerung von %2 ms liegt nicht zwischen 0 und 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1: dieser Rechner hat keine Netzwerkkarte mit der Adresse %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1: kann nicht an %2 senden: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 gehört nicht mehr zu den Netzwerkausgängen</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>Kein Soundserver: nur die Netzwerkausgänge können spielen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

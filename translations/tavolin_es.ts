@@ -771,6 +771,56 @@ Suena en: %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>el archivo se leyó demasiado despacio: el sonido se cortó %1 s en total</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Una salida de red necesita un nombre</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Ya hay una salida de red «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1: %2 no es una dirección multicast (224.0.0.0 a 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1: el puerto %2 no está entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1: Tavolin no puede enviar «%2»; envía PCMU, PCMA, G722 y L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1: un tiempo de paquete de %2 ms no está entre 10 y 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1: un TTL de %2 no está entre 1 y 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1: un retardo de %2 ms no está entre 0 y 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1: este equipo no tiene ninguna tarjeta de red con la dirección %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1: no se puede enviar a %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 ya no está entre las salidas de red</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>No hay servidor de sonido: solo pueden sonar las salidas de red (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

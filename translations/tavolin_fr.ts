@@ -771,6 +771,56 @@ Joue sur : %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>le fichier a été lu trop lentement&#xa0;: le son s’est interrompu %1 s en tout</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Une sortie réseau doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Il existe déjà une sortie réseau «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1&#xa0;: %2 n&apos;est pas une adresse multicast (224.0.0.0 à 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1&#xa0;: le port %2 n&apos;est pas compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1&#xa0;: Tavolin ne sait pas envoyer «&#xa0;%2&#xa0;»&#xa0;; il envoie PCMU, PCMA, G722 et L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1&#xa0;: une durée de paquet de %2 ms n&apos;est pas comprise entre 10 et 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1&#xa0;: un TTL de %2 n&apos;est pas compris entre 1 et 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1&#xa0;: un retard de %2 ms n&apos;est pas compris entre 0 et 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1&#xa0;: cette machine n&apos;a aucune carte réseau d&apos;adresse %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1&#xa0;: impossible d&apos;envoyer à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 ne fait plus partie des sorties réseau</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>Pas de serveur de son&#xa0;: seules les sorties réseau peuvent jouer (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

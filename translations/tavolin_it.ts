@@ -771,6 +771,56 @@ Suona su: %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>il file è stato letto troppo lentamente: il suono si è interrotto per %1 s in tutto</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Un&apos;uscita di rete deve avere un nome</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Esiste già un&apos;uscita di rete «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1: %2 non è un indirizzo multicast (da 224.0.0.0 a 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1: la porta %2 non è compresa tra 1 e 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1: Tavolin non può inviare «%2»; invia PCMU, PCMA, G722 e L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1: una durata del pacchetto di %2 ms non è compresa tra 10 e 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1: un TTL di %2 non è compreso tra 1 e 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1: un ritardo di %2 ms non è compreso tra 0 e 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1: questo computer non ha una scheda di rete con l&apos;indirizzo %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1: impossibile inviare a %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 non è più tra le uscite di rete</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>Nessun server audio: possono suonare solo le uscite di rete (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -771,6 +771,56 @@ Odtwarzane na: %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>plik był odczytywany zbyt wolno: dźwięk urywał się łącznie na %1 s</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Wyjście sieciowe musi mieć nazwę</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Wyjście sieciowe „%1” już istnieje</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1: %2 nie jest adresem multicast (od 224.0.0.0 do 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1: port %2 nie mieści się między 1 a 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1: Tavolin nie umie wysyłać „%2”; wysyła PCMU, PCMA, G722 i L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1: czas pakietu %2 ms nie mieści się między 10 a 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1: TTL %2 nie mieści się między 1 a 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1: opóźnienie %2 ms nie mieści się między 0 a 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1: ten komputer nie ma karty sieciowej o adresie %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1: nie można wysłać do %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 nie należy już do wyjść sieciowych</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>Brak serwera dźwięku: grać mogą tylko wyjścia sieciowe (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>

@@ -771,6 +771,56 @@ Toca em: %2</translation>
         <extracomment>%1 is seconds, with one decimal</extracomment>
         <translation>o arquivo foi lido devagar demais: o som foi interrompido por %1 s no total</translation>
     </message>
+    <message>
+        <source>A network output needs a name</source>
+        <translation>Uma saída de rede precisa de um nome</translation>
+    </message>
+    <message>
+        <source>There is a network output &quot;%1&quot; already</source>
+        <translation>Já existe uma saída de rede &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a multicast address (224.0.0.0 to 239.255.255.255)</source>
+        <extracomment>%2 is the address given, such as 192.168.1.20</extracomment>
+        <translation>%1: %2 não é um endereço multicast (224.0.0.0 a 239.255.255.255)</translation>
+    </message>
+    <message>
+        <source>%1: the port %2 is not between 1 and 65535</source>
+        <translation>%1: a porta %2 não está entre 1 e 65535</translation>
+    </message>
+    <message>
+        <source>%1: Tavolin cannot send &quot;%2&quot;; it sends PCMU, PCMA, G722 and L16</source>
+        <translation>%1: o Tavolin não sabe enviar &quot;%2&quot;; ele envia PCMU, PCMA, G722 e L16</translation>
+    </message>
+    <message>
+        <source>%1: a packet time of %2 ms is not between 10 and 40 ms</source>
+        <translation>%1: um tempo de pacote de %2 ms não está entre 10 e 40 ms</translation>
+    </message>
+    <message>
+        <source>%1: a TTL of %2 is not between 1 and 255</source>
+        <translation>%1: um TTL de %2 não está entre 1 e 255</translation>
+    </message>
+    <message>
+        <source>%1: a delay of %2 ms is not between 0 and 10000 ms</source>
+        <translation>%1: um atraso de %2 ms não está entre 0 e 10000 ms</translation>
+    </message>
+    <message>
+        <source>%1: this machine has no network card with the address %2</source>
+        <translation>%1: esta máquina não tem placa de rede com o endereço %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot send to %2: %3</source>
+        <extracomment>%3 is the system&apos;s own words, such as &quot;Network is unreachable&quot;</extracomment>
+        <translation>%1: não é possível enviar para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the network outputs</source>
+        <translation>%1 não está mais entre as saídas de rede</translation>
+    </message>
+    <message>
+        <source>No sound server: only the network outputs can play (%1)</source>
+        <translation>Sem servidor de som: só as saídas de rede podem tocar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>
