@@ -2,6 +2,7 @@
 
 #include "audio_backend.h"
 #include "backend_support.h"
+#include "rtp_output.h"
 
 #include <algorithm>
 #include <atomic>
@@ -98,6 +99,11 @@ bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info)
 bool AudioSetNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs)
 {
     return backend().setNetworkOutputs(outputs);
+}
+
+TMessage AudioNetworkOutputProblem(const AudioNetworkOutput &output)
+{
+    return NetworkOutputProblem(output);
 }
 
 void AudioSetOutputsChangedProc(AudioOutputsChangedProc proc, void *user)

@@ -52,6 +52,12 @@ bool BASS_GetDeviceInfo(uint32_t device, AudioDeviceInfo *info);
 // Not one of the twelve calls.
 bool AudioSetNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs);
 
+// Why `output` could not be used as declared (an address that is not
+// multicast, a port out of range, an unknown codec, a card the machine
+// lacks, no route to the group); empty when it can. Asks the system about
+// its cards and routes, and sends nothing. Not one of the twelve calls.
+TMessage AudioNetworkOutputProblem(const AudioNetworkOutput &output);
+
 // Asks for `proc(user)` to be called whenever the list of outputs changes:
 // a sound server's output came or went, the server itself did, or the
 // network outputs were declared anew. It is called on a thread of the

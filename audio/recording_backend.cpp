@@ -255,3 +255,23 @@ void RecordingAudioBackend::setFate(uint32_t handle, const AudioChannelFate &fat
     std::lock_guard lock(mutex_);
     streams_[handle].fate = fate;
 }
+
+void RecordingAudioBackend::setOutputsChangedProc(AudioOutputsChangedProc proc, void *user)
+{
+    std::lock_guard lock(mutex_);
+    changed_ = proc;
+    changedUser_ = user;
+}
+
+void RecordingAudioBackend::devicesChanged()
+{
+    AudioOutputsChangedProc proc = nullptr;
+    void *user = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        proc = changed_;
+        user = changedUser_;
+    }
+    if (proc)
+        proc(user);
+}

@@ -29,6 +29,10 @@ public:
     // hold a creator here, as a slow disk would.
     std::function<void()> beforeCreate;
 
+    // Tells whoever asked (AudioSetOutputsChangedProc) that `devices` changed,
+    // as the sound server tells of an output plugged in.
+    void devicesChanged();
+
     // Makes BASS_ChannelIsActive answer `state` for `handle` from now on.
     void setActive(uint32_t handle, uint32_t state);
     // Streams are placed on their output as soon as they are played or
@@ -67,6 +71,7 @@ public:
     uint32_t channelIsActive(uint32_t handle) override;
     bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override; // not logged: a query of the engine's at every tick
     bool channelSetVolume(uint32_t handle, float volume) override;
+    void setOutputsChangedProc(AudioOutputsChangedProc proc, void *user) override;
 
 private:
     struct Stream {
@@ -83,4 +88,6 @@ private:
     std::map<uint32_t, Stream> streams_;
     uint32_t lastHandle_ = 0;
     uint32_t lastSync_ = 0;
+    AudioOutputsChangedProc changed_ = nullptr;
+    void *changedUser_ = nullptr;
 };

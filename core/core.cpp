@@ -1,13 +1,18 @@
 #include "core.h"
 
 #include "log.h"
+#include "safe_file.h"
 #include "texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 
@@ -473,6 +478,79 @@ TMessage TCore::DeleteCalendarEntry(size_t Index)
         return Text::EntryGone;
     fSchedule->Calendar.Items.erase(fSchedule->Calendar.Items.begin() + qsizetype(Index));
     Commit();
+    return {};
+}
+
+namespace {
+
+// A WAV file of a short 1 kHz tone, faded in and out.
+QByteArray TestToneWav()
+{
+    constexpr int kRate = 48000, kFrames = kRate * 2 / 5, kFade = kRate / 200;
+    QByteArray data(kFrames * 2, Qt::Uninitialized);
+    for (int i = 0; i < kFrames; ++i) {
+        const double fade = std::min({1.0, double(i) / kFade, double(kFrames - 1 - i) / kFade});
+        const auto v = qint16(std::lround(0.5 * 32767 * fade * std::sin(2 * M_PI * 1000.0 * i / kRate)));
+        qToLittleEndian(v, data.data() + 2 * i);
+    }
+    QByteArray wav("RIFF");
+    auto put32 = [&](quint32 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 4); };
+    auto put16 = [&](quint16 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 2); };
+    put32(quint32(36 + data.size()));
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(kRate);
+    put32(kRate * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(quint32(data.size()));
+    return wav + data;
+}
+
+} // namespace
+
+TMessage TCore::SetNetworkOutputs(const QList<TNetworkOutput> &Outputs)
+{
+    if (const TMessage problem = NetworkOutputsProblem(Outputs); !problem.IsEmpty())
+        return problem;
+    if (Outputs == fSchedule->NetworkOutputs)
+        return {};
+    fSchedule->NetworkOutputs = Outputs;
+    qCInfo(lcSchedule).noquote() << "Network outputs declared:" << Outputs.size();
+    if (fOutputs)
+        fOutputs->DeclareNetworkOutputs();
+    Commit();
+    return {};
+}
+
+TMessage TCore::PlayTestTone(const QString &Output)
+{
+    if (!Devices().Names.contains(Output))
+        return TMessage(Text::NotConnected, {Output});
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return Text::NoDataFolder;
+    const QString file = folder + QStringLiteral("/test-tone.wav");
+    try {
+        if (!QDir().mkpath(folder))
+            return TMessage(Text::FolderNotMade, {folder});
+        WriteFileAtomically(file, TestToneWav());
+    } catch (const EFileError &e) {
+        qCWarning(lcFile).noquote() << e.message();
+        return e.message();
+    }
+    if (!fTestTone)
+        fTestTone = std::make_unique<TEvent>();
+    fTestTone->Stop();
+    fTestTone->AudioFile = file;
+    fTestTone->Outputs = {Output};
+    fSchedule->PlaceEvent(*fTestTone);
+    if (!fTestTone->PlayOpenedOn(StreamOpener::pool()) && !fTestTone->LastError().IsEmpty())
+        return fTestTone->LastError();
+    qCInfo(lcSchedule).noquote() << "A test tone on" << Output;
     return {};
 }
 

@@ -80,6 +80,14 @@ public:
     void StopAll();
     // Chooses output device index `Device`, which Devices() lists.
     void ChooseOutput(int32_t Device);
+    // Declares the network outputs anew (added, changed, removed), saved at
+    // once; refused, and nothing changed, when one of them cannot be sent
+    // to or two share a name. The outputs listed follow by themselves.
+    [[nodiscard]] TMessage SetNetworkOutputs(const QList<TNetworkOutput> &Outputs);
+    // Plays a short tone on the output of that name now (a network output,
+    // say, to measure the speakers' delay beside a local one); why it
+    // cannot, or nothing.
+    [[nodiscard]] TMessage PlayTestTone(const QString &Output);
     void SetPaused(bool Paused);
     // Lets events change while the schedule runs (the web API, whose
     // commands each come whole between two ticks); the window has them
@@ -142,6 +150,7 @@ private:
     std::unique_ptr<TAudioOutputs> fOutputs;
     TBellHistory fHistory;
     QHash<int32_t, TMessage> fFailures; // by event id
+    std::unique_ptr<TEvent> fTestTone;   // the tone PlayTestTone plays, once made
     bool fUnsavedEdits = false;
     bool fSaveTooLarge = false;
     bool fSaveFoundChange = false;

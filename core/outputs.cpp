@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <set>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,45 @@ TOutputLook LookAtOutputs()
         look.Error = TMessage(Text::NoSoundOutput, {AudioLastMessage()});
     look.Answered = true;
     return look;
+}
+
+// Every TAudioOutputs alive, told when the library's outputs change. UI thread only.
+std::set<TAudioOutputs *> &Listening()
+{
+    static std::set<TAudioOutputs *> all;
+    return all;
+}
+
+// The library tells of a change on a thread of its own; the look runs on
+// the UI thread's word, unless the application is already going.
+std::mutex appMutex;
+bool appGone = false;
+
+void OutputsChanged(void *)
+{
+    std::lock_guard lock(appMutex);
+    if (QCoreApplication *app = appGone ? nullptr : QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                for (TAudioOutputs *outputs : Listening())
+                    outputs->Refresh();
+            },
+            Qt::QueuedConnection);
+}
+
+// Asked of the library in use (tests change it), each time an owner comes.
+void ListenForChanges()
+{
+    static const bool watched = [] {
+        qAddPostRoutine([] {
+            std::lock_guard lock(appMutex);
+            appGone = true;
+        });
+        return true;
+    }();
+    (void)watched;
+    AudioSetOutputsChangedProc(OutputsChanged, nullptr);
 }
 
 } // namespace
@@ -49,15 +89,28 @@ TAudioOutputs::TAudioOutputs(TSchedule &Schedule) : fSchedule(Schedule)
 {
     fTimer.setSingleShot(true);
     QObject::connect(&fTimer, &QTimer::timeout, &fTimer, [this] { Refresh(); });
+    ListenForChanges();
+    Listening().insert(this);
 }
 
 TAudioOutputs::~TAudioOutputs()
 {
+    Listening().erase(this);
     *fAlive = nullptr; // a look under way finds nobody to tell
+}
+
+void TAudioOutputs::DeclareNetworkOutputs()
+{
+    std::vector<AudioNetworkOutput> declared;
+    for (const TNetworkOutput &o : fSchedule.NetworkOutputs)
+        if (o.Multicast())
+            declared.push_back(o.ToAudio());
+    AudioSetNetworkOutputs(declared); // what cannot be used is logged there, once
 }
 
 void TAudioOutputs::Start(const TShowMessage &ShowMessage, const TOutputLook &Known)
 {
+    DeclareNetworkOutputs();
     if (Known.Answered) {
         // The list as it stood serves at once; the look below brings it up to date.
         fDevices = Known.Devices;
@@ -136,8 +189,7 @@ void TAudioOutputs::Looked(const TOutputLook &Look)
             show(message);
     fFailures = Look.Failures;
     const TAudioDeviceList &devices = Look.Devices;
-    const bool changed = devices.Names != fDevices.Names || devices.DeviceIndexes != fDevices.DeviceIndexes ||
-                         devices.DefaultIndex != fDevices.DefaultIndex || Look.Error != fProblem;
+    const bool changed = devices != fDevices || Look.Error != fProblem;
     fProblem = Look.Error;
     if (changed) {
         if (fDevices.Names.isEmpty() && !devices.Names.isEmpty())
@@ -166,11 +218,18 @@ void TAudioOutputs::Resolve()
     }
 }
 
-// Looked at again every few seconds; while no sound server answers, less and
-// less often, up to once a minute (Timings).
+// Looked at again when the library tells of a change; while no sound server
+// answers, also after a few seconds, then less and less often, up to once a
+// minute (Timings).
 void TAudioOutputs::Rearm()
 {
+    // With the sound server there, its own notices tell of every change;
+    // without it, nothing would tell that it came.
     const Timings &t = Timings::current();
-    fWaitMs = fDevices.Names.isEmpty() ? std::min(fWaitMs * 2, t.outputsLongestLookMs) : t.outputsLookMs;
+    if (fDevices.AnyLocal()) {
+        fWaitMs = t.outputsLookMs / 2;
+        return;
+    }
+    fWaitMs = std::min(fWaitMs * 2, t.outputsLongestLookMs);
     fTimer.start(fWaitMs);
 }

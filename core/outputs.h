@@ -19,9 +19,11 @@ struct TOutputLook {
     bool Answered = false; // the sound server has been asked, and answered or failed
 };
 
-// The outputs while the program runs: read at start, then again every few
-// seconds off the UI thread, so that a sound server that starts late or restarts, and outputs
-// unplugged and plugged in, are followed without a restart. Keeps the
+// The outputs while the program runs: read at start, then again off the UI
+// thread whenever the library tells of a change, so that a sound server that
+// restarts, outputs unplugged and plugged in, and network outputs declared
+// anew are followed without a restart; while no sound server answers, it
+// looks again now and then, so that one that starts late is found. Keeps the
 // schedule's events on the chosen output, or on the default one while the
 // chosen one is gone. UI thread only.
 class TAudioOutputs {
@@ -42,8 +44,13 @@ public:
     // until then. Then it keeps looking by itself.
     void Start(const TShowMessage &ShowMessage, const TOutputLook &Known = {});
     // Looks again, on a thread of its own: the list changes (OnChange) once
-    // the sound server has answered.
+    // the sound server has answered. Called by itself whenever the library
+    // tells of a change (an output plugged in, the server back, the network
+    // outputs declared anew).
     void Refresh();
+    // Tells the library the network outputs the schedule declares now; the
+    // list follows by itself.
+    void DeclareNetworkOutputs();
     // The outputs as they stand, for a successor to start from.
     TOutputLook Known() const;
     const TAudioDeviceList &Devices() const { return fDevices; }

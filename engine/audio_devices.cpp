@@ -19,10 +19,17 @@ qsizetype TAudioDeviceList::PositionOf(int32_t index) const
     return DeviceIndexes.indexOf(index);
 }
 
+bool TAudioDeviceList::AnyLocal() const
+{
+    return Network.contains(false);
+}
+
 void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
 {
     Devices.Names.clear();
     Devices.DeviceIndexes.clear();
+    Devices.Ids.clear();
+    Devices.Network.clear();
     Devices.DefaultIndex = -1;
     AudioDeviceInfo info;
     for (uint32_t n = 1; n <= kLastDevice && BASS_GetDeviceInfo(n, &info); ++n) {
@@ -32,6 +39,8 @@ void GetAudioDevices(TAudioDeviceList &Devices, const TShowMessage &ShowMessage)
             // Device n is output device index n - 1.
             Devices.Names.append(QString::fromUtf8(info.name));
             Devices.DeviceIndexes.append(int32_t(n) - 1);
+            Devices.Ids.append(QString::fromUtf8(info.id ? info.id : ""));
+            Devices.Network.append(info.kind == AudioOutputKind::Network);
             if (n > 1 && (info.flags & kAudioDeviceDefault))
                 Devices.DefaultIndex = int32_t(n) - 1;
         } else {

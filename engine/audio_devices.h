@@ -13,16 +13,24 @@
 // left out, and each name keeps its device beside it, so that choosing a
 // name plays on that very device.
 struct TAudioDeviceList {
-    QStringList Names;
+    QStringList Names;            // for people: the sound server's description, a network output's name
     QList<int32_t> DeviceIndexes; // output device index of Names[i]
     // The listed output that the default one (index 0) plays on now; -1 when
     // none is known.
     int32_t DefaultIndex = -1;
+    // What names Names[i] for good: the sound server's sink name (empty for
+    // the default output), a network output's name.
+    QStringList Ids = {};
+    QList<bool> Network = {}; // Names[i] is a network output
 
     // The output device index of the name at `position`; -1 for none.
     int32_t DeviceIndexAt(qsizetype position) const;
     // Where the output with device index `index` stands; -1 when absent.
     qsizetype PositionOf(int32_t index) const;
+    // Whether an output of the sound server's is listed (the default one
+    // counts only with the server behind it).
+    bool AnyLocal() const;
+    bool operator==(const TAudioDeviceList &) const = default;
 };
 
 // Tells the user of a message.

@@ -4,6 +4,7 @@
 
 #include "audio_devices.h"
 #include "calendar.h"
+#include "network_outputs.h"
 #include "ticker.h"
 #include "timetables.h"
 #include "message.h"
@@ -76,6 +77,9 @@ public:
     TEvent Defaults; // the template for new events; never played
     bool MinimiseToTray = false;
     bool StartMinimised = false;
+    // The outputs on the network, as the file declares them; what follows
+    // the last of them in the file is kept with it.
+    QList<TNetworkOutput> NetworkOutputs;
     TTicker Ticker; // after what it rings
 
 private:

@@ -394,6 +394,18 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
         Schedule.StartMinimised = ReadBoolElement(settings, "StartMinimised", false);
         if (const pugi::xml_node defaults = FindChild(settings, "Defaults"))
             ReadEvent(Schedule.Defaults, defaults);
+        EachList(settings, "NetworkOutputs", [&](pugi::xml_node list) {
+            const QByteArray after = eachElement(list, [&](pugi::xml_node child, QByteArray before) {
+                TNetworkOutput o;
+                o.Element = QByteArray(child.name());
+                o.Attributes = AttributesOf(child);
+                o.Kept.Before = std::move(before);
+                o.Kept.Inside = contentOf(child);
+                Schedule.NetworkOutputs.push_back(std::move(o));
+            });
+            keepTrailing(after, Schedule.NetworkOutputs.isEmpty() ? nullptr : &Schedule.NetworkOutputs.back(),
+                         list.name());
+        });
     }
     ReadEvents(Schedule.Regular(), FindChild(Root, "Events"));
     ReadCalendar(Schedule.Calendar, Root, false);
@@ -577,6 +589,15 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
         settings.append_child("AudioDeviceName").text().set(device.toUtf8().constData());
     WriteBoolElement(settings, "MinimiseToTray", Schedule.MinimiseToTray);
     WriteBoolElement(settings, "StartMinimised", Schedule.StartMinimised);
+    if (!Schedule.NetworkOutputs.isEmpty()) {
+        pugi::xml_node list = settings.append_child("NetworkOutputs");
+        for (const TNetworkOutput &o : Schedule.NetworkOutputs) {
+            pugi::xml_node e = appendKept(list, o.Element.constData(), o.Kept);
+            writeKept(list, o.Kept.After);
+            for (const auto &[name, value] : o.Attributes)
+                e.append_attribute(name.constData()).set_value(value.toUtf8().constData());
+        }
+    }
     WriteEvent(Schedule.Defaults, settings.append_child("Defaults"));
     WriteEvents(Schedule.Regular(), root.append_child("Events"));
     WriteCalendar(Schedule.Calendar, root, false);

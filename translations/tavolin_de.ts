@@ -818,6 +818,10 @@ Spielt auf: %2</translation>
         <translation>%1 gehört nicht mehr zu den Netzwerkausgängen</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; ist keine Art von Netzwerkausgang, an die Tavolin sendet</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Kein Soundserver: nur die Netzwerkausgänge können spielen (%1)</translation>
     </message>

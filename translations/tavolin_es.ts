@@ -818,6 +818,10 @@ Suena en: %2</translation>
         <translation>%1 ya no está entre las salidas de red</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; no es un tipo de salida de red a la que Tavolin envíe</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>No hay servidor de sonido: solo pueden sonar las salidas de red (%1)</translation>
     </message>

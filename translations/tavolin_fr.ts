@@ -818,6 +818,10 @@ Joue sur : %2</translation>
         <translation>%1 ne fait plus partie des sorties réseau</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; n’est pas un type de sortie réseau vers lequel Tavolin envoie</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Pas de serveur de son&#xa0;: seules les sorties réseau peuvent jouer (%1)</translation>
     </message>

@@ -818,6 +818,10 @@ Suona su: %2</translation>
         <translation>%1 non è più tra le uscite di rete</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; non è un tipo di uscita di rete a cui Tavolin invia</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Nessun server audio: possono suonare solo le uscite di rete (%1)</translation>
     </message>

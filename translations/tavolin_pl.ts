@@ -818,6 +818,10 @@ Odtwarzane na: %2</translation>
         <translation>%1 nie należy już do wyjść sieciowych</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; nie jest rodzajem wyjścia sieciowego, do którego Tavolin wysyła</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Brak serwera dźwięku: grać mogą tylko wyjścia sieciowe (%1)</translation>
     </message>

@@ -818,6 +818,10 @@ Toca em: %2</translation>
         <translation>%1 não está mais entre as saídas de rede</translation>
     </message>
     <message>
+        <source>&lt;%1&gt; is not a kind of network output Tavolin sends to</source>
+        <translation>&lt;%1&gt; não é um tipo de saída de rede para a qual o Tavolin envia</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Sem servidor de som: só as saídas de rede podem tocar (%1)</translation>
     </message>

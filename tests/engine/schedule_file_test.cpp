@@ -397,6 +397,49 @@ TEST_F(ScheduleFileTest, EveryListIsReadAndAnUnknownEntryIsKept)
         << saved.toStdString();
 }
 
+// The network outputs come back as the file wrote them: a setting Tavolin
+// cannot use, one it does not read and a kind of a later version included,
+// so that a file is never made to lose what it declares.
+TEST_F(ScheduleFileTest, NetworkOutputsAreKeptAsWritten)
+{
+    const QByteArray declared =
+        "    <NetworkOutputs>\r\n"
+        "      <!-- the new wing -->\r\n"
+        "      <Multicast Name=\"Building B\" Address=\"239.255.0.1\" Port=\"50000\" Codec=\"PCMU\" />\r\n"
+        "      <Multicast Name=\"Gym\" Address=\"239.255.0.2\" Port=\"fifty\" Codec=\"pcma\" Interface=\"192.168.10.5\" "
+        "TTL=\"4\" DelayMs=\"40\" Priority=\"2\" />\r\n"
+        "      <Unicast Name=\"Office\" Address=\"192.168.1.9\" />\r\n"
+        "    </NetworkOutputs>\r\n";
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Schedule>\r\n  <Settings>\r\n" + declared +
+                             "  </Settings>\r\n</Schedule>";
+    TSchedule s(&clock);
+    TScheduleFile::LoadFromBytes(s, bytes, QStringLiteral("test"));
+    ASSERT_EQ(s.NetworkOutputs.size(), 3);
+    const AudioNetworkOutput b = s.NetworkOutputs[0].ToAudio();
+    EXPECT_EQ(b.name, "Building B");
+    EXPECT_EQ(b.group, "239.255.0.1");
+    EXPECT_EQ(b.port, 50000);
+    EXPECT_EQ(b.codec, "PCMU");
+    EXPECT_EQ(b.packetMs, 20);
+    EXPECT_EQ(b.ttl, 1);
+    EXPECT_EQ(b.delayMs, 0);
+    const AudioNetworkOutput gym = s.NetworkOutputs[1].ToAudio();
+    EXPECT_EQ(gym.port, -1) << "no number: out of every range, so that the library says why";
+    EXPECT_EQ(gym.codec, "PCMA");
+    EXPECT_EQ(gym.interfaceAddress, "192.168.10.5");
+    EXPECT_EQ(gym.ttl, 4);
+    EXPECT_EQ(gym.delayMs, 40);
+    EXPECT_FALSE(s.NetworkOutputs[2].Multicast());
+    EXPECT_EQ(NetworkOutputProblem(s.NetworkOutputs[2]).English(),
+              QStringLiteral("<Unicast> is not a kind of network output Tavolin sends to"));
+
+    const QByteArray saved = TScheduleFile::ToBytes(s);
+    EXPECT_TRUE(saved.contains(declared)) << saved.toStdString();
+    TSchedule again(&clock);
+    TScheduleFile::LoadFromBytes(again, saved, QStringLiteral("test"));
+    EXPECT_EQ(again.NetworkOutputs, s.NetworkOutputs);
+}
+
 // What the file holds that Tavolin does not read (comments, elements of a
 // later version, stray text) is no event and no day off; it is written back
 // where it stood. Text after a reference to character 0 stays, and an entity

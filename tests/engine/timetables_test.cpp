@@ -279,6 +279,39 @@ TEST_F(CoreTest, ACopiedTimetableShiftsWholeOrNotAtAll)
 
 // A timetable that a date uses cannot be deleted, and the refusal names the
 // dates; renamed, the dates follow it; Regular stays whatever is asked.
+// The network outputs change whole or not at all: one that cannot be sent
+// to, or a second of one name, is refused with why and changes nothing.
+TEST_F(CoreTest, NetworkOutputsChangeOnlyWhenEveryOneCanBeSentTo)
+{
+    auto output = [](const char *name, const char *address) {
+        TNetworkOutput o;
+        o.Set("Name", QString::fromUtf8(name));
+        o.Set("Address", QString::fromUtf8(address));
+        o.Set("Port", QStringLiteral("50000"));
+        o.Set("Interface", QStringLiteral("127.0.0.1"));
+        return o;
+    };
+    const QList<TNetworkOutput> good = {output("Building B", "239.255.0.1"), output("Gym", "239.255.0.2")};
+    ASSERT_EQ(core->SetNetworkOutputs(good), TMessage());
+    EXPECT_TRUE(saved().contains("<Multicast Name=\"Building B\" Address=\"239.255.0.1\" Port=\"50000\" "
+                                 "Interface=\"127.0.0.1\" />"))
+        << saved().toStdString();
+    const QByteArray before = saved();
+    const QList<TNetworkOutput> refused[] = {
+        {output("Building B", "239.255.0.1"), output("gym", "239.255.0.3"), output("Gym", "239.255.0.4")},
+        {output("Building B", "10.0.0.1")},
+        {output("", "239.255.0.1")},
+    };
+    for (const QList<TNetworkOutput> &r : refused) {
+        const TMessage why = core->SetNetworkOutputs(r);
+        EXPECT_FALSE(why.IsEmpty());
+        EXPECT_EQ(s().NetworkOutputs, good) << why;
+    }
+    EXPECT_EQ(core->SetNetworkOutputs({output("Building B", "10.0.0.1")}).English(),
+              QStringLiteral("Building B: 10.0.0.1 is not a multicast address (224.0.0.0 to 239.255.255.255)"));
+    EXPECT_EQ(saved(), before);
+}
+
 TEST_F(CoreTest, DatesKeepTheirTimetable)
 {
     TTimetable *exam = nullptr;

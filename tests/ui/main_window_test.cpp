@@ -700,6 +700,7 @@ TEST_F(MainWindowTest, EachOutputGoneIsSaidUntilItIsBack)
     EXPECT_EQ(line->text(),
               QStringLiteral("Gym is not connected; bells play on the default output until it is back. ") + hallGone);
     audio.devices = {{"Default output", true}, {"Yard", true}, {"Gym", true}};
+    audio.devicesChanged(); // as the sound server tells of one plugged in
     ASSERT_TRUE(QTest::qWaitFor([&] { return !line->text().contains(QStringLiteral("Gym is not")); }, 15000))
         << line->text().toStdString();
     EXPECT_EQ(line->text(), QStringLiteral("Gym is connected again; bells play there again. ") + hallGone);
