@@ -62,9 +62,18 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
     // The default output and the output it plays on now are one: one sound.
     if (fDevices.DefaultIndex > 0 && devices.contains(fDevices.DefaultIndex))
         devices.removeAll(0);
-    Event.OwnOutputNote =
-        gone.isEmpty() ? TMessage()
-                       : TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {gone.join(QStringLiteral(", "))})});
+    // The outputs not connected in one line; each that cannot be sent to
+    // says why.
+    TMessage why;
+    QStringList notConnected;
+    for (const QString &name : gone)
+        if (fUnusable.contains(name))
+            why = Both(why, fUnusable[name]);
+        else
+            notConnected << name;
+    if (!notConnected.isEmpty())
+        why = Both(TMessage(Text::NotConnected, {notConnected.join(QStringLiteral(", "))}), why);
+    Event.OwnOutputNote = gone.isEmpty() ? TMessage() : TMessage(Text::PlayedOnDefault, {why});
     if (devices != Event.OwnDevices) {
         Event.OwnDevices = devices;
         Event.Unprepare(); // armed on the outputs it had
@@ -80,6 +89,11 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     if (Devices.Names.isEmpty())
         return {}; // no sound server yet: every bell says so itself
     fDevices = Devices;
+    fUnusable.clear();
+    for (const TNetworkOutput &o : NetworkOutputs)
+        if (!Devices.Names.contains(o.Name()))
+            if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
+                fUnusable.insert(o.Name(), problem);
     qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
                                               : Devices.Names.indexOf(fAudioDeviceName);
     const QString chosen = fAudioDeviceName.isEmpty()
@@ -103,7 +117,7 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     } else if (fMissingDevice != chosen) {
         fMissingDevice = chosen;
         fPlayingDevice = 0;
-        UseDevice(0, TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {chosen})}));
+        UseDevice(0, TMessage(Text::PlayedOnDefault, {WhyGone(chosen)}));
     }
 
     // Every output gone, the schedule's and the events' own, is told once
@@ -118,7 +132,9 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     QList<TOutputChange> changes;
     for (const QString &name : gone)
         if (!fGone.contains(name))
-            changes << TOutputChange{TMessage(Text::OutputGone, {name}), false, name};
+            changes << TOutputChange{fUnusable.contains(name) ? TMessage(Text::NetworkOutputUnusable, {fUnusable[name]})
+                                                              : TMessage(Text::OutputGone, {name}),
+                                     false, name};
     for (const QString &name : std::as_const(fGone))
         if (!gone.contains(name)) {
             const bool back = Devices.Names.contains(name) || (chosenBack && name == chosen);
@@ -126,4 +142,9 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
         }
     fGone = gone;
     return changes;
+}
+
+TMessage TSchedule::WhyGone(const QString &Name) const
+{
+    return fUnusable.value(Name, TMessage(Text::NotConnected, {Name}));
 }

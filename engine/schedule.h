@@ -9,6 +9,7 @@
 #include "timetables.h"
 #include "message.h"
 
+#include <QHash>
 #include <QString>
 
 // The main window's position and size, in pixels.
@@ -95,5 +96,10 @@ private:
     int32_t fPlayingDevice = 0;
     QString fMissingDevice; // the chosen output's name while it is not found
     QStringList fGone; // every output told gone, the chosen one and events' own
+    // Why each network output that cannot be sent to cannot, by name, as of
+    // the last ResolveAudioDevice.
+    QHash<QString, TMessage> fUnusable;
+    // Why the output `Name` is not played on.
+    TMessage WhyGone(const QString &Name) const;
     TAudioDeviceList fDevices; // as last found
 };

@@ -223,6 +223,9 @@ inline constexpr char NoSuchInterface[] =
 //: %3 is the system's own words, such as "Network is unreachable"
 inline constexpr char CannotSendTo[] = QT_TRANSLATE_NOOP("Text", "%1: cannot send to %2: %3");
 inline constexpr char NetworkOutputGone[] = QT_TRANSLATE_NOOP("Text", "%1 is no longer among the network outputs");
+//: %1 says why the network output cannot be sent to, and begins with its name
+inline constexpr char NetworkOutputUnusable[] =
+    QT_TRANSLATE_NOOP("Text", "%1; bells play on the default output until it can be sent to.");
 inline constexpr char NetworkKindUnknown[] =
     QT_TRANSLATE_NOOP("Text", "<%1> is not a kind of network output Tavolin sends to");
 inline constexpr char OnlyNetworkOutputs[] =
@@ -283,6 +286,7 @@ inline constexpr TTemplate kAll[] = {
     TAVOLIN_TEXT(PortOutOfRange), TAVOLIN_TEXT(CodecUnknown), TAVOLIN_TEXT(PacketTimeOutOfRange),
     TAVOLIN_TEXT(TtlOutOfRange), TAVOLIN_TEXT(DelayOutOfRange), TAVOLIN_TEXT(NoSuchInterface),
     TAVOLIN_TEXT(CannotSendTo), TAVOLIN_TEXT(NetworkOutputGone), TAVOLIN_TEXT(OnlyNetworkOutputs), TAVOLIN_TEXT(NetworkKindUnknown),
+    TAVOLIN_TEXT(NetworkOutputUnusable),
     TAVOLIN_TEXT(Joined), TAVOLIN_TEXT(Said),
 };
 #undef TAVOLIN_TEXT

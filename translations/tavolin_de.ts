@@ -822,6 +822,11 @@ Spielt auf: %2</translation>
         <translation>&lt;%1&gt; ist keine Art von Netzwerkausgang, an die Tavolin sendet</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1; bis an ihn gesendet werden kann, wird über die Standardausgabe geklingelt.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Kein Soundserver: nur die Netzwerkausgänge können spielen (%1)</translation>
     </message>

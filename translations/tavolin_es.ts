@@ -822,6 +822,11 @@ Suena en: %2</translation>
         <translation>&lt;%1&gt; no es un tipo de salida de red a la que Tavolin envíe</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1; los timbres suenan en la salida predeterminada hasta que se pueda enviar a ella.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>No hay servidor de sonido: solo pueden sonar las salidas de red (%1)</translation>
     </message>

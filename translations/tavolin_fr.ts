@@ -822,6 +822,11 @@ Joue sur : %2</translation>
         <translation>&lt;%1&gt; n’est pas un type de sortie réseau vers lequel Tavolin envoie</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1&#xa0;; les sonneries sont diffusées sur la sortie par défaut jusqu&apos;à ce qu&apos;on puisse y envoyer.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Pas de serveur de son&#xa0;: seules les sorties réseau peuvent jouer (%1)</translation>
     </message>

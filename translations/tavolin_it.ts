@@ -822,6 +822,11 @@ Suona su: %2</translation>
         <translation>&lt;%1&gt; non è un tipo di uscita di rete a cui Tavolin invia</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1; finché non si potrà inviare a essa, le campanelle suonano sull&apos;uscita predefinita.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Nessun server audio: possono suonare solo le uscite di rete (%1)</translation>
     </message>

@@ -822,6 +822,11 @@ Odtwarzane na: %2</translation>
         <translation>&lt;%1&gt; nie jest rodzajem wyjścia sieciowego, do którego Tavolin wysyła</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1; dopóki nie będzie można do niego wysyłać, dzwonki są odtwarzane na domyślnym wyjściu.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Brak serwera dźwięku: grać mogą tylko wyjścia sieciowe (%1)</translation>
     </message>

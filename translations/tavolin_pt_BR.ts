@@ -822,6 +822,11 @@ Toca em: %2</translation>
         <translation>&lt;%1&gt; não é um tipo de saída de rede para a qual o Tavolin envia</translation>
     </message>
     <message>
+        <source>%1; bells play on the default output until it can be sent to.</source>
+        <extracomment>%1 says why the network output cannot be sent to, and begins with its name</extracomment>
+        <translation>%1; os sinais tocam na saída padrão até ser possível enviar para ela.</translation>
+    </message>
+    <message>
         <source>No sound server: only the network outputs can play (%1)</source>
         <translation>Sem servidor de som: só as saídas de rede podem tocar (%1)</translation>
     </message>

@@ -901,6 +901,38 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     EXPECT_EQ(e->AudioDevice, 2);
 }
 
+// A network output the file declares but Tavolin cannot send to gives way to
+// the default output like one unplugged, and every word of it says why.
+TEST_F(ScheduleTest, ANetworkOutputThatCannotBeSentToSaysWhyAsItGivesWay)
+{
+    audio.devices = {{"Default output", true}, {"Hall", true}};
+    TSchedule s(&clock, &opener);
+    TNetworkOutput gym;
+    gym.Set("Name", QStringLiteral("Gym"));
+    gym.Set("Address", QStringLiteral("10.1.2.3"));
+    gym.Set("Port", QStringLiteral("50000"));
+    s.NetworkOutputs = {gym};
+    TEvent *e = add(s.Regular().Events, 8 * 3600);
+    e->Outputs = {QStringLiteral("Gym"), QStringLiteral("Yard")};
+    const TMessage why = NetworkOutputProblem(gym);
+    ASSERT_EQ(why.English(), QStringLiteral("Gym: 10.1.2.3 is not a multicast address (224.0.0.0 to 239.255.255.255)"));
+    using Changes = QList<TSchedule::TOutputChange>;
+    const TAudioDeviceList listed{{QStringLiteral("Default output"), QStringLiteral("Hall")}, {0, 1}};
+    EXPECT_EQ(s.ResolveAudioDevice(listed),
+              (Changes{{TMessage(Text::NetworkOutputUnusable, {why}), false, QStringLiteral("Gym")},
+                       {TMessage(Text::OutputGone, {QStringLiteral("Yard")}), false, QStringLiteral("Yard")}}));
+    QStringList rang;
+    s.Ticker.OnBellOutcome = [&](const TEvent &, const TTimetable &, TBellOutcome o, const QDateTime &, const TMessage &reason) {
+        if (o == TBellOutcome::Rang)
+            rang << reason.English();
+    };
+    clock.set(at(kMonday, 8, 0, 0, 2));
+    s.Ticker.TickerTimer();
+    EXPECT_EQ(rang, QStringList{QStringLiteral("played on the default output: Yard is not connected; Gym: 10.1.2.3 is "
+                                               "not a multicast address (224.0.0.0 to 239.255.255.255)")});
+    EXPECT_EQ(audio.deviceOf(e->Stream()), 1u);
+}
+
 // An event with outputs of its own plays on each of them at once, as loud as
 // it is set, whatever the schedule's output; one of them gone gives way to
 // the default output for that event alone, told once, and it plays there

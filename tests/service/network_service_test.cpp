@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -82,6 +83,8 @@ TEST(NetworkServiceTest, WithoutASoundServerTheServiceRingsItsNetworkOutputsOnTh
     ASSERT_FALSE(packets.empty()) << program.log();
     const std::optional<int64_t> loudUs = FirstLoudUs(packets);
     ASSERT_TRUE(loudUs) << packets.size() << " packets, none loud";
+    std::printf("The first loud sample left %+.2f ms from its second less the speakers' 40 ms\n",
+                double(*loudUs) / 1000.0 - double(dueMs - 40));
     EXPECT_NEAR(double(*loudUs) / 1000.0, double(dueMs - 40), 40.0)
         << "heard on its second: sent the speakers' delay ahead of it";
     EXPECT_GT(packets.front().arrivedUs / 1000, dueMs - 1000) << "nothing is sent long before a bell";
