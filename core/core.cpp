@@ -579,7 +579,9 @@ void TCore::ChooseOutput(int32_t Device)
     // the choice stays as it was, never an index that means no device.
     const TAudioDeviceList &devices = fOutputs->Devices();
     if (Device >= 0 && (Device != fSchedule->AudioDevice() || fSchedule->AudioDeviceName().isEmpty())) {
-        fSchedule->SetAudioDevice(Device, devices.Names.value(devices.PositionOf(Device)));
+        const qsizetype at = devices.PositionOf(Device);
+        fSchedule->SetAudioDevice(Device, devices.Names.value(at),
+                                  devices.Network.value(at) ? QString() : devices.Ids.value(at));
         fSchedule->ResolveAudioDevice(devices);
     }
 }

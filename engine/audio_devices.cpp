@@ -19,6 +19,14 @@ qsizetype TAudioDeviceList::PositionOf(int32_t index) const
     return DeviceIndexes.indexOf(index);
 }
 
+qsizetype TAudioDeviceList::Find(const QString &Ref) const
+{
+    if (Ref.isEmpty())
+        return -1;
+    const qsizetype at = Ids.indexOf(Ref);
+    return at >= 0 ? at : Names.indexOf(Ref);
+}
+
 bool TAudioDeviceList::AnyLocal() const
 {
     return Network.contains(false);

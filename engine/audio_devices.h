@@ -27,6 +27,12 @@ struct TAudioDeviceList {
     int32_t DeviceIndexAt(qsizetype position) const;
     // Where the output with device index `index` stands; -1 when absent.
     qsizetype PositionOf(int32_t index) const;
+    // Where the output `Ref` stands: the one with that id, or, for a
+    // reference from before outputs had ids (a sound server's description),
+    // the first of that name; -1 when absent. An id names its own output
+    // only: of two cards that describe themselves alike, one unplugged is
+    // not replaced by the other.
+    qsizetype Find(const QString &Ref) const;
     // Whether an output of the sound server's is listed (the default one
     // counts only with the server behind it).
     bool AnyLocal() const;

@@ -31,10 +31,13 @@ void TSchedule::UseDevice(int32_t Value, const TMessage &Note)
         t->Events.UpdateAudioDevice(Value);
 }
 
-void TSchedule::SetAudioDevice(int32_t Value, const QString &Name)
+void TSchedule::SetAudioDevice(int32_t Value, const QString &Name, const QString &Id)
 {
     fAudioDevice = Value;
     fAudioDeviceName = Name;
+    fAudioDeviceId = Id;
+    if (!Id.isEmpty() && !Name.isEmpty())
+        KnowOutputName(Id, Name);
     fPlayingDevice = Value;
     fMissingDevice.clear();
     UseDevice(Value);
@@ -51,11 +54,16 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
     QList<int32_t> devices;
     QStringList gone;
     if (!fDevices.Names.isEmpty())
-        for (const QString &name : Event.Outputs) {
-            const qsizetype at = fDevices.Names.indexOf(name);
+        for (QString &ref : Event.Outputs) {
+            const qsizetype at = fDevices.Find(ref);
             const int32_t index = at >= 0 ? fDevices.DeviceIndexAt(at) : 0; // 0: the default output
             if (at < 0)
-                gone << name;
+                gone << ref;
+            // Found by the description a file from before ids gave: kept
+            // by its id from now on, which a second card alike does not share.
+            else if (at < fDevices.Ids.size() && !fDevices.Ids[at].isEmpty() && fDevices.Ids[at] != ref &&
+                     !fDevices.Network.value(at))
+                ref = fDevices.Ids[at];
             if (!devices.contains(index))
                 devices << index;
         }
@@ -70,7 +78,7 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
         if (fUnusable.contains(name))
             why = Both(why, fUnusable[name]);
         else
-            notConnected << name;
+            notConnected << OutputName(name);
     if (!notConnected.isEmpty())
         why = Both(TMessage(Text::NotConnected, {notConnected.join(QStringLiteral(", "))}), why);
     Event.OwnOutputNote = gone.isEmpty() ? TMessage() : TMessage(Text::PlayedOnDefault, {why});
@@ -89,16 +97,22 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     if (Devices.Names.isEmpty())
         return {}; // no sound server yet: every bell says so itself
     fDevices = Devices;
+    for (qsizetype i = 0; i < Devices.Ids.size() && i < Devices.Names.size(); ++i)
+        if (!Devices.Ids[i].isEmpty())
+            fOutputNames.insert(Devices.Ids[i], Devices.Names[i]);
     fUnusable.clear();
     for (const TNetworkOutput &o : NetworkOutputs)
         if (!Devices.Names.contains(o.Name()))
             if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
                 fUnusable.insert(o.Name(), problem);
-    qsizetype at = fAudioDeviceName.isEmpty() ? Devices.PositionOf(fAudioDevice)
-                                              : Devices.Names.indexOf(fAudioDeviceName);
-    const QString chosen = fAudioDeviceName.isEmpty()
-                               ? TMessage(Text::AudioDeviceNumber, {fAudioDevice + 1}).English()
-                               : fAudioDeviceName;
+    // By its id once it has one; by its name from a file of before; by its
+    // number from one older still.
+    const qsizetype at = !fAudioDeviceId.isEmpty()   ? Devices.Find(fAudioDeviceId)
+                         : !fAudioDeviceName.isEmpty() ? Devices.Find(fAudioDeviceName)
+                                                       : Devices.PositionOf(fAudioDevice);
+    const QString chosen = !fAudioDeviceId.isEmpty()   ? fAudioDeviceId
+                           : !fAudioDeviceName.isEmpty() ? fAudioDeviceName
+                                                         : TMessage(Text::AudioDeviceNumber, {fAudioDevice + 1}).English();
     bool chosenBack = false;
     if (at >= 0) {
         const int32_t index = Devices.DeviceIndexAt(at);
@@ -107,6 +121,8 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
                                          << "instead of" << fAudioDevice + 1;
         fAudioDevice = index;
         fAudioDeviceName = Devices.Names[at];
+        if (at < Devices.Ids.size() && !Devices.Network.value(at))
+            fAudioDeviceId = Devices.Ids[at];
         const bool wasMissing = !fMissingDevice.isEmpty();
         chosenBack = fMissingDevice == chosen;
         fMissingDevice.clear();
@@ -133,12 +149,12 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
     for (const QString &name : gone)
         if (!fGone.contains(name))
             changes << TOutputChange{fUnusable.contains(name) ? TMessage(Text::NetworkOutputUnusable, {fUnusable[name]})
-                                                              : TMessage(Text::OutputGone, {name}),
+                                                              : TMessage(Text::OutputGone, {OutputName(name)}),
                                      false, name};
     for (const QString &name : std::as_const(fGone))
         if (!gone.contains(name)) {
-            const bool back = Devices.Names.contains(name) || (chosenBack && name == chosen);
-            changes << TOutputChange{back ? TMessage(Text::OutputBack, {name}) : TMessage(), true, name};
+            const bool back = Devices.Find(name) >= 0 || (chosenBack && name == chosen);
+            changes << TOutputChange{back ? TMessage(Text::OutputBack, {OutputName(name)}) : TMessage(), true, name};
         }
     fGone = gone;
     return changes;
@@ -146,5 +162,18 @@ QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDevice
 
 TMessage TSchedule::WhyGone(const QString &Name) const
 {
-    return fUnusable.value(Name, TMessage(Text::NotConnected, {Name}));
+    return fUnusable.value(Name, TMessage(Text::NotConnected, {OutputName(Name)}));
+}
+
+QString TSchedule::OutputName(const QString &Ref) const
+{
+    if (const qsizetype at = fDevices.Find(Ref); at >= 0)
+        return fDevices.Names[at];
+    return fOutputNames.value(Ref, Ref);
+}
+
+void TSchedule::KnowOutputName(const QString &Id, const QString &Name)
+{
+    if (!Id.isEmpty() && !Name.isEmpty() && Id != Name)
+        fOutputNames.insert(Id, Name);
 }

@@ -31,12 +31,20 @@ public:
     bool Paused() const { return fPaused; }
     // Switches the ticker off or on. Sounds that play go on.
     void SetPaused(bool Value);
-    // The chosen output: its device index as stored, and its name where known.
+    // The chosen output: its device index as stored, its name where known,
+    // and its id (the sound server's sink name) once it has been found.
     int32_t AudioDevice() const { return fAudioDevice; }
     const QString &AudioDeviceName() const { return fAudioDeviceName; }
+    const QString &AudioDeviceId() const { return fAudioDeviceId; }
     // Chooses an output and hands its index to every event of every
     // timetable that has no outputs of its own, not to Defaults.
-    void SetAudioDevice(int32_t Value, const QString &Name = {});
+    void SetAudioDevice(int32_t Value, const QString &Name = {}, const QString &Id = {});
+    // An output as people know it: the description of the output an id
+    // names (as listed now, or as the file last had it), or `Ref` itself.
+    QString OutputName(const QString &Ref) const;
+    // What the file says an output id stands for, kept for when it is not
+    // listed (written back beside the id).
+    void KnowOutputName(const QString &Id, const QString &Name);
     // Where the events play now: the chosen output, or the default one while
     // the chosen one is not among the outputs found.
     int32_t PlayingDevice() const { return fPlayingDevice; }
@@ -93,6 +101,8 @@ private:
     bool fPaused = false;
     int32_t fAudioDevice = 0;
     QString fAudioDeviceName;
+    QString fAudioDeviceId;
+    QHash<QString, QString> fOutputNames; // id -> description, as last listed or read
     int32_t fPlayingDevice = 0;
     QString fMissingDevice; // the chosen output's name while it is not found
     QStringList fGone; // every output told gone, the chosen one and events' own

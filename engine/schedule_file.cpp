@@ -161,14 +161,32 @@ void WriteFormPos(const TFormPos &Pos, pugi::xml_node Settings)
     WriteIntAttribute(window, "Width", Pos.Width);
 }
 
-// An event's own output as Tavolin writes it: <Output Name="…"/> and no
-// more. Anything else in an event is kept as it stands.
-// Whether `Node` is one of an event's names, as <`Element` Name="…"/>.
+// An event's own output as Tavolin writes it: <Output Id="…" Name="…"/>, the
+// sound server's id of it and its description for people, or <Output
+// Name="…"/> alone (a network output, a file from before ids), and no more.
+// Anything else in an event is kept as it stands.
+// Whether `Node` is one of an event's names, as <`Element` Name="…"/> with
+// an Id or not.
 bool IsOwnName(pugi::xml_node Node, const char *Element)
 {
-    const pugi::xml_attribute name = Node.first_attribute();
-    return Node.type() == pugi::node_element && std::strcmp(Node.name(), Element) == 0 && name &&
-           std::strcmp(name.name(), "Name") == 0 && *name.value() && !name.next_attribute() && !Node.first_child();
+    if (Node.type() != pugi::node_element || std::strcmp(Node.name(), Element) != 0 || Node.first_child())
+        return false;
+    bool named = false, any = false;
+    for (pugi::xml_attribute a = Node.first_attribute(); a; a = a.next_attribute()) {
+        const bool name = std::strcmp(a.name(), "Name") == 0, id = std::strcmp(a.name(), "Id") == 0;
+        if (!(name || id) || (name && named))
+            return false;
+        named = named || name;
+        any = any || *a.value();
+    }
+    return named && any;
+}
+
+// What an event's output element names: its id, or its name without one.
+QString OwnNameRef(pugi::xml_node Node)
+{
+    const QString id = QString::fromUtf8(Node.attribute("Id").value());
+    return id.isEmpty() ? QString::fromUtf8(Node.attribute("Name").value()) : id;
 }
 
 // Whether `Node` is what one of the field table's Names reads.
@@ -193,7 +211,7 @@ QByteArray keptInsideEvent(pugi::xml_node Node)
 // its default when absent or malformed.
 // An event's fields, as the field table says; what else its element has is
 // kept to be written back.
-void ReadEvent(TEvent &e, pugi::xml_node Node)
+void ReadEvent(TEvent &e, pugi::xml_node Node, TSchedule *Schedule = nullptr)
 {
     TEventSettings s;
     for (const TEventField &f : EventFields()) {
@@ -234,8 +252,12 @@ void ReadEvent(TEvent &e, pugi::xml_node Node)
         case TFieldKind::Names: {
             QStringList &names = s.*std::get<QStringList TEventSettings::*>(f.Member);
             for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
-                if (IsOwnName(c, f.Element))
-                    names << QString::fromUtf8(c.first_attribute().value());
+                if (IsOwnName(c, f.Element)) {
+                    names << OwnNameRef(c);
+                    if (Schedule)
+                        Schedule->KnowOutputName(QString::fromUtf8(c.attribute("Id").value()),
+                                                 QString::fromUtf8(c.attribute("Name").value()));
+                }
             break;
         }
         }
@@ -251,7 +273,7 @@ void ReadEvent(TEvent &e, pugi::xml_node Node)
             e.Kept.Attributes.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
 }
 
-void WriteEvent(const TEvent &e, pugi::xml_node Element)
+void WriteEvent(const TEvent &e, pugi::xml_node Element, const TSchedule &Schedule)
 {
     for (const TEventField &f : EventFields()) {
         switch (f.Kind) {
@@ -287,27 +309,34 @@ void WriteEvent(const TEvent &e, pugi::xml_node Element)
     const pugi::xml_node kept = Element.first_child();
     for (const TEventField &f : EventFields())
         if (f.Kind == TFieldKind::Names)
-            for (const QString &name : e.*std::get<QStringList TEventSettings::*>(f.Member)) {
+            for (const QString &ref : e.*std::get<QStringList TEventSettings::*>(f.Member)) {
                 pugi::xml_node child = kept ? Element.insert_child_before(f.Element, kept) : Element.append_child(f.Element);
-                child.append_attribute("Name").set_value(name.toUtf8().constData());
+                // An id is written with its description, which older copies
+                // of Tavolin and people read.
+                if (const QString name = Schedule.OutputName(ref); name != ref) {
+                    child.append_attribute("Id").set_value(ref.toUtf8().constData());
+                    child.append_attribute("Name").set_value(name.toUtf8().constData());
+                } else {
+                    child.append_attribute("Name").set_value(ref.toUtf8().constData());
+                }
             }
 }
 
-void ReadEvents(TTimetable &Timetable, pugi::xml_node List)
+void ReadEvents(TTimetable &Timetable, pugi::xml_node List, TSchedule &Schedule)
 {
     Timetable.Kept.Inside = eachElement(List, [&](pugi::xml_node child, QByteArray before) {
         auto e = std::make_unique<TEvent>();
-        ReadEvent(*e, child);
+        ReadEvent(*e, child, &Schedule);
         e->Kept.Before = std::move(before);
         e->Kept.Inside = keptInsideEvent(child);
         Timetable.Events.Add(std::move(e));
     });
 }
 
-void WriteEvents(const TTimetable &Timetable, pugi::xml_node List)
+void WriteEvents(const TTimetable &Timetable, pugi::xml_node List, const TSchedule &Schedule)
 {
     for (const auto &e : Timetable.Events)
-        WriteEvent(*e, appendKept(List, "Event", e->Kept));
+        WriteEvent(*e, appendKept(List, "Event", e->Kept), Schedule);
     writeKept(List, Timetable.Kept.Inside);
 }
 
@@ -387,13 +416,14 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
 {
     if (const pugi::xml_node settings = FindChild(Root, "Settings")) {
         ReadFormPos(Schedule.MainFormPos, settings);
-        const pugi::xml_node name = FindChild(settings, "AudioDeviceName");
+        const pugi::xml_node name = FindChild(settings, "AudioDeviceName"), id = FindChild(settings, "AudioDeviceId");
         Schedule.SetAudioDevice(ReadIntElement(settings, "AudioDevice", 0),
-                                name ? QString::fromUtf8(name.text().as_string()) : QString());
+                                name ? QString::fromUtf8(name.text().as_string()) : QString(),
+                                id ? QString::fromUtf8(id.text().as_string()) : QString());
         Schedule.MinimiseToTray = ReadBoolElement(settings, "MinimiseToTray", false);
         Schedule.StartMinimised = ReadBoolElement(settings, "StartMinimised", false);
         if (const pugi::xml_node defaults = FindChild(settings, "Defaults"))
-            ReadEvent(Schedule.Defaults, defaults);
+            ReadEvent(Schedule.Defaults, defaults, &Schedule);
         EachList(settings, "NetworkOutputs", [&](pugi::xml_node list) {
             const QByteArray after = eachElement(list, [&](pugi::xml_node child, QByteArray before) {
                 TNetworkOutput o;
@@ -407,7 +437,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
                          list.name());
         });
     }
-    ReadEvents(Schedule.Regular(), FindChild(Root, "Events"));
+    ReadEvents(Schedule.Regular(), FindChild(Root, "Events"), Schedule);
     ReadCalendar(Schedule.Calendar, Root, false);
     EachList(Root, "Timetables", [&](pugi::xml_node list) {
         TTimetable *last = nullptr;
@@ -417,7 +447,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
             TTimetable &t = Schedule.Timetables.Add(name);
             t.Error = problem;
             t.Kept.Before = std::move(before);
-            ReadEvents(t, child);
+            ReadEvents(t, child, Schedule);
             if (!problem.IsEmpty())
                 TEntryWarnings::Warn(
                     QStringLiteral("The timetable \"%1\" cannot be used: %2").arg(name, problem.English()));
@@ -430,7 +460,7 @@ void ReadSchedule(TSchedule &Schedule, pugi::xml_node Root)
         if (const TMessage problem = Schedule.Calendar.Problem(d, Schedule.Timetables); !problem.IsEmpty())
             TEntryWarnings::Warn(TMessage(Text::EntryNotUnderstood, {d.Name, problem}).English());
     // New events play where the old ones do.
-    Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName());
+    Schedule.SetAudioDevice(Schedule.AudioDevice(), Schedule.AudioDeviceName(), Schedule.AudioDeviceId());
 }
 
 } // namespace
@@ -587,6 +617,9 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
     const QString &device = Schedule.AudioDeviceName();
     if (!device.isEmpty() && std::none_of(device.begin(), device.end(), [](QChar c) { return c < u' '; }))
         settings.append_child("AudioDeviceName").text().set(device.toUtf8().constData());
+    if (const QString &id = Schedule.AudioDeviceId();
+        !id.isEmpty() && std::none_of(id.begin(), id.end(), [](QChar c) { return c < u' '; }))
+        settings.append_child("AudioDeviceId").text().set(id.toUtf8().constData());
     WriteBoolElement(settings, "MinimiseToTray", Schedule.MinimiseToTray);
     WriteBoolElement(settings, "StartMinimised", Schedule.StartMinimised);
     if (!Schedule.NetworkOutputs.isEmpty()) {
@@ -598,8 +631,8 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
                 e.append_attribute(name.constData()).set_value(value.toUtf8().constData());
         }
     }
-    WriteEvent(Schedule.Defaults, settings.append_child("Defaults"));
-    WriteEvents(Schedule.Regular(), root.append_child("Events"));
+    WriteEvent(Schedule.Defaults, settings.append_child("Defaults"), Schedule);
+    WriteEvents(Schedule.Regular(), root.append_child("Events"), Schedule);
     WriteCalendar(Schedule.Calendar, root, false);
     if (Schedule.Timetables.Count() > 1) {
         pugi::xml_node timetables = root.append_child("Timetables");
@@ -609,7 +642,7 @@ QByteArray TScheduleFile::ToBytes(const TSchedule &Schedule)
             pugi::xml_node element = timetables.append_child("Timetable");
             writeKept(timetables, t.Kept.After);
             WriteStrAttribute(element, "Name", t.Name);
-            WriteEvents(t, element);
+            WriteEvents(t, element, Schedule);
         }
     }
     WriteCalendar(Schedule.Calendar, root, true);

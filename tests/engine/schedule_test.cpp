@@ -901,6 +901,55 @@ TEST_F(ScheduleTest, TheChosenOutputIsFoundByNameAndAGoneOneGivesWayToTheDefault
     EXPECT_EQ(e->AudioDevice, 2);
 }
 
+// Outputs are kept by the sound server's id for them, so that two cards
+// that describe themselves alike are two outputs: an event stays on its own
+// card, one unplugged is never replaced by its twin, and a file that named
+// an output by its description, as files did before, finds it and is
+// written with the id from then on, beside the description.
+TEST_F(ScheduleTest, OutputsAreKeptByTheirIdsAndTwinCardsStayApart)
+{
+    audio.devices = {{"Default output", true}, {"USB Audio", true}, {"USB Audio", true}};
+    const QString usb = QStringLiteral("USB Audio"), left = QStringLiteral("alsa_output.usb-1"),
+                  right = QStringLiteral("alsa_output.usb-2");
+    const TAudioDeviceList both{{QStringLiteral("Default output"), usb, usb}, {0, 1, 2}, -1,
+                                {QString(), left, right}, {false, false, false}};
+    auto s = std::make_unique<TSchedule>(&clock, &opener);
+    TScheduleFile::LoadFromBytes(*s,
+                                 "<Schedule><Settings><AudioDevice>1</AudioDevice><AudioDeviceName>USB Audio"
+                                 "</AudioDeviceName></Settings><Events>"
+                                 "<Event TimeSeconds=\"28800\" Name=\"Old\" Mon=\"-1\" AudioFile=\"/a.wav\">"
+                                 "<Output Name=\"USB Audio\"/></Event>"
+                                 "<Event TimeSeconds=\"28801\" Name=\"Right\" Mon=\"-1\" AudioFile=\"/b.wav\">"
+                                 "<Output Id=\"alsa_output.usb-2\" Name=\"USB Audio\"/></Event>"
+                                 "</Events></Schedule>",
+                                 QStringLiteral("test"));
+    using Changes = QList<TSchedule::TOutputChange>;
+    EXPECT_EQ(s->ResolveAudioDevice(both), Changes{});
+    TEvent *old = s->Regular().Events.Items(0), *right2 = s->Regular().Events.Items(1);
+    EXPECT_EQ(old->Outputs, QStringList{left}) << "the first of that description, by its id from now on";
+    EXPECT_EQ(right2->OwnDevices, QList<int32_t>{2}) << "the second card, though it describes itself alike";
+    EXPECT_EQ(s->AudioDeviceId(), left);
+    const QByteArray saved = TScheduleFile::ToBytes(*s);
+    for (const char *written : {"<AudioDeviceName>USB Audio</AudioDeviceName>\r\n    <AudioDeviceId>alsa_output.usb-1</AudioDeviceId>",
+                                "<Output Id=\"alsa_output.usb-1\" Name=\"USB Audio\" />",
+                                "<Output Id=\"alsa_output.usb-2\" Name=\"USB Audio\" />"})
+        EXPECT_TRUE(saved.contains(written)) << written << "\n" << saved.toStdString();
+
+    // The second card unplugged: its bells go to the default output, not
+    // to its twin, and it is told by its description.
+    const TAudioDeviceList onlyLeft{{QStringLiteral("Default output"), usb}, {0, 1}, -1, {QString(), left}, {false, false}};
+    EXPECT_EQ(s->ResolveAudioDevice(onlyLeft),
+              (Changes{{TMessage(Text::OutputGone, {usb}), false, right}}));
+    EXPECT_EQ(right2->OwnDevices, QList<int32_t>{0});
+    EXPECT_EQ(right2->OwnOutputNote, TMessage(Text::PlayedOnDefault, {TMessage(Text::NotConnected, {usb})}));
+
+    // Read again while it is away: the file's description still names it.
+    TSchedule again(&clock, &opener);
+    TScheduleFile::LoadFromBytes(again, TScheduleFile::ToBytes(*s), QStringLiteral("test"));
+    EXPECT_EQ(again.OutputName(right), usb);
+    EXPECT_EQ(TScheduleFile::ToBytes(again), TScheduleFile::ToBytes(*s));
+}
+
 // A network output the file declares but Tavolin cannot send to gives way to
 // the default output like one unplugged, and every word of it says why.
 TEST_F(ScheduleTest, ANetworkOutputThatCannotBeSentToSaysWhyAsItGivesWay)
