@@ -84,7 +84,7 @@ bool SameOutput(const TSchedule &Old, const TSchedule &Next, const TOutputLook &
 // The timetable of `Next` that `Old`'s timetable at `Index` became: the one
 // of its name, or the one at its place when that one's name is new (it was
 // renamed).
-TTimetable *Successor(const TSchedule &Old, const TSchedule &Next, int32_t Index)
+TTimetable *Successor(const TSchedule &Old, TSchedule &Next, int32_t Index)
 {
     const TTimetable &old = Old.Timetables.At(Index);
     if (&old == &Old.Regular())
@@ -283,8 +283,12 @@ TMessage TCore::RefuseUnlessPaused() const
     return fSchedule->Paused() || fEditsWhileRunning ? TMessage() : TMessage(Text::PauseFirst);
 }
 
-TMessage TCore::AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID)
+TMessage TCore::AddEvent(const TTimetable &Given, const TEvent &Source, int32_t *NewUID)
 {
+    TTimetable *own = Own(Given);
+    if (!own)
+        return TMessage(Text::NoSuchTimetable, {Given.Name});
+    TTimetable &Timetable = *own;
     if (TMessage refused = RefuseUnlessPaused(); !refused.IsEmpty())
         return refused;
     auto e = std::make_unique<TEvent>();
@@ -349,7 +353,7 @@ TMessage TCore::DeleteEvent(int32_t UID)
     return {};
 }
 
-TMessage TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made)
+TMessage TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, const TTimetable **Made)
 {
     if (TMessage problem = fSchedule->Timetables.NameProblem(Name); !problem.IsEmpty())
         return problem;
@@ -371,8 +375,12 @@ TMessage TCore::NewTimetable(const QString &Name, const TTimetable *CopyOf, TTim
     return {};
 }
 
-TMessage TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
+TMessage TCore::RenameTimetable(const TTimetable &Given, const QString &Name)
 {
+    TTimetable *own = Own(Given);
+    if (!own)
+        return TMessage(Text::NoSuchTimetable, {Given.Name});
+    TTimetable &Timetable = *own;
     if (&Timetable == &fSchedule->Regular())
         return Text::RegularKeepsName;
     if (Timetable.Name == Name)
@@ -393,6 +401,12 @@ TMessage TCore::RenameTimetable(TTimetable &Timetable, const QString &Name)
     return {};
 }
 
+TTimetable *TCore::Own(const TTimetable &Timetable)
+{
+    const int at = fSchedule->Timetables.IndexOf(Timetable);
+    return at < 0 ? nullptr : &fSchedule->Timetables.At(at);
+}
+
 TMessage TCore::WhyNotDelete(const TTimetable &Timetable) const
 {
     if (&Timetable == &fSchedule->Regular())
@@ -403,8 +417,12 @@ TMessage TCore::WhyNotDelete(const TTimetable &Timetable) const
     return {};
 }
 
-TMessage TCore::DeleteTimetable(TTimetable &Timetable)
+TMessage TCore::DeleteTimetable(const TTimetable &Given)
 {
+    TTimetable *own = Own(Given);
+    if (!own)
+        return TMessage(Text::NoSuchTimetable, {Given.Name});
+    TTimetable &Timetable = *own;
     if (TMessage refused = WhyNotDelete(Timetable); !refused.IsEmpty())
         return refused;
     for (const auto &e : Timetable.Events) {
@@ -417,8 +435,12 @@ TMessage TCore::DeleteTimetable(TTimetable &Timetable)
     return {};
 }
 
-TMessage TCore::ShiftTimes(TTimetable &Timetable, int Minutes)
+TMessage TCore::ShiftTimes(const TTimetable &Given, int Minutes)
 {
+    TTimetable *own = Own(Given);
+    if (!own)
+        return TMessage(Text::NoSuchTimetable, {Given.Name});
+    TTimetable &Timetable = *own;
     if (TMessage refused = RefuseUnlessPaused(); !refused.IsEmpty())
         return refused;
     const qint64 by = qint64(Minutes) * 60;

@@ -54,20 +54,21 @@ public:
     // The commands. Each answers why it was refused (nothing changed), or
     // nothing when done; a change is saved at once (SaveFailed when it could
     // not be). Events change only while the schedule is paused.
-    [[nodiscard]] TMessage AddEvent(TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
+    [[nodiscard]] TMessage AddEvent(const TTimetable &Timetable, const TEvent &Source, int32_t *NewUID = nullptr);
     [[nodiscard]] TMessage ChangeEvent(int32_t UID, const TEvent &Source);
     [[nodiscard]] TMessage DeleteEvent(int32_t UID);
     // A new timetable after the others: empty, or with a copy of each event
     // of `CopyOf`.
-    [[nodiscard]] TMessage NewTimetable(const QString &Name, const TTimetable *CopyOf, TTimetable **Made = nullptr);
-    [[nodiscard]] TMessage RenameTimetable(TTimetable &Timetable, const QString &Name);
+    [[nodiscard]] TMessage NewTimetable(const QString &Name, const TTimetable *CopyOf,
+                                        const TTimetable **Made = nullptr);
+    [[nodiscard]] TMessage RenameTimetable(const TTimetable &Timetable, const QString &Name);
     // Refused for Regular, and while a calendar entry uses it.
-    [[nodiscard]] TMessage DeleteTimetable(TTimetable &Timetable);
+    [[nodiscard]] TMessage DeleteTimetable(const TTimetable &Timetable);
     // Why DeleteTimetable would refuse; empty when it would not.
     TMessage WhyNotDelete(const TTimetable &Timetable) const;
     // Moves every event of the timetable by `Minutes`, or none when one
     // would leave its day.
-    [[nodiscard]] TMessage ShiftTimes(TTimetable &Timetable, int Minutes);
+    [[nodiscard]] TMessage ShiftTimes(const TTimetable &Timetable, int Minutes);
     [[nodiscard]] TMessage AddCalendarEntries(const std::vector<TCalendarEntry> &Entries);
     [[nodiscard]] TMessage ChangeCalendarEntry(size_t Index, const TCalendarEntry &Entry);
     [[nodiscard]] TMessage DeleteCalendarEntry(size_t Index);
@@ -139,6 +140,9 @@ private:
     void HookAll();
     void Commit();
     TMessage RefuseUnlessPaused() const;
+    // The schedule's own timetable that a caller holds as const; nullptr
+    // when it is none of this schedule's.
+    TTimetable *Own(const TTimetable &Timetable);
     // The event with id `UID` and its timetable, when events may change now;
     // otherwise nullptr, and `Refused` says why.
     TEvent *EditableEvent(int32_t UID, TTimetable *&Owner, TMessage &Refused) const;

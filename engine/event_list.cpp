@@ -11,11 +11,16 @@ int32_t CompareEventTimes(const TEvent &a, const TEvent &b)
     return a.TimeSeconds > b.TimeSeconds ? 1 : -1;
 }
 
-TEvent *TEventList::Items(int32_t Index) const
+const TEvent *TEventList::Items(int32_t Index) const
 {
     if (Index < 0 || Index >= Count())
         throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(Index).toStdString());
     return fItems[size_t(Index)].get();
+}
+
+TEvent *TEventList::Items(int32_t Index)
+{
+    return const_cast<TEvent *>(std::as_const(*this).Items(Index)); // the list's own, held here without const
 }
 
 TEvent &TEventList::Add(std::unique_ptr<TEvent> Event)
@@ -47,7 +52,13 @@ int32_t TEventList::IndexOf(int32_t UID) const
     return -1;
 }
 
-TEvent *TEventList::Find(int32_t UID) const
+const TEvent *TEventList::Find(int32_t UID) const
+{
+    const int32_t at = IndexOf(UID);
+    return at < 0 ? nullptr : fItems[size_t(at)].get();
+}
+
+TEvent *TEventList::Find(int32_t UID)
 {
     const int32_t at = IndexOf(UID);
     return at < 0 ? nullptr : fItems[size_t(at)].get();

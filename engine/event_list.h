@@ -1,6 +1,7 @@
 #pragma once
 // The events of one timetable, in row order.
 
+#include "const_items.h"
 #include "event.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ public:
 
     int32_t Count() const { return int32_t(fItems.size()); }
     // Throws std::out_of_range for a position outside 0 .. Count() - 1.
-    TEvent *Items(int32_t Index) const;
+    const TEvent *Items(int32_t Index) const;
+    TEvent *Items(int32_t Index);
     // Takes the event; it goes last. An event without an id gets one that
     // no other event of the run has.
     TEvent &Add(std::unique_ptr<TEvent> Event);
@@ -30,7 +32,8 @@ public:
     std::unique_ptr<TEvent> Exchange(int32_t Index, std::unique_ptr<TEvent> Event);
     // The position of the event with id `UID`; -1 when it is not here.
     int32_t IndexOf(int32_t UID) const;
-    TEvent *Find(int32_t UID) const;
+    const TEvent *Find(int32_t UID) const;
+    TEvent *Find(int32_t UID);
 
     // Sorts by TimeSeconds, keeping the order of equal times.
     void SortByTime();
@@ -41,8 +44,11 @@ public:
     // tick to open it again where it now plays.
     void UpdateAudioDevice(int32_t Value);
 
-    auto begin() const { return fItems.begin(); }
-    auto end() const { return fItems.end(); }
+    // Seen through a const reference, each event is const.
+    auto begin() const { return TConstItems<TEvent>(fItems).begin(); }
+    auto end() const { return TConstItems<TEvent>(fItems).end(); }
+    auto begin() { return fItems.begin(); }
+    auto end() { return fItems.end(); }
 
 private:
     std::vector<std::unique_ptr<TEvent>> fItems;

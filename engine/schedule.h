@@ -73,7 +73,8 @@ public:
     // Gives a new or changed event the outputs the schedule found last.
     void PlaceEvent(TEvent &Event) const;
 
-    TTimetable &Regular() const { return Timetables.Regular(); }
+    const TTimetable &Regular() const { return Timetables.Regular(); }
+    TTimetable &Regular() { return Timetables.Regular(); }
     // The timetable that rings on `Day`; nullptr on a day off.
     const TTimetable *TimetableOn(QDate Day) const { return Calendar.TimetableOn(Day, Timetables); }
     // Every event of every timetable, stopped.

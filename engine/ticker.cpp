@@ -77,7 +77,7 @@ qint64 MomentKey(const QDateTime &moment)
 
 } // namespace
 
-TTicker::TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock,
+TTicker::TTicker(TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock,
                  StreamOpener *opener)
     : fTimetables(Timetables), fCalendar(Calendar), fClock(clock ? *clock : SystemClock::instance()),
       fOpener(opener ? *opener : StreamOpener::pool())
@@ -191,7 +191,7 @@ void TTicker::TickerTimer()
     };
 
     for (const auto &timetable : fTimetables) {
-        const TTimetable &t = *timetable;
+        TTimetable &t = *timetable;
         if (&t != todays && &t != tomorrows && &t != skippeds && &t != daysBefore) {
             for (const auto &e : t.Events)
                 if (e->Prepared() && !e->fPlayOnArrival)
@@ -276,7 +276,7 @@ void TTicker::ReportClockGap(const QDateTime &Now, QDate FromDay, uint32_t FromS
     const QTimeZone before(QDateTime::fromMSecsSinceEpoch(LastMs, Now.timeZone()).offsetFromUtc());
     const uint32_t nowSecond = uint32_t(Now.time().msecsSinceStartOfDay() / 1000);
     for (QDate day = FromDay; day <= Now.date(); day = day.addDays(1)) {
-        const TTimetable *t = On(day);
+        TTimetable *t = Ringing(On(day));
         if (!t)
             continue;
         const uint32_t first = day == FromDay ? FromSecond + 1 : 0;

@@ -41,7 +41,7 @@ public:
     // Ticks from now on, twice a second, aligned to the clock's whole and half
     // seconds. Without a clock it reads the system's; without an opener it
     // opens the streams of coming events on the program's pool of threads.
-    TTicker(const TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock = nullptr,
+    TTicker(TTimetables &Timetables, const TCalendar &Calendar, const Clock *clock = nullptr,
             StreamOpener *opener = nullptr);
     ~TTicker();
     TTicker(const TTicker &) = delete;
@@ -107,8 +107,13 @@ private:
     void Report(const TEvent &e, const TTimetable &t, TBellOutcome Outcome, const QDateTime &Due,
                 const TMessage &Reason = {});
     const TTimetable *On(QDate Day) const { return fCalendar.TimetableOn(Day, fTimetables); }
+    // The timetable the calendar named, as the ticker rings it; nullptr for none.
+    TTimetable *Ringing(const TTimetable *Named)
+    {
+        return Named ? &fTimetables.At(fTimetables.IndexOf(*Named)) : nullptr;
+    }
 
-    const TTimetables &fTimetables;
+    TTimetables &fTimetables; // rings their events
     const TCalendar &fCalendar;
     const Clock &fClock;
     StreamOpener &fOpener;

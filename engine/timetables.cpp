@@ -2,6 +2,8 @@
 
 #include "texts.h"
 
+#include <utility>
+
 QString RegularTimetableName()
 {
     return QStringLiteral("Regular");
@@ -12,12 +14,17 @@ TTimetables::TTimetables()
     fItems.push_back(std::make_unique<TTimetable>(RegularTimetableName()));
 }
 
-TTimetable *TTimetables::Find(const QString &Name) const
+const TTimetable *TTimetables::Find(const QString &Name) const
 {
-    for (const auto &t : fItems)
+    for (const TTimetable *t : *this)
         if (t->Error.IsEmpty() && t->Name.compare(Name, Qt::CaseInsensitive) == 0)
-            return t.get();
+            return t;
     return nullptr;
+}
+
+TTimetable *TTimetables::Find(const QString &Name)
+{
+    return const_cast<TTimetable *>(std::as_const(*this).Find(Name)); // one of ours, held here without const
 }
 
 TTimetable &TTimetables::Add(const QString &Name)
@@ -40,15 +47,24 @@ int TTimetables::IndexOf(const TTimetable &Timetable) const
     return -1;
 }
 
-TEvent *TTimetables::FindEvent(int32_t UID, TTimetable **Owner) const
+const TEvent *TTimetables::FindEvent(int32_t UID, const TTimetable **Owner) const
 {
-    for (const auto &t : fItems)
-        if (TEvent *e = t->Events.Find(UID)) {
+    for (const TTimetable *t : *this)
+        if (const TEvent *e = t->Events.Find(UID)) {
             if (Owner)
-                *Owner = t.get();
+                *Owner = t;
             return e;
         }
     return nullptr;
+}
+
+TEvent *TTimetables::FindEvent(int32_t UID, TTimetable **Owner)
+{
+    const TTimetable *owner = nullptr;
+    const TEvent *e = std::as_const(*this).FindEvent(UID, &owner);
+    if (Owner)
+        *Owner = const_cast<TTimetable *>(owner); // ours, held here without const
+    return const_cast<TEvent *>(e);
 }
 
 TMessage TTimetables::NameProblem(const QString &Name, const TTimetable *Renamed) const

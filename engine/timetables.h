@@ -35,12 +35,17 @@ public:
     TTimetables(const TTimetables &) = delete;
     TTimetables &operator=(const TTimetables &) = delete;
 
-    TTimetable &Regular() const { return *fItems.front(); }
+    // Seen through a const reference, every timetable and event is const:
+    // what changes them is the core's commands, which hold the schedule.
+    const TTimetable &Regular() const { return *fItems.front(); }
+    TTimetable &Regular() { return *fItems.front(); }
     int Count() const { return int(fItems.size()); }
-    TTimetable &At(int Index) const { return *fItems.at(size_t(Index)); }
+    const TTimetable &At(int Index) const { return *fItems.at(size_t(Index)); }
+    TTimetable &At(int Index) { return *fItems.at(size_t(Index)); }
     // The timetable a date can use by this name (names are told apart
     // regardless of case); nullptr when there is none.
-    TTimetable *Find(const QString &Name) const;
+    const TTimetable *Find(const QString &Name) const;
+    TTimetable *Find(const QString &Name);
     // Adds a timetable after the others; its name is not checked.
     TTimetable &Add(const QString &Name);
     // Removes and destroys the timetable at Index; Regular (0) stays.
@@ -48,14 +53,17 @@ public:
     int IndexOf(const TTimetable &Timetable) const;
 
     // The event with id `UID`, in whichever timetable; nullptr when none has it.
-    TEvent *FindEvent(int32_t UID, TTimetable **Owner = nullptr) const;
+    const TEvent *FindEvent(int32_t UID, const TTimetable **Owner = nullptr) const;
+    TEvent *FindEvent(int32_t UID, TTimetable **Owner = nullptr);
 
     // Why `Name` cannot name a new timetable, or `Renamed` when it renames
     // that one; empty when it can.
     TMessage NameProblem(const QString &Name, const TTimetable *Renamed = nullptr) const;
 
-    auto begin() const { return fItems.begin(); }
-    auto end() const { return fItems.end(); }
+    auto begin() const { return TConstItems<TTimetable>(fItems).begin(); }
+    auto end() const { return TConstItems<TTimetable>(fItems).end(); }
+    auto begin() { return fItems.begin(); }
+    auto end() { return fItems.end(); }
 
 private:
     std::vector<std::unique_ptr<TTimetable>> fItems;

@@ -537,7 +537,7 @@ void TfmCalendar::UseTimetableToday()
     choice->setObjectName(QStringLiteral("cbTimetable"));
     choice->setAccessibleName(tr("Timetable"));
     for (const auto &t : timetables)
-        if (t.get() != &timetables.Regular() && t->Error.IsEmpty())
+        if (t != &timetables.Regular() && t->Error.IsEmpty())
             choice->addItem(t->Name);
     if (choice->count() == 0) {
         QMessageBox::information(this, windowTitle(),

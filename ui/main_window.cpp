@@ -181,7 +181,7 @@ TfmMain::~TfmMain()
     fCore.reset();
 }
 
-TTimetable &TfmMain::Shown() const
+const TTimetable &TfmMain::Shown() const
 {
     const TTimetables &all = fCore->Schedule().Timetables;
     return fShown >= 0 && fShown < all.Count() ? all.At(fShown) : all.Regular();
@@ -762,7 +762,7 @@ void TfmMain::actStopAllExecute()
     fCore->StopAll();
 }
 
-TEvent *TfmMain::CurrentEvent() const
+const TEvent *TfmMain::CurrentEvent() const
 {
     return Shown().Events.Find(grSchedule->UIDAt(grSchedule->CurrentBodyRow()));
 }
@@ -822,7 +822,7 @@ void TfmMain::actNewTimetableExecute()
     bool copy = true; // the usual way to an exam day: the regular one, changed
     if (!AskForNewTimetable(this, ShownTimetableName(Shown().Name), fCore->Schedule().Timetables, name, copy))
         return;
-    TTimetable *made = nullptr;
+    const TTimetable *made = nullptr;
     if (const TMessage refused = fCore->NewTimetable(name, copy ? &Shown() : nullptr, &made); !refused.IsEmpty()) {
         ShowError(this, refused);
         return;
@@ -833,7 +833,7 @@ void TfmMain::actNewTimetableExecute()
 
 void TfmMain::actRenameTimetableExecute()
 {
-    TTimetable &t = Shown();
+    const TTimetable &t = Shown();
     QString name = t.Name;
     if (!AskForTimetableName(this, t, fCore->Schedule().Timetables, name))
         return;
@@ -843,7 +843,7 @@ void TfmMain::actRenameTimetableExecute()
 
 void TfmMain::actDeleteTimetableExecute()
 {
-    TTimetable &t = Shown();
+    const TTimetable &t = Shown();
     const int events = t.Events.Count();
     const QString what = events == 0 ? tr("It has no events.") : tr("Its %n event(s) go with it.", nullptr, events);
     if (const TMessage refused = fCore->WhyNotDelete(t); !refused.IsEmpty()) {

@@ -61,9 +61,9 @@ private:
     void ShowBellOutcome(int32_t UID, const THistoryEntry &Entry, const TMessage &Failure);
 
     // The timetable the grid shows.
-    TTimetable &Shown() const;
+    const TTimetable &Shown() const;
     // The event of the grid's current row; nullptr for none.
-    TEvent *CurrentEvent() const;
+    const TEvent *CurrentEvent() const;
     int EventCount() const; // of every timetable
 
     void FormCreate();

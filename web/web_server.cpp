@@ -724,7 +724,7 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/timetables/<arg>"), Method::Put, [this](const QString &timetable, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
-            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            const TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
             if (!t)
                 return NoTimetable(timetable);
             const QJsonValue name = body.value(QStringLiteral("Name"));
@@ -738,7 +738,7 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/timetables/<arg>"), Method::Delete, [this](const QString &timetable, Request request) {
         return Change(request, true, [&](const QJsonObject &) {
-            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            const TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
             if (!t)
                 return NoTimetable(timetable);
             return Answer(fCore.DeleteTimetable(*t), [&] { return Json(Timetables()); });
@@ -746,7 +746,7 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/timetables/<arg>/shift"), Method::Post, [this](const QString &timetable, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
-            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            const TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
             if (!t)
                 return NoTimetable(timetable);
             const QJsonValue minutes = body.value(QStringLiteral("Minutes"));
@@ -759,7 +759,7 @@ void TWebServer::Routes()
     });
     http.route(QStringLiteral("/api/timetables/<arg>/events"), Method::Post, [this](const QString &timetable, Request request) {
         return Change(request, true, [&](const QJsonObject &body) {
-            TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
+            const TTimetable *t = fCore.Schedule().Timetables.Find(timetable);
             if (!t)
                 return NoTimetable(timetable);
             if (!body.contains(QStringLiteral("TimeSeconds")))

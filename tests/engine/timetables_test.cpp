@@ -252,7 +252,7 @@ TEST_F(CoreTest, ACopiedTimetableShiftsWholeOrNotAtAll)
 {
     add(s().Regular(), 8 * 3600, QStringLiteral("first.wav"));
     add(s().Regular(), 22 * 3600 + 30 * 60, QStringLiteral("last.wav"));
-    TTimetable *late = nullptr;
+    const TTimetable *late = nullptr;
     ASSERT_EQ(core->NewTimetable(QStringLiteral("Late start"), &s().Regular(), &late), TMessage());
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(core->NewTimetable(QStringLiteral("late START"), nullptr),
@@ -314,7 +314,7 @@ TEST_F(CoreTest, NetworkOutputsChangeOnlyWhenEveryOneCanBeSentTo)
 
 TEST_F(CoreTest, DatesKeepTheirTimetable)
 {
-    TTimetable *exam = nullptr;
+    const TTimetable *exam = nullptr;
     ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), TMessage());
     TCalendarEntry finals;
     finals.SpecialDay = true;
@@ -350,9 +350,9 @@ TEST_F(CoreTest, DatesKeepTheirTimetable)
 // today is not Regular.
 TEST_F(CoreTest, TheHistoryAndTheNextBellLineNameTheTimetable)
 {
-    TTimetable *exam = nullptr;
+    const TTimetable *exam = nullptr;
     ASSERT_EQ(core->NewTimetable(QStringLiteral("Exam day"), nullptr, &exam), TMessage());
-    add(*exam, 9 * 3600 + 5, QStringLiteral("exam.wav"));
+    add(s().Timetables.At(s().Timetables.IndexOf(*exam)), 9 * 3600 + 5, QStringLiteral("exam.wav"));
     TCalendarEntry today;
     today.SpecialDay = true;
     today.From = today.To = kMonday;
