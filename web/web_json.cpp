@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 
 namespace WebJson {
 namespace {
@@ -262,6 +263,146 @@ QJsonObject FromHistoryEntry(const THistoryEntry &Entry)
     o.insert(QStringLiteral("Reason"), Entry.Reason.English());
     o.insert(QStringLiteral("Timetable"), Entry.Timetable);
     return o;
+}
+
+} // namespace WebJson
+
+namespace WebJson {
+namespace {
+
+struct TOutputField {
+    const char *Name;
+    bool Number; // a whole number, given as one or as its text
+    qsizetype Limit;
+};
+
+// The attributes of a network output that the API reads and writes, in the
+// order a new output is written with them.
+constexpr TOutputField kOutputFields[] = {
+    {"Name", false, kMaxName},     {"Address", false, 64}, {"Port", true, 16},    {"Codec", false, 16},
+    {"Interface", false, 64},      {"TTL", true, 16},      {"DelayMs", true, 16}, {"PacketMs", true, 16},
+};
+
+bool HasControl(const QString &Text)
+{
+    return std::any_of(Text.begin(), Text.end(), [](QChar c) { return c < u' ' || c == QChar(0x7f); });
+}
+
+// The value `Value` gives the field `f` ("" to remove it), or what is wrong.
+std::variant<QString, QString> OutputValue(const TOutputField &f, const QJsonValue &Value, int Index)
+{
+    using R = std::variant<QString, QString>;
+    const QString key = QLatin1String(f.Name);
+    const QString where = QStringLiteral("Network output %1: ").arg(Index + 1);
+    if (Value.isNull())
+        return R(std::in_place_index<0>, QString());
+    if (f.Number && Value.isDouble()) {
+        const std::optional<int64_t> n = WholeNumber(Value, -1'000'000'000, 1'000'000'000);
+        if (!n)
+            return R(std::in_place_index<1>, where + QStringLiteral("%1 must be a whole number.").arg(key));
+        return R(std::in_place_index<0>, QString::number(*n));
+    }
+    if (!Value.isString())
+        return R(std::in_place_index<1>, where + (f.Number ? QStringLiteral("%1 must be a whole number.").arg(key)
+                                                           : QStringLiteral("%1 must be a text.").arg(key)));
+    const QString text = Value.toString().trimmed();
+    if (text.size() > f.Limit)
+        return R(std::in_place_index<1>, where + QStringLiteral("%1 may have at most %2 characters.").arg(key).arg(f.Limit));
+    if (HasControl(text))
+        return R(std::in_place_index<1>, where + QStringLiteral("%1 may not hold control characters.").arg(key));
+    if (f.Number && !text.isEmpty()) {
+        bool ok = false;
+        text.toInt(&ok);
+        if (!ok)
+            return R(std::in_place_index<1>, where + QStringLiteral("%1 must be a whole number.").arg(key));
+    }
+    return R(std::in_place_index<0>, text);
+}
+
+} // namespace
+
+QJsonObject FromNetworkOutput(const TNetworkOutput &Output)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("kind"), QString::fromUtf8(Output.Element));
+    for (const TOutputField &f : kOutputFields)
+        for (const auto &[name, value] : Output.Attributes)
+            if (name == f.Name) {
+                o.insert(QLatin1String(f.Name), value);
+                break;
+            }
+    const TMessage problem = NetworkOutputProblem(Output);
+    o.insert(QStringLiteral("usable"), problem.IsEmpty());
+    o.insert(QStringLiteral("problem"), problem.English());
+    return o;
+}
+
+QString ToNetworkOutputs(const QJsonObject &Body, const QList<TNetworkOutput> &Old, QList<TNetworkOutput> &Outputs)
+{
+    for (auto it = Body.begin(); it != Body.end(); ++it)
+        if (it.key() != u"outputs")
+            return QStringLiteral("\"%1\" is not read here: send {\"outputs\": [...]}.").arg(it.key().left(100));
+    const QJsonValue list = Body.value(QStringLiteral("outputs"));
+    if (!list.isArray())
+        return QStringLiteral("outputs must be the list of network outputs (an empty one removes them all).");
+    const QJsonArray given = list.toArray();
+    if (given.size() > kMaxNetworkOutputs)
+        return QStringLiteral("At most %1 network outputs can be declared.").arg(kMaxNetworkOutputs);
+    const auto oldNamed = [&](const QString &Name) -> const TNetworkOutput * {
+        for (const TNetworkOutput &o : Old)
+            if (o.Name().trimmed().compare(Name, Qt::CaseInsensitive) == 0)
+                return &o;
+        return nullptr;
+    };
+    QList<TNetworkOutput> made;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString where = QStringLiteral("Network output %1: ").arg(i + 1);
+        if (!given.at(i).isObject())
+            return where + QStringLiteral("each network output must be a JSON object.");
+        const QJsonObject in = given.at(i).toObject();
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            const QString &key = it.key();
+            const bool known = key == u"kind" || key == u"was" || key == u"usable" || key == u"problem" ||
+                               key == u"problemShown" ||
+                               std::any_of(std::begin(kOutputFields), std::end(kOutputFields),
+                                           [&](const TOutputField &f) { return key == QLatin1String(f.Name); });
+            if (!known)
+                return where + QStringLiteral("\"%1\" is no field of a network output.").arg(key.left(100));
+        }
+        // The output it was read as: named by "was" when renamed, else by its name.
+        const QJsonValue was = in.value(QStringLiteral("was"));
+        const QJsonValue name = in.value(QStringLiteral("Name"));
+        const TNetworkOutput *old = nullptr;
+        if (!was.isUndefined()) {
+            if (const QString wrong = TextProblem(QStringLiteral("was"), was, kMaxName); !wrong.isEmpty())
+                return where + wrong;
+            if (!(old = oldNamed(was.toString().trimmed())))
+                return where + QStringLiteral("there is no network output \"%1\" to change; read the list again.")
+                                   .arg(was.toString().trimmed());
+        } else if (name.isUndefined()) {
+            return where + QStringLiteral("each network output needs its Name.");
+        } else if (name.isString()) {
+            old = oldNamed(name.toString().trimmed());
+        }
+        TNetworkOutput o = old ? *old : TNetworkOutput{};
+        const QJsonValue kind = in.value(QStringLiteral("kind"));
+        if (!kind.isUndefined() && kind.toString() != QString::fromUtf8(o.Element))
+            return where + QStringLiteral("kind must be \"%1\": an output's kind is not changed, and a new one is "
+                                          "\"Multicast\".")
+                               .arg(QString::fromUtf8(o.Element));
+        for (const TOutputField &f : kOutputFields) {
+            const QJsonValue value = in.value(QLatin1String(f.Name));
+            if (value.isUndefined())
+                continue;
+            const auto read = OutputValue(f, value, int(i));
+            if (read.index() == 1)
+                return std::get<1>(read);
+            o.Set(f.Name, std::get<0>(read));
+        }
+        made.append(std::move(o));
+    }
+    Outputs = std::move(made);
+    return {};
 }
 
 } // namespace WebJson

@@ -11,6 +11,7 @@
 #include "calendar.h"
 #include "event.h"
 #include "history.h"
+#include "network_outputs.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -50,5 +51,21 @@ QJsonObject FromCalendarEntry(const TCalendarEntry &Entry, int32_t Id, const QSt
 QString ToCalendarEntry(const QJsonObject &Object, TCalendarEntry &Entry);
 
 QJsonObject FromHistoryEntry(const THistoryEntry &Entry);
+
+// A network output as the file writes it, each attribute Tavolin reads as
+// the text written there (left out when it is not written), the element's
+// kind, and why it cannot be sent to:
+//   {"kind": "Multicast", "Name": "Building B", "Address": "239.255.0.1", "Port": "50000",
+//    "Codec": "PCMU", "usable": true, "problem": ""}
+// An attribute Tavolin does not read is not shown, and stays in the file.
+QJsonObject FromNetworkOutput(const TNetworkOutput &Output);
+// The most network outputs a list may hold.
+inline constexpr qsizetype kMaxNetworkOutputs = 64;
+// The whole list of network outputs `Body` gives ({"outputs": [...]}) into
+// `Outputs`, each built on the one of `Old` it names ("was", else its Name,
+// in any case): what an output leaves out stays as `Old` had it, attributes
+// Tavolin does not read too; null or "" removes a setting. Answers what is
+// wrong, or nothing; `Outputs` is set only when nothing is.
+QString ToNetworkOutputs(const QJsonObject &Body, const QList<TNetworkOutput> &Old, QList<TNetworkOutput> &Outputs);
 
 } // namespace WebJson

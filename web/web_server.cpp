@@ -29,6 +29,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -358,15 +359,27 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
         day.insert(QStringLiteral("timetable"), t->Name);
     QJsonArray outputs;
     const TAudioDeviceList &devices = fCore.Devices();
-    for (const QString &name : devices.Names) {
-        QJsonObject output{{QStringLiteral("name"), name}, {QStringLiteral("connected"), true}};
+    for (qsizetype i = 0; i < devices.Names.size(); ++i) {
+        const QString &name = devices.Names[i];
+        const bool network = i < devices.Network.size() && devices.Network[i];
+        QJsonObject output{{QStringLiteral("name"), name},
+                           {QStringLiteral("connected"), true},
+                           {QStringLiteral("kind"), network ? QStringLiteral("network") : QStringLiteral("local")},
+                           {QStringLiteral("id"), i < devices.Ids.size() ? devices.Ids[i] : QString()}};
         if (Language)
             output.insert(QStringLiteral("nameShown"), // "Default output"; the others are the system's names
                           name == QLatin1String(Text::DefaultOutput) ? SayIn(Text::DefaultOutput, *Language) : name);
         outputs.append(output);
     }
-    for (const QString &name : s.OutputsGone())
-        outputs.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("connected"), false}});
+    for (const QString &name : s.OutputsGone()) {
+        // Declared but not sent to (its settings, the network) is a network output too.
+        const bool network = std::any_of(s.NetworkOutputs.begin(), s.NetworkOutputs.end(), [&](const TNetworkOutput &o) {
+            return o.Name().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        outputs.append(QJsonObject{{QStringLiteral("name"), name},
+                                   {QStringLiteral("connected"), false},
+                                   {QStringLiteral("kind"), network ? QStringLiteral("network") : QStringLiteral("local")}});
+    }
     QJsonArray failures;
     for (const auto &t : s.Timetables)
         for (const auto &e : t->Events)
@@ -399,6 +412,19 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
         status.insert(QStringLiteral("soundProblemShown"), ShownTextIn(fCore.SoundProblem(), *Language));
     }
     return status;
+}
+
+QJsonObject TWebServer::NetworkOutputs(const TShownLanguage *Language) const
+{
+    QJsonArray out;
+    for (const TNetworkOutput &o : fCore.Schedule().NetworkOutputs) {
+        QJsonObject output = WebJson::FromNetworkOutput(o);
+        if (Language)
+            if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
+                output.insert(QStringLiteral("problemShown"), ShownTextIn(problem, *Language));
+        out.append(output);
+    }
+    return QJsonObject{{QStringLiteral("outputs"), out}};
 }
 
 QJsonArray TWebServer::Timetables() const
@@ -703,6 +729,36 @@ void TWebServer::Routes()
             if (!id || !fCore.Schedule().Timetables.FindEvent(*id))
                 return NoEvent(idText);
             return Answer(fCore.RingNow(*id), [&] { return Json(QJsonObject{}); });
+        });
+    });
+
+    // Network outputs: the list, replaced whole; a test tone on any output.
+    http.route(QStringLiteral("/api/network-outputs"), Method::Get, [this](Request request) {
+        return Read(request, [&] { return Json(NetworkOutputs(LanguageOf(request))); });
+    });
+    http.route(QStringLiteral("/api/network-outputs"), Method::Put, [this](Request request) {
+        return Change(request, true, [&](const QJsonObject &body) {
+            QList<TNetworkOutput> outputs;
+            if (const QString wrong = WebJson::ToNetworkOutputs(body, fCore.Schedule().NetworkOutputs, outputs);
+                !wrong.isEmpty()) {
+                qCWarning(lcWeb).noquote() << "Network outputs not changed:" << wrong;
+                return Refuse(wrong, Code::BadRequest);
+            }
+            if (const TMessage refused = fCore.SetNetworkOutputs(outputs); !refused.IsEmpty()) {
+                qCWarning(lcWeb).noquote() << "Network outputs not changed:" << refused.English();
+                return Refuse(refused, Code::BadRequest);
+            }
+            return Json(NetworkOutputs(LanguageOf(request)));
+        });
+    });
+    http.route(QStringLiteral("/api/outputs/<arg>/test-tone"), Method::Post, [this](const QString &output, Request request) {
+        return Change(request, false, [&](const QJsonObject &) {
+            const bool listed = fCore.Devices().Names.contains(output);
+            if (const TMessage refused = fCore.PlayTestTone(output); !refused.IsEmpty()) {
+                qCWarning(lcWeb).noquote() << "No test tone on" << output.left(WebJson::kMaxName) << "-" << refused.English();
+                return Refuse(refused, listed ? Code::Conflict : Code::NotFound);
+            }
+            return Json(QJsonObject{});
         });
     });
 

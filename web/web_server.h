@@ -104,6 +104,9 @@ private:
     // The language the page asks for its texts in (X-Tavolin-Language), when
     // Tavolin has it; nullptr otherwise.
     const TShownLanguage *LanguageOf(const QHttpServerRequest &Request) const;
+    // The network outputs as the file declares them ({"outputs": [...]});
+    // with `Language`, each problem also in that language ("problemShown").
+    QJsonObject NetworkOutputs(const TShownLanguage *Language = nullptr) const;
     QJsonArray Timetables() const;
     QJsonArray Calendar() const;
 

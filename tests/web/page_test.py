@@ -4,7 +4,9 @@ px wide: log in, add an event due at DUE (hh:mm:ss) to the timetable Regular
 and hear it ring; an event whose file is missing and whose output is not
 connected is marked so; the clock ticks; Ring now, Stop All and Pause show at
 once; the page redraws every 5 s without losing what is typed; a shift asks
-first; a calendar entry is changed in place; nothing runs off the side;
+first; a calendar entry is changed in place; a network output is added,
+marked among the outputs and sent a test tone, and a wrong one is refused
+with the machine's reason; nothing runs off the side;
 and a browser that asks for German gets the page in German.
 
     page_test.py URL PASSWORD AUDIO_FILE DUE NAME MISSING_FILE
@@ -308,6 +310,70 @@ def change_a_day_off(p):
     step('calendar entry changed')
 
 
+def fill_network_output(driver, fields):
+    for field, value in fields.items():
+        box = driver.find_element(By.ID, field)
+        if box.tag_name == 'select':
+            driver.execute_script('arguments[0].value = arguments[1]', box, value)
+        else:
+            box.clear()
+            box.send_keys(value)
+    driver.find_element(By.ID, 'networkSubmit').click()
+
+
+def clear_network_form(driver):
+    for field in ('netName', 'netAddress', 'netPort'):
+        driver.find_element(By.ID, field).clear()
+
+
+def network_outputs(p):
+    """A network output added through the form: listed as ready, saved as
+    typed, among the machine's outputs marked as a network one, offered to
+    events, and sent a test tone; one the machine refuses is told why, and
+    not added."""
+    d = p.driver
+    table = '#networkOutputs tbody'
+    fill_network_output(d, {'netName': 'Building B', 'netAddress': '239.255.0.1', 'netPort': '50000',
+                            'netCodec': 'G722', 'netInterface': '127.0.0.1', 'netDelay': '40'})
+    wait_for(d, 'the network output listed as ready', lambda d: 'Building B' in (text_of(d, table) or '')
+             and 'Ready to send' in text_of(d, table), timeout=5,
+             seen=lambda d: (text_of(d, '#network') or '') + '\n' + (text_of(d, '#message') or ''))
+    declared = api(d, 'GET', '/api/network-outputs')['body']['outputs']
+    check([(o['Name'], o['Address'], o['Port'], o['Codec'], o['Interface'], o['DelayMs'], o.get('TTL')) for o in declared]
+          == [('Building B', '239.255.0.1', '50000', 'G722', '127.0.0.1', '40', None)],
+          'the machine holds %s' % declared)
+    check(not d.find_element(By.ID, 'netName').get_attribute('value'), 'the form is emptied once added')
+    # Listed by the machine among its outputs once its audio library has it.
+    wait_for(d, 'the network output among the outputs, marked', lambda d: any(
+        'Building B' in li.text and li.find_elements(By.CSS_SELECTOR, '.tag')
+        for li in d.find_elements(By.CSS_SELECTOR, '#outputs li')), timeout=15,
+        seen=lambda d: text_of(d, '#outputs'))
+    kinds = {o['name']: o['kind'] for o in api(d, 'GET', '/api/status')['body']['outputs']}
+    check(kinds.get('Building B') == 'network' and 'local' in kinds.values(), 'the status says %s' % kinds)
+    open_new_event(d)
+    offered = d.execute_script("""return [...document.querySelectorAll('#evOutputs label')]
+        .filter((l) => l.querySelector('input').value).map((l) => l.innerText.trim())""")
+    d.find_element(By.ID, 'eventCancel').click()
+    check('Building B (network)' in offered, 'the event form offers %s' % offered)
+    row = d.find_element(By.XPATH, "//table[@id='networkOutputs']//tr[td[.='Building B']]")
+    row.find_element(By.XPATH, ".//button[.='Test tone']").click()
+    wait_for(d, 'the test tone told', lambda d: 'test tone plays on Building B' in (text_of(d, '#message') or ''),
+             timeout=5, seen=lambda d: text_of(d, '#message'))
+    fill_network_output(d, {'netName': 'Gym', 'netAddress': '192.168.1.20', 'netPort': '50000'})
+    wait_for(d, 'the refusal told', lambda d: text_of(d, '#networkError'), timeout=5)
+    said = text_of(d, '#networkError')
+    check('Gym: 192.168.1.20 is not a multicast address' in said, 'the refusal says %r' % said)
+    check([o['Name'] for o in api(d, 'GET', '/api/network-outputs')['body']['outputs']] == ['Building B'],
+          'a refused output is not added')
+    if p.shots:  # the whole section, in a window as tall as the page
+        width = d.execute_script('return window.innerWidth')
+        set_width(d, width, d.execute_script('return document.documentElement.scrollHeight'))
+        d.find_element(By.ID, 'network').screenshot(os.path.join(p.shots, 'network-outputs.png'))
+        set_width(d, width)
+    clear_network_form(d)
+    step('network output added, marked, sent a tone; a wrong one refused')
+
+
 def fit(p):
     """At 390 px, then 360 px after a redraw, with the event form open too."""
     d = p.driver
@@ -360,6 +426,15 @@ def in_german(p, url, password):
         lacking = d.execute_script('''const all = Object.keys(TEXTS.de);
             return Object.entries(TEXTS).map(([l, texts]) => [l, all.filter((k) => !(k in texts))]).filter(([, m]) => m.length)''')
         check(not lacking, 'languages lacking texts that German has: %s' % lacking)
+        # The machine's refusal of a network output, in German.
+        fill_network_output(d, {'netName': 'Turnhalle', 'netAddress': '192.168.1.20', 'netPort': '50000'})
+        wait_for(d, 'the refusal told', lambda d: text_of(d, '#networkError'), timeout=5)
+        check(text_of(d, '#networkError') ==
+              'Turnhalle: 192.168.1.20 ist keine Multicast-Adresse (224.0.0.0 bis 239.255.255.255)',
+              'the refusal is told in German: %r' % text_of(d, '#networkError'))
+        check('Sendebereit' in (text_of(d, '#networkOutputs') or '') and 'Netzwerk' in (text_of(d, '#outputs') or ''),
+              'the network outputs are shown in German: %r' % text_of(d, '#network'))
+        clear_network_form(d)
         row_of(d, p.yard['id']).find_element(By.XPATH, ".//button[.='Ändern']").click()
         days = d.execute_script("return [...document.querySelectorAll('#eventForm fieldset')[0].querySelectorAll('label')]"
                                 ".map((l) => l.innerText.trim())")
@@ -396,7 +471,7 @@ def main():
         driver.get(url)
         log_in(p, password)
         for each in (add_the_bell, mark_missing_file_and_unknown_output, hear_it_ring, see_the_clock_tick,
-                     ring_now_and_stop_all, pause, shift_by_what_was_typed, change_a_day_off, fit):
+                     ring_now_and_stop_all, pause, shift_by_what_was_typed, change_a_day_off, network_outputs, fit):
             each(p)
         in_german(p, url, password)
     except Failed as e:

@@ -39,6 +39,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
@@ -120,6 +121,27 @@ protected:
                 {"X-CSRF-Token", a.Json.toObject().value(QStringLiteral("csrf")).toString().toLatin1()}};
     }
     QByteArray saved() const { return ReadFile(dir.filePath(QStringLiteral("settings.xml"))); }
+    // The core and server afresh on a schedule file that holds `Settings`
+    // inside its <Settings>, and `Events`.
+    void restartOn(const QByteArray &Settings, const QByteArray &Events = "<Events/>")
+    {
+        server.reset();
+        core.reset();
+        WriteFile(dir.filePath(QStringLiteral("settings.xml")),
+                  "<Schedule><Settings>" + Settings + "</Settings>" + Events + "</Schedule>");
+        core = std::make_unique<TCore>(dir.filePath(QStringLiteral("settings.xml")), &clock, &opener,
+                                       dir.filePath(QStringLiteral("history.log")));
+        core->Load();
+        core->StartOutputs();
+        ASSERT_NO_FATAL_FAILURE(startServer());
+    }
+    // The network outputs the file on disk holds, as read back by the schedule.
+    QList<TNetworkOutput> outputsOnDisk() const
+    {
+        TSchedule read;
+        TScheduleFile::LoadFromBytes(read, saved(), QStringLiteral("test"));
+        return read.NetworkOutputs;
+    }
 
     // A server afresh over HTTPS on loopback, with a certificate made here.
     void startHttps()
@@ -203,6 +225,11 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
         {"POST", QStringLiteral("/api/timetables"), R"({"Name": "Late start"})", true, 201},
         {"POST", QStringLiteral("/api/timetables/Late%20start/shift"), R"({"Minutes": 30})", true, 200},
         {"DELETE", QStringLiteral("/api/timetables/Late%20start"), {}, true, 200},
+        {"GET", QStringLiteral("/api/network-outputs"), {}, false, 200},
+        {"PUT", QStringLiteral("/api/network-outputs"),
+         R"({"outputs": [{"Name": "Yard", "Address": "239.255.0.7", "Port": 50000, "Interface": "127.0.0.1"}]})", true, 200,
+         "239.255.0.7"},
+        {"POST", QStringLiteral("/api/outputs/Nowhere/test-tone"), {}, true, 404},
         {"DELETE", event, {}, true, 200},
     };
     const auto page = session();
@@ -230,6 +257,7 @@ TEST_F(WebApiTest, EachRouteNeedsItsRights)
     EXPECT_EQ(call("GET", QStringLiteral("/")).Status, 200);
     EXPECT_EQ(call("GET", QStringLiteral("/app.js")).Status, 200);
     EXPECT_TRUE(saved().contains("Name=\"Second\"")) << "edits are saved at once";
+    EXPECT_TRUE(saved().contains("Address=\"239.255.0.7\"")) << "network outputs too";
     const QList<THistoryEntry> history = core->History().Read();
     ASSERT_FALSE(history.isEmpty());
     EXPECT_EQ(history.back().EventName, QStringLiteral("Renamed"));
@@ -336,6 +364,217 @@ TEST_F(WebApiTest, ThePageGetsTheMachinesTextsInItsLanguage)
         EXPECT_FALSE(plain.contains(QStringLiteral("nextShown"))) << other;
         EXPECT_EQ(plain[QStringLiteral("next")].toString(), next) << other;
     }
+}
+
+// The network outputs as the file writes them: every setting as its text,
+// the element's kind, and why one cannot be sent to, in English and, for
+// the page, in its language; settings Tavolin does not read are not shown.
+TEST_F(WebApiTest, NetworkOutputsAreListedAsWrittenWithTheirProblems)
+{
+    audio.devices = {{"Speakers"}};
+    ASSERT_NO_FATAL_FAILURE(restartOn(
+        "<NetworkOutputs>"
+        "<Multicast Name=\"Building B\" Address=\"239.255.0.1\" Port=\"50000\" Codec=\"PCMU\" Interface=\"127.0.0.1\" "
+        "TTL=\"4\" DelayMs=\"40\" PacketMs=\"20\" Volume=\"7\"/>"
+        "<Multicast Name=\"Gym\" Address=\"192.168.1.20\" Port=\"fifty\"/>"
+        "<Unicast Name=\"Office\" Address=\"10.0.0.9\"/>"
+        "</NetworkOutputs>",
+        // Events on a network output that cannot be sent to, and on a local one not connected.
+        "<Events><Event TimeSeconds=\"28800\" Name=\"Gym bell\"><Output Name=\"Gym\"/></Event>"
+        "<Event TimeSeconds=\"28900\" Name=\"Hall bell\"><Output Name=\"Hall speakers\"/></Event></Events>"));
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tavolin_de")));
+    auto headers = bearer();
+    headers.append(qMakePair(QByteArray("X-Tavolin-Language"), QByteArray("de")));
+    const TAnswer a = call("GET", QStringLiteral("/api/network-outputs"), {}, headers);
+    ASSERT_EQ(a.Status, 200) << a.error().toStdString();
+    const QJsonArray outputs = a.Json.toObject().value(QStringLiteral("outputs")).toArray();
+    ASSERT_EQ(outputs.size(), 3) << QJsonDocument(a.Json.toObject()).toJson().toStdString();
+
+    const QJsonObject b = outputs.at(0).toObject();
+    EXPECT_EQ(b, (QJsonObject{{u"kind"_s, u"Multicast"_s}, {u"Name"_s, u"Building B"_s}, {u"Address"_s, u"239.255.0.1"_s},
+                              {u"Port"_s, u"50000"_s}, {u"Codec"_s, u"PCMU"_s}, {u"Interface"_s, u"127.0.0.1"_s}, {u"TTL"_s, u"4"_s},
+                              {u"DelayMs"_s, u"40"_s}, {u"PacketMs"_s, u"20"_s}, {u"usable"_s, true}, {u"problem"_s, u""_s}}))
+        << QJsonDocument(b).toJson().toStdString();
+
+    const struct {
+        qsizetype At;
+        const char *Kind;
+        TMessage Problem;
+    } unusable[] = {
+        {1, "Multicast", TMessage(Text::NotMulticast, {QStringLiteral("Gym"), QStringLiteral("192.168.1.20")})},
+        {2, "Unicast", TMessage(Text::NetworkKindUnknown, {QStringLiteral("Unicast")})},
+    };
+    for (const auto &u : unusable) {
+        const QJsonObject o = outputs.at(u.At).toObject();
+        SCOPED_TRACE(QJsonDocument(o).toJson().toStdString());
+        EXPECT_EQ(o[u"kind"_s].toString(), QLatin1String(u.Kind));
+        EXPECT_FALSE(o[u"usable"_s].toBool(true));
+        EXPECT_EQ(o[u"problem"_s].toString(), u.Problem.English());
+        ASSERT_FALSE(german.translate("Text", u.Problem.Template()).isEmpty());
+        EXPECT_EQ(o[u"problemShown"_s].toString(), ShownTextIn(u.Problem, TShownLanguage{&german, QLocale(QStringLiteral("de"))}));
+        EXPECT_NE(o[u"problemShown"_s].toString(), o[u"problem"_s].toString());
+    }
+    EXPECT_EQ(outputs.at(1)[u"Port"_s].toString(), QStringLiteral("fifty")) << "as written";
+    EXPECT_FALSE(call("GET", QStringLiteral("/api/network-outputs"), {}, bearer())
+                     .Json.toObject()[u"outputs"_s].toArray().at(1).toObject().contains(QStringLiteral("problemShown")))
+        << "a script is answered in English only";
+
+    // The status says of each output it lists what kind it is (the ones sent
+    // to are listed by the real backend only: the page's test sees those).
+    QJsonArray listed;
+    QStringList names;
+    // The outputs are looked at off the UI thread: listed once they are known.
+    const bool known = QTest::qWaitFor([&] {
+        listed = call("GET", QStringLiteral("/api/status"), {}, bearer()).Json.toObject()[u"outputs"_s].toArray();
+        names.clear();
+        for (const QJsonValue &o : listed)
+            names << o[u"name"_s].toString();
+        return names.contains(u"Gym"_s) && names.contains(u"Hall speakers"_s);
+    }, 10000);
+    ASSERT_TRUE(known) << "the status lists " << names.join(u", ").toStdString();
+    for (const QJsonValue &o : listed) {
+        SCOPED_TRACE(QJsonDocument(o.toObject()).toJson().toStdString());
+        EXPECT_EQ(o[u"kind"_s].toString(), o[u"name"_s].toString() == u"Gym" ? u"network"_s : u"local"_s);
+        EXPECT_EQ(o[u"id"_s].isString(), o[u"connected"_s].toBool());
+    }
+}
+
+// PUT replaces the list whole: outputs added, changed (by name, or renamed
+// by "was"), removed, and saved at once. What a caller leaves out of an
+// output stays as the file had it, also a setting Tavolin does not read.
+TEST_F(WebApiTest, NetworkOutputsAreReplacedWholeKeepingWhatIsLeftOut)
+{
+    ASSERT_NO_FATAL_FAILURE(restartOn(
+        "<NetworkOutputs>"
+        "<Multicast Name=\"Building B\" Address=\"239.255.0.1\" Port=\"50000\" Codec=\"PCMU\" Interface=\"127.0.0.1\" "
+        "TTL=\"4\" Volume=\"7\"/>"
+        "<Multicast Name=\"Gym\" Address=\"239.255.0.2\" Port=\"50000\" Interface=\"127.0.0.1\"/>"
+        "</NetworkOutputs>"));
+    const auto attributes = [](const TNetworkOutput &o) {
+        QStringList out;
+        for (const auto &[name, value] : o.Attributes)
+            out << QString::fromUtf8(name) + u'=' + value;
+        return out.join(u' ');
+    };
+    const struct {
+        QByteArray Body;
+        QStringList OnDisk; // each output's attributes, in the file's order
+    } steps[] = {
+        // Changed by name (in any case, which it then takes), one setting
+        // removed with null, another added.
+        {R"({"outputs": [{"Name": "building b", "Port": 50002, "TTL": null}, {"Name": "Gym"},
+                          {"Name": "Hall", "Address": "239.255.0.9", "Port": "50010", "Codec": "L16",
+                           "Interface": "127.0.0.1", "DelayMs": 0}]})",
+         {u"Name=building b Address=239.255.0.1 Port=50002 Codec=PCMU Interface=127.0.0.1 Volume=7"_s,
+          u"Name=Gym Address=239.255.0.2 Port=50000 Interface=127.0.0.1"_s,
+          u"Name=Hall Address=239.255.0.9 Port=50010 Codec=L16 Interface=127.0.0.1 DelayMs=0"_s}},
+        // Gym removed, Hall renamed, Building B sent back as it was read (with
+        // the fields only the API shows).
+        {R"({"outputs": [{"kind": "Multicast", "Name": "Building B", "Address": "239.255.0.1", "Port": "50002",
+                          "usable": true, "problem": ""},
+                         {"was": "Hall", "Name": "Aula", "PacketMs": "40"}]})",
+         {u"Name=Building B Address=239.255.0.1 Port=50002 Codec=PCMU Interface=127.0.0.1 Volume=7"_s,
+          u"Name=Aula Address=239.255.0.9 Port=50010 Codec=L16 Interface=127.0.0.1 DelayMs=0 PacketMs=40"_s}},
+        {R"({"outputs": []})", {}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Body.toStdString());
+        const QByteArray revision =
+            call("GET", QStringLiteral("/api/status"), {}, bearer()).Json.toObject()[u"revision"_s].toString().toLatin1();
+        auto headers = bearer();
+        headers.append(qMakePair(QByteArray("If-Match"), revision));
+        const TAnswer a = call("PUT", QStringLiteral("/api/network-outputs"), step.Body, headers);
+        ASSERT_EQ(a.Status, 200) << a.error().toStdString();
+        QStringList onDisk, answered, inMemory;
+        for (const TNetworkOutput &o : outputsOnDisk())
+            onDisk << attributes(o);
+        for (const TNetworkOutput &o : core->Schedule().NetworkOutputs)
+            inMemory << attributes(o);
+        for (const QJsonValue &o : a.Json.toObject()[u"outputs"_s].toArray())
+            answered << o[u"Name"_s].toString();
+        const std::string expected = step.OnDisk.join(u'\n').toStdString();
+        EXPECT_EQ(onDisk.join(u'\n').toStdString(), expected);
+        EXPECT_EQ(inMemory.join(u'\n').toStdString(), expected);
+        QStringList names;
+        for (const QString &o : step.OnDisk)
+            names << o.mid(5, o.indexOf(u" Address=") - 5);
+        EXPECT_EQ(answered.join(u'|').toStdString(), names.join(u'|').toStdString()) << "the answer is the list as it is now";
+        // The same list sent on the revision read before it: refused.
+        const TAnswer stale = call("PUT", QStringLiteral("/api/network-outputs"), R"({"outputs": []})", headers);
+        EXPECT_EQ(stale.Status, 409) << stale.error().toStdString();
+    }
+    EXPECT_FALSE(saved().contains("<Multicast")) << saved().toStdString();
+}
+
+// A list with anything wrong in it is refused with what is wrong, and
+// neither the file nor the outputs change.
+TEST_F(WebApiTest, AWrongNetworkOutputIsRefusedAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(restartOn("<NetworkOutputs><Multicast Name=\"Hall\" Address=\"239.255.0.1\" "
+                                      "Port=\"50000\" Interface=\"127.0.0.1\" Volume=\"7\"/></NetworkOutputs>"));
+    const auto one = [](const QByteArray &fields) {
+        return R"({"outputs": [{"Name": "Yard", "Address": "239.255.0.3", "Port": 50000, "Interface": "127.0.0.1", )" +
+               fields + "}]}";
+    };
+    QByteArray many = R"({"outputs": [)";
+    for (int i = 0; i <= WebJson::kMaxNetworkOutputs; ++i)
+        many += QByteArray(i ? "," : "") + R"({"Name": "Speaker )" + QByteArray::number(i) +
+                R"(", "Address": "239.255.0.3", "Port": 50000})";
+    many += "]}";
+    const struct {
+        QByteArray Body;
+        const char *Says;
+    } cases[] = {
+        {one(R"("Address": "192.168.1.20")"), "not a multicast address"},
+        {one(R"("Port": 70000)"), "not between 1 and 65535"},
+        {one(R"("Port": 0)"), "not between 1 and 65535"},
+        {one(R"("Port": "fifty")"), "Port must be a whole number"},
+        {one(R"("Port": 1.5)"), "Port must be a whole number"},
+        {one(R"("Port": true)"), "Port must be a whole number"},
+        {one(R"("TTL": 256)"), "TTL of 256"},
+        {one(R"("PacketMs": 5)"), "packet time of 5 ms"},
+        {one(R"("DelayMs": -1)"), "delay of -1 ms"},
+        {one(R"("Codec": "MP3")"), "cannot send \"MP3\""},
+        {one(R"("Codec": 3)"), "Codec must be a text"},
+        {one(R"("Interface": "10.99.99.99")"), "no network card with the address 10.99.99.99"},
+        {one(R"("Volume": 3)"), "\"Volume\" is no field of a network output"},
+        {one(R"("kind": "Unicast")"), "kind must be \"Multicast\""},
+        {one(R"("Name": "")"), "needs a name"},
+        {one(R"("Name": 5)"), "Name must be a text"},
+        {one(R"("Name": ")" + QByteArray(201, 'n') + "\""), "at most 200 characters"},
+        {one(R"("Name": "Yard\nBell")"), "control characters"},
+        {one(R"("was": "Nowhere")"), "no network output \"Nowhere\" to change"},
+        {R"({"outputs": [{"Name": "Yard", "Address": "239.255.0.3", "Port": 50000},
+                         {"Name": "YARD", "Address": "239.255.0.4", "Port": 50000}]})", "network output \"YARD\" already"},
+        {R"({"outputs": [{"Address": "239.255.0.3"}]})", "needs its Name"},
+        {R"({"outputs": ["Yard"]})", "must be a JSON object"},
+        {R"({"outputs": {"Name": "Yard"}})", "must be the list"},
+        {R"({})", "must be the list"},
+        {R"({"outputs": [], "more": 1})", "\"more\" is not read here"},
+        {R"([{"Name": "Yard"}])", "one JSON object"},
+        {many, "At most 64 network outputs"},
+    };
+    const QByteArray before = saved();
+    const QList<TNetworkOutput> outputs = core->Schedule().NetworkOutputs;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Body.left(200).toStdString());
+        const TAnswer a = call("PUT", QStringLiteral("/api/network-outputs"), c.Body, bearer());
+        EXPECT_EQ(a.Status, 400);
+        EXPECT_TRUE(a.error().contains(QString::fromUtf8(c.Says))) << a.error().toStdString();
+    }
+    EXPECT_EQ(saved(), before);
+    EXPECT_TRUE(core->Schedule().NetworkOutputs == outputs);
+
+    // The core's reasons reach the page in its language.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tavolin_de")));
+    auto headers = bearer();
+    headers.append(qMakePair(QByteArray("X-Tavolin-Language"), QByteArray("de")));
+    const TAnswer refused = call("PUT", QStringLiteral("/api/network-outputs"), one(R"("Address": "192.168.1.20")"), headers);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.Json.toObject()[u"errorShown"_s].toString(),
+              german.translate("Text", Text::NotMulticast).arg(QStringLiteral("Yard"), QStringLiteral("192.168.1.20")));
 }
 
 // Calendar entries keep their ids while others come and go: a script that

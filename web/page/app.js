@@ -16,6 +16,8 @@ let status = null; // the last status read
 let timetables = [];
 let editing = null; // {timetable, event} while the event dialog is open
 let editingEntry = null; // the calendar entry the form below the calendar changes, or null to add
+let networkOutputs = []; // the network outputs as the file declares them, last read
+let editingOutput = null; // the network output the form changes, or null to add
 let locale = undefined; // the page's language, for dates, times and weekdays
 let timeZone = undefined; // and its time zone
 let clockBase = null; // {ms: the machine's time, at: performance.now() when it was read}
@@ -71,6 +73,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Gespeichert. %1 (auf dem Klingelrechner): Dieses Ereignis kann erst klingeln, wenn sie da ist.',
     'Minutes to shift %1 by': 'Minuten, um die %1 verschoben wird',
+    'Network outputs': 'Netzwerkausgaben', 'Sends to': 'Sendet an', 'State': 'Zustand',
+    'Add a network output': 'Netzwerkausgabe hinzufügen', 'Change the network output "%1"': 'Netzwerkausgabe „%1“ ändern',
+    'Multicast address': 'Multicast-Adresse', 'Port': 'Port', 'Codec': 'Codec', 'Network card (address)': 'Netzwerkkarte (Adresse)',
+    'TTL': 'TTL', 'Delay (ms)': 'Verzögerung (ms)', 'Packet time (ms)': 'Paketdauer (ms)', 'Test tone': 'Testton',
+    'Remove': 'Entfernen', 'Remove the network output "%1"?': 'Möchten Sie die Netzwerkausgabe „%1“ entfernen?',
+    'No network outputs.': 'Keine Netzwerkausgaben.', 'Ready to send': 'Sendebereit',
+    'A test tone plays on %1.': 'Auf %1 spielt ein Testton.', '%1 (network)': '%1 (Netzwerk)', 'via %1': 'über %1', 'network': 'Netzwerk',
   },
   pl: {
     'The password is wrong.': 'Hasło jest błędne.', 'Too many failed logins; try again in a minute.': 'Zbyt wiele nieudanych logowań; spróbuj ponownie za minutę.', 'No password is set on this machine: run tavolin --set-password there.': 'Na tym komputerze nie ustawiono hasła: uruchom tam tavolin --set-password.',
@@ -114,6 +123,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Zapisano. %1 (na komputerze dzwonków): ten dzwonek nie zadzwoni, dopóki pliku nie będzie.',
     'Minutes to shift %1 by': 'Minuty przesunięcia planu %1',
+    'Network outputs': 'Wyjścia sieciowe', 'Sends to': 'Wysyła do', 'State': 'Stan',
+    'Add a network output': 'Dodaj wyjście sieciowe', 'Change the network output "%1"': 'Zmień wyjście sieciowe „%1”',
+    'Multicast address': 'Adres multicast', 'Port': 'Port', 'Codec': 'Kodek', 'Network card (address)': 'Karta sieciowa (adres)',
+    'TTL': 'TTL', 'Delay (ms)': 'Opóźnienie (ms)', 'Packet time (ms)': 'Czas pakietu (ms)', 'Test tone': 'Ton testowy',
+    'Remove': 'Usuń', 'Remove the network output "%1"?': 'Usunąć wyjście sieciowe „%1”?',
+    'No network outputs.': 'Brak wyjść sieciowych.', 'Ready to send': 'Gotowe do wysyłania',
+    'A test tone plays on %1.': 'Na wyjściu %1 gra ton testowy.', '%1 (network)': '%1 (sieć)', 'via %1': 'przez %1', 'network': 'sieć',
   },
   fr: {
     'The password is wrong.': 'Le mot de passe est faux.', 'Too many failed logins; try again in a minute.': 'Trop de connexions échouées ; réessayez dans une minute.', 'No password is set on this machine: run tavolin --set-password there.': 'Aucun mot de passe n’est défini sur cette machine : lancez-y tavolin --set-password.',
@@ -157,6 +173,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Enregistré. %1 (sur l\'ordinateur des sonneries) : cette sonnerie ne peut retentir tant qu\'il manque.',
     'Minutes to shift %1 by': 'Minutes de décalage de %1',
+    'Network outputs': 'Sorties réseau', 'Sends to': 'Envoie à', 'State': 'État',
+    'Add a network output': 'Ajouter une sortie réseau', 'Change the network output "%1"': 'Modifier la sortie réseau « %1 »',
+    'Multicast address': 'Adresse multicast', 'Port': 'Port', 'Codec': 'Codec', 'Network card (address)': 'Carte réseau (adresse)',
+    'TTL': 'TTL', 'Delay (ms)': 'Délai (ms)', 'Packet time (ms)': 'Durée de paquet (ms)', 'Test tone': 'Son d\'essai',
+    'Remove': 'Retirer', 'Remove the network output "%1"?': 'Retirer la sortie réseau « %1 » ?',
+    'No network outputs.': 'Aucune sortie réseau.', 'Ready to send': 'Prête à envoyer',
+    'A test tone plays on %1.': 'Un son d\'essai joue sur %1.', '%1 (network)': '%1 (réseau)', 'via %1': 'par %1', 'network': 'réseau',
   },
   es: {
     'The password is wrong.': 'La contraseña es incorrecta.', 'Too many failed logins; try again in a minute.': 'Demasiados inicios de sesión fallidos; inténtelo de nuevo en un minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'No hay ninguna contraseña en esta máquina: ejecute allí tavolin --set-password.',
@@ -200,6 +223,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Guardado. %1 (en el equipo de los timbres): este timbre no puede sonar hasta que esté allí.',
     'Minutes to shift %1 by': 'Minutos para desplazar %1',
+    'Network outputs': 'Salidas de red', 'Sends to': 'Envía a', 'State': 'Estado',
+    'Add a network output': 'Agregar una salida de red', 'Change the network output "%1"': 'Cambiar la salida de red "%1"',
+    'Multicast address': 'Dirección multicast', 'Port': 'Puerto', 'Codec': 'Códec', 'Network card (address)': 'Tarjeta de red (dirección)',
+    'TTL': 'TTL', 'Delay (ms)': 'Retardo (ms)', 'Packet time (ms)': 'Duración del paquete (ms)', 'Test tone': 'Tono de prueba',
+    'Remove': 'Quitar', 'Remove the network output "%1"?': '¿Quitar la salida de red "%1"?',
+    'No network outputs.': 'No hay salidas de red.', 'Ready to send': 'Lista para enviar',
+    'A test tone plays on %1.': 'Suena un tono de prueba en %1.', '%1 (network)': '%1 (red)', 'via %1': 'por %1', 'network': 'red',
   },
   it: {
     'The password is wrong.': 'La password è sbagliata.', 'Too many failed logins; try again in a minute.': 'Troppi accessi non riusciti; riprova tra un minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'Su questa macchina non è impostata alcuna password: esegui lì tavolin --set-password.',
@@ -243,6 +273,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Salvato. %1 (sul computer delle campanelle): questa campanella non può suonare finché non c\'è.',
     'Minutes to shift %1 by': 'Minuti di spostamento di %1',
+    'Network outputs': 'Uscite di rete', 'Sends to': 'Invia a', 'State': 'Stato',
+    'Add a network output': 'Aggiungi un\'uscita di rete', 'Change the network output "%1"': 'Modifica l\'uscita di rete «%1»',
+    'Multicast address': 'Indirizzo multicast', 'Port': 'Porta', 'Codec': 'Codec', 'Network card (address)': 'Scheda di rete (indirizzo)',
+    'TTL': 'TTL', 'Delay (ms)': 'Ritardo (ms)', 'Packet time (ms)': 'Durata del pacchetto (ms)', 'Test tone': 'Tono di prova',
+    'Remove': 'Rimuovi', 'Remove the network output "%1"?': 'Rimuovere l\'uscita di rete «%1»?',
+    'No network outputs.': 'Nessuna uscita di rete.', 'Ready to send': 'Pronta a inviare',
+    'A test tone plays on %1.': 'Su %1 suona un tono di prova.', '%1 (network)': '%1 (rete)', 'via %1': 'tramite %1', 'network': 'rete',
   },
   'pt-BR': {
     'The password is wrong.': 'A senha está errada.', 'Too many failed logins; try again in a minute.': 'Muitas tentativas de entrada falharam; tente de novo em um minuto.', 'No password is set on this machine: run tavolin --set-password there.': 'Não há senha definida nesta máquina: execute tavolin --set-password nela.',
@@ -286,6 +323,13 @@ const TEXTS = {
     'Saved. %1 on the bell machine: this bell cannot ring until it is there.':
       'Salvo. %1 (no computador dos sinais): este sinal não pode tocar até que ele esteja lá.',
     'Minutes to shift %1 by': 'Minutos para deslocar %1',
+    'Network outputs': 'Saídas de rede', 'Sends to': 'Envia para', 'State': 'Estado',
+    'Add a network output': 'Adicionar uma saída de rede', 'Change the network output "%1"': 'Alterar a saída de rede "%1"',
+    'Multicast address': 'Endereço multicast', 'Port': 'Porta', 'Codec': 'Codec', 'Network card (address)': 'Placa de rede (endereço)',
+    'TTL': 'TTL', 'Delay (ms)': 'Atraso (ms)', 'Packet time (ms)': 'Duração do pacote (ms)', 'Test tone': 'Tom de teste',
+    'Remove': 'Remover', 'Remove the network output "%1"?': 'Remover a saída de rede "%1"?',
+    'No network outputs.': 'Nenhuma saída de rede.', 'Ready to send': 'Pronta para enviar',
+    'A test tone plays on %1.': 'Um tom de teste toca em %1.', '%1 (network)': '%1 (rede)', 'via %1': 'via %1', 'network': 'rede',
   },
 };
 
@@ -499,9 +543,10 @@ async function showApp() {
 async function refresh() {
   const mine = ++refreshes;
   try {
-    const [s, history, tts, calendar] = await Promise.all([
+    const [s, history, tts, calendar, network] = await Promise.all([
       api('GET', '/api/status').then((x) => { x.readAt = performance.now(); return x; }),
-      api('GET', '/api/history?limit=20'), api('GET', '/api/timetables'), api('GET', '/api/calendar')]);
+      api('GET', '/api/history?limit=20'), api('GET', '/api/timetables'), api('GET', '/api/calendar'),
+      api('GET', '/api/network-outputs')]);
     if (mine < drawn) return;
     drawn = mine;
     revision = s.revision;
@@ -511,6 +556,7 @@ async function refresh() {
     renderHistory(history);
     renderTimetables(tts, s);
     renderCalendar(calendar, tts);
+    renderNetworkOutputs(network.outputs);
     if (unreachable) { unreachable = false; say(null); }
   } catch (e) {
     if (!$('app').hidden) { unreachable = true; say(e); }
@@ -556,6 +602,7 @@ function renderStatus(s, tts) {
     for (const o of s.outputs) {
       const name = o.nameShown || o.name; // "Default output" in the page's language
       const li = el('li', o.connected ? name : t('%1 (not connected)', name), o.connected ? '' : 'gone');
+      if (o.kind === 'network') li.append(el('span', t('network'), 'tag'));
       if (o.name === s.chosenOutput) li.append(el('span', ' · ' + t('the schedule\'s output')));
       outputs.append(li);
     }
@@ -722,6 +769,97 @@ function renderCalendar(entries, tts) {
   }
 }
 
+// The network outputs, each with what keeps it from being sent to; the
+// form below adds one, or changes the one chosen. Each change sends the
+// whole list, as it was read with that one changed.
+const NET_FIELDS = [['netName', 'Name'], ['netAddress', 'Address'], ['netPort', 'Port'], ['netCodec', 'Codec'],
+                    ['netInterface', 'Interface'], ['netTtl', 'TTL'], ['netDelay', 'DelayMs'], ['netPacket', 'PacketMs']];
+
+function renderNetworkOutputs(outputs) {
+  networkOutputs = outputs;
+  if (editingOutput) {
+    const same = outputs.find((o) => o.Name === editingOutput.Name);
+    if (same) {
+      editingOutput = same;
+    } else {
+      say(t('The entry "%1" was changed or deleted meanwhile; the form now adds a new entry.', editingOutput.Name));
+      editOutput(null);
+    }
+  }
+  const items = outputs.map((o) => ({ key: o.Name, data: o }));
+  if (!items.length) items.push({ key: 'none', data: null });
+  syncRows($('networkOutputs').tBodies[0], items, (o) => {
+    if (!o) return emptyRow(t('No network outputs.'), 4);
+    const tr = el('tr');
+    tr.append(el('td', o.Name, 'name'));
+    let where = (o.Address || '') + (o.Port ? ':' + o.Port : '') + ' · ' + (o.Codec || 'PCMU');
+    if (o.Interface) where += ' · ' + t('via %1', o.Interface);
+    if (o.kind !== 'Multicast') where = '<' + o.kind + '> ' + where;
+    tr.append(el('td', where, 'where'));
+    tr.append(el('td', o.usable ? t('Ready to send') : '⚠ ' + (o.problemShown || o.problem), 'wide' + (o.usable ? '' : ' failed')));
+    const actions = el('td', null, 'actions');
+    const tone = button(t('Test tone'), () => act(async () => {
+      await api('POST', '/api/outputs/' + encodeURIComponent(o.Name) + '/test-tone');
+      say(t('A test tone plays on %1.', o.Name));
+    }));
+    tone.disabled = !o.usable;
+    actions.append(tone, button(t('Edit'), () => editOutput(o)),
+                   button(t('Remove'), () => {
+                     if (confirm(t('Remove the network output "%1"?', o.Name)))
+                       act(() => putOutputs(networkOutputs.filter((x) => x !== o).map((x) => ({ Name: x.Name }))));
+                   }, 'danger'));
+    tr.append(actions);
+    return tr;
+  });
+  for (const row of $('networkOutputs').tBodies[0].rows)
+    row.classList.toggle('editing', editingOutput !== null && row.dataset.key === editingOutput.Name);
+}
+
+// The list as the machine is to hold it: the others named only, so that
+// each keeps what the file has of it.
+function putOutputs(list) {
+  return api('PUT', '/api/network-outputs', { outputs: list });
+}
+
+function editOutput(o) {
+  editingOutput = o;
+  const codec = $('netCodec');
+  for (const [id, key] of NET_FIELDS) {
+    const value = o && o[key] !== undefined ? o[key] : '';
+    if (id === 'netCodec' && value && ![...codec.options].some((x) => x.value === value)) codec.append(el('option', value));
+    $(id).value = id === 'netCodec' ? value || 'PCMU' : value;
+  }
+  $('networkMode').textContent = o ? t('Change the network output "%1"', o.Name) : t('Add a network output');
+  $('networkSubmit').textContent = o ? t('Save the change') : t('Add');
+  $('networkCancel').hidden = !o;
+  $('networkError').textContent = '';
+  for (const row of $('networkOutputs').tBodies[0].rows)
+    row.classList.toggle('editing', o !== null && row.dataset.key === o.Name);
+  if (o) {
+    $('networkForm').scrollIntoView({ block: 'nearest' });
+    $('netName').focus();
+  }
+}
+
+async function saveOutput(ev) {
+  ev.preventDefault();
+  const changed = {};
+  for (const [id, key] of NET_FIELDS) changed[key] = $(id).value.trim(); // empty: as Tavolin has it by default
+  const was = editingOutput;
+  if (was) changed.was = was.Name;
+  const list = networkOutputs.map((x) => (x === was ? changed : { Name: x.Name }));
+  if (!was) list.push(changed);
+  $('networkError').textContent = '';
+  try {
+    await putOutputs(list);
+    editOutput(null);
+    say(null);
+  } catch (e) {
+    $('networkError').textContent = e.message;
+  }
+  await refresh();
+}
+
 function showEntryMode() {
   const d = editingEntry;
   $('entryMode').textContent = d ? t('Change the entry "%1"', d.Name || dateText(d.From)) : t('Add a day off or special day');
@@ -769,7 +907,8 @@ function fillOutputs(chosen) {
   };
   add(t('The schedule\'s output'), '', !chosen.length);
   const connected = status ? status.outputs.filter((o) => o.connected) : [];
-  for (const o of connected) add(o.nameShown || o.name, o.name, chosen.includes(o.name));
+  for (const o of connected)
+    add(o.kind === 'network' ? t('%1 (network)', o.name) : o.nameShown || o.name, o.name, chosen.includes(o.name));
   const names = connected.map((o) => o.name);
   for (const name of chosen)
     if (!names.includes(name)) add(t('%1 (not connected)', name), name, true, 'gone');
@@ -881,6 +1020,8 @@ async function start() {
     });
   });
   $('entryCancel').addEventListener('click', () => editEntry(null));
+  $('networkForm').addEventListener('submit', saveOutput);
+  $('networkCancel').addEventListener('click', () => editOutput(null));
   $('evFile').addEventListener('input', () => { $('evFileMissing').textContent = ''; });
   $('eventForm').addEventListener('submit', (ev) => {
     if (ev.submitter && ev.submitter.value === 'cancel') { $('eventDialog').close(); ev.preventDefault(); return; }
