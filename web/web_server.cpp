@@ -371,14 +371,18 @@ QJsonObject TWebServer::Status(const TShownLanguage *Language) const
                           name == QLatin1String(Text::DefaultOutput) ? SayIn(Text::DefaultOutput, *Language) : name);
         outputs.append(output);
     }
-    for (const QString &name : s.OutputsGone()) {
+    for (const QString &ref : s.OutputsGone()) {
         // Declared but not sent to (its settings, the network) is a network output too.
         const bool network = std::any_of(s.NetworkOutputs.begin(), s.NetworkOutputs.end(), [&](const TNetworkOutput &o) {
-            return o.Name().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+            return o.Name().trimmed().compare(ref, Qt::CaseInsensitive) == 0;
         });
-        outputs.append(QJsonObject{{QStringLiteral("name"), name},
-                                   {QStringLiteral("connected"), false},
-                                   {QStringLiteral("kind"), network ? QStringLiteral("network") : QStringLiteral("local")}});
+        // Told by its description, and by its id where it has one.
+        QJsonObject output{{QStringLiteral("name"), s.OutputName(ref)},
+                           {QStringLiteral("connected"), false},
+                           {QStringLiteral("kind"), network ? QStringLiteral("network") : QStringLiteral("local")}};
+        if (s.OutputName(ref) != ref)
+            output.insert(QStringLiteral("id"), ref);
+        outputs.append(output);
     }
     QJsonArray failures;
     for (const auto &t : s.Timetables)

@@ -164,7 +164,8 @@ def log_in(p, password):
 def add_the_bell(p):
     """The form offers the machine's outputs to tick, nothing to type."""
     d = p.driver
-    connected = sorted(o['name'] for o in api(d, 'GET', '/api/status')['body']['outputs'] if o['connected'])
+    # Each offered by what the event will keep of it: its id, or its name without one.
+    connected = sorted(o.get('id') or o['name'] for o in api(d, 'GET', '/api/status')['body']['outputs'] if o['connected'])
     check(connected, 'the sound server shows no output')
     open_new_event(d)
     offered = d.execute_script('''return [...document.querySelectorAll('#evOutputs input')]

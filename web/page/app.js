@@ -671,7 +671,7 @@ function shiftTimes(name, field) {
 function renderTimetables(tts, s) {
   const box = $('timetables');
   const failures = new Map(s.failures.map((f) => [f.id, f.failureShown || f.failure]));
-  const connected = new Set(s.outputs.filter((o) => o.connected).map((o) => o.name));
+  const connected = new Set(s.outputs.filter((o) => o.connected).flatMap((o) => [o.name, o.id].filter(Boolean)));
   const names = new Set(tts.map((tt) => tt.Name));
   for (const [name, b] of blocks)
     if (!names.has(name)) { b.root.remove(); blocks.delete(name); }
@@ -705,7 +705,7 @@ function eventRow(timetable, { e, failure, gone }) {
     details.append(' · ' + t('on') + ' ');
     e.Outputs.forEach((o, i) => {
       if (i) details.append(', ');
-      details.append(gone.includes(o) ? el('span', t('%1 (not connected)', o), 'gone') : o);
+      details.append(gone.includes(o) ? el('span', t('%1 (not connected)', outputName(o)), 'gone') : outputName(o));
     });
   }
   if (e.Volume !== 100) details.append(' · ' + e.Volume + ' %');
@@ -908,10 +908,23 @@ function fillOutputs(chosen) {
   add(t('The schedule\'s output'), '', !chosen.length);
   const connected = status ? status.outputs.filter((o) => o.connected) : [];
   for (const o of connected)
-    add(o.kind === 'network' ? t('%1 (network)', o.name) : o.nameShown || o.name, o.name, chosen.includes(o.name));
-  const names = connected.map((o) => o.name);
-  for (const name of chosen)
-    if (!names.includes(name)) add(t('%1 (not connected)', name), name, true, 'gone');
+    add(o.kind === 'network' ? t('%1 (network)', o.name) : o.nameShown || o.name, outputRef(o),
+        chosen.includes(outputRef(o)) || chosen.includes(o.name));
+  const refs = connected.flatMap((o) => [o.name, o.id].filter(Boolean));
+  for (const ref of chosen)
+    if (!refs.includes(ref)) add(t('%1 (not connected)', outputName(ref)), ref, true, 'gone');
+}
+
+// What an event keeps of an output: the sound server's id where it has one
+// (two cards alike are told apart by it), else its name.
+function outputRef(o) {
+  return o.id || o.name;
+}
+
+// An output an event names, as people know it.
+function outputName(ref) {
+  const o = status && status.outputs.find((x) => x.id === ref || x.name === ref);
+  return o ? o.nameShown || o.name : ref;
 }
 
 function outputTicked(tick) {
