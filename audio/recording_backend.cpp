@@ -294,17 +294,22 @@ bool RecordingAudioBackend::isNetwork(uint32_t device) const
 
 bool RecordingAudioBackend::setNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs)
 {
+    bool changed = false;
     {
         std::lock_guard lock(mutex_);
         std::string line;
-        network_.clear();
+        std::vector<const char *> named;
         for (const AudioNetworkOutput &o : outputs) {
             line += (line.empty() ? "" : "; ") + o.name + '=' + o.group + ':' + std::to_string(o.port) + ' ' + o.codec;
             if (!o.name.empty())
-                network_.push_back(keptNames_.insert(o.name).first->c_str());
+                named.push_back(keptNames_.insert(o.name).first->c_str());
         }
         log("AudioSetNetworkOutputs(" + line + ")");
+        changed = named != network_; // kept names: one pointer per name
+        network_ = std::move(named);
     }
-    devicesChanged();
+    // Told only when the list changed, as a sound server tells of a change.
+    if (changed)
+        devicesChanged();
     return true;
 }
