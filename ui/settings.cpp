@@ -93,7 +93,10 @@ TfmSettings::TfmSettings(const TSchedule &schedule, QWidget *parent) : QDialog(p
     lsNetworkOutputs->setHeaderLabels({tr("Name"), tr("Address"), tr("Codec"), tr("State")});
     lsNetworkOutputs->header()->setStretchLastSection(true);
     lsNetworkOutputs->header()->setSectionsMovable(false);
-    lsNetworkOutputs->setMinimumHeight(lsNetworkOutputs->fontMetrics().height() * 7);
+    // Wide enough for a reason in the State column, which its tooltip and
+    // the line below the list say whole.
+    lsNetworkOutputs->setMinimumSize(lsNetworkOutputs->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 72,
+                                     lsNetworkOutputs->fontMetrics().height() * 7);
     auto outputButton = [&](const QString &text, const char *name, const QString &accessible) {
         auto *b = new QPushButton(text, networkGroup);
         b->setObjectName(QString::fromLatin1(name));
