@@ -109,6 +109,14 @@ bool RecordingAudioBackend::getDeviceInfo(uint32_t device, AudioDeviceInfo *info
     log("BASS_GetDeviceInfo(" + std::to_string(device) + ")");
     if (devices.empty())
         SetAudioLastError(TMessage::Verbatim(QStringLiteral("Cannot reach the sound server: the test lists no output")));
+    if (isNetwork(device)) {
+        if (info) {
+            info->name = info->driver = info->id = network_[device - devices.size() - 1];
+            info->flags = kAudioDeviceEnabled;
+            info->kind = AudioOutputKind::Network;
+        }
+        return true;
+    }
     if (device == 0 || device > devices.size())
         return false;
     if (info) {
@@ -123,6 +131,8 @@ bool RecordingAudioBackend::init(int device, uint32_t freq)
 {
     std::lock_guard lock(mutex_);
     log("BASS_Init(" + std::to_string(device) + ", " + std::to_string(freq) + ")");
+    if (device > 0 && isNetwork(uint32_t(device)))
+        return true;
     if (device > 0 && size_t(device) <= devices.size() && devices[size_t(device) - 1].initSucceeds)
         return true;
     SetAudioLastError(TMessage::Verbatim(QString::fromStdString(
@@ -137,7 +147,8 @@ bool RecordingAudioBackend::deviceReady(uint32_t device)
     log("AudioDeviceReady(" + std::to_string(device) + ")");
     // With devices scripted, ready as they are: listed, and one that opens.
     // Without, every device is.
-    return devices.empty() || (device > 0 && device <= devices.size() && devices[device - 1].initSucceeds);
+    return devices.empty() || isNetwork(device) ||
+           (device > 0 && device <= devices.size() && devices[device - 1].initSucceeds);
 }
 
 uint32_t RecordingAudioBackend::streamCreateFile(uint32_t device, AudioCreator creator, bool, const void *file,
@@ -274,4 +285,31 @@ void RecordingAudioBackend::devicesChanged()
     }
     if (proc)
         proc(user);
+}
+
+bool RecordingAudioBackend::isNetwork(uint32_t device) const
+{
+    return device > devices.size() && device - devices.size() <= network_.size();
+}
+
+bool RecordingAudioBackend::setNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs)
+{
+    bool changed = false;
+    {
+        std::lock_guard lock(mutex_);
+        std::string line;
+        std::vector<const char *> named;
+        for (const AudioNetworkOutput &o : outputs) {
+            line += (line.empty() ? "" : "; ") + o.name + '=' + o.group + ':' + std::to_string(o.port) + ' ' + o.codec;
+            if (!o.name.empty())
+                named.push_back(keptNames_.insert(o.name).first->c_str());
+        }
+        log("AudioSetNetworkOutputs(" + line + ")");
+        changed = named != network_; // kept names: one pointer per name
+        network_ = std::move(named);
+    }
+    // Told only when the list changed, as a sound server tells of a change.
+    if (changed)
+        devicesChanged();
+    return true;
 }

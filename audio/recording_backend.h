@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // Runs at the start of every creator, on the creating thread: a test can
     // hold a creator here, as a slow disk would.
     std::function<void()> beforeCreate;
+
+    // The network outputs declared (AudioSetNetworkOutputs) are listed after
+    // `devices`, as the real library lists them after the sound server's:
+    // each named one, of kind Network, its name its id, and ready.
 
     // Tells whoever asked (AudioSetOutputsChangedProc) that `devices` changed,
     // as the sound server tells of an output plugged in.
@@ -72,6 +77,8 @@ public:
     bool channelGetFate(uint32_t handle, AudioChannelFate *fate) override; // not logged: a query of the engine's at every tick
     bool channelSetVolume(uint32_t handle, float volume) override;
     void setOutputsChangedProc(AudioOutputsChangedProc proc, void *user) override;
+    // Logged as "AudioSetNetworkOutputs(Building B=239.255.0.1:50000 PCMU; ...)".
+    bool setNetworkOutputs(const std::vector<AudioNetworkOutput> &outputs) override;
 
 private:
     struct Stream {
@@ -82,12 +89,16 @@ private:
         std::vector<std::pair<AudioSyncProc, void *>> syncs;
     };
     void log(std::string line);
+    // Whether device `device` (1-based) is a declared network output.
+    bool isNetwork(uint32_t device) const;
 
     mutable std::mutex mutex_;
     std::vector<std::string> calls_;
     std::map<uint32_t, Stream> streams_;
     uint32_t lastHandle_ = 0;
     uint32_t lastSync_ = 0;
+    std::vector<const char *> network_; // the declared network outputs' names, in order
+    std::set<std::string> keptNames_;   // every name told, valid for the run as AudioDeviceInfo needs
     AudioOutputsChangedProc changed_ = nullptr;
     void *changedUser_ = nullptr;
 };

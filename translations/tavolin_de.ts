@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Netzwerkausgang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Netzwerkausgang ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Gebäude B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>Die Multicast-Gruppe, auf die die Lautsprecher hören, 224.0.0.0 bis 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>&amp;Schnittstelle (optional)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>wie das System routet</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>Die IPv4-Adresse der Netzwerkkarte dieses Computers, über die gesendet wird</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Über wie viele Router der Ton gehen darf, 1 bis 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Verzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Verzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>Die eigene Wiedergabeverzögerung der Lautsprecher: Das Senden beginnt um so viel früher</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Paket&amp;dauer (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Paketdauer (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>Wie viel Ton jedes Paket trägt, 10 bis 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Warum der Ausgang nicht übernommen werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (Netzwerk): %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (Netzwerk)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1518,6 +1638,110 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Netzwerkausgänge (IP-Lautsprecher)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Netzwerkausgänge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Einen Netzwerkausgang hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Ä&amp;ndern…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Den Netzwerkausgang ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Den Netzwerkausgang entfernen</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>&amp;Testton senden</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Testton senden</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Spielt jetzt einen kurzen Ton auf dem gewählten Ausgang, um ihn zu hören und wie spät er kommt</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Testton</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Warum die Netzwerkausgänge nicht übernommen werden können</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Seiten der Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Verwendbar</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>Nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Kein Testton: %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>Der Testton geht hinaus, sobald OK diesen Ausgang gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Kein Testton: „%1“ gehört noch nicht zu den Ausgängen, auf denen Tavolin spielt.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Auf „%1“ spielt ein Testton.</translation>
     </message>
 </context>
 <context>

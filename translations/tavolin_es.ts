@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Añadir salida de red</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Cambiar salida de red</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Edificio B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>El grupo multicast que escuchan los altavoces, de 224.0.0.0 a 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Códec</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Códec</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>&amp;Interfaz (opcional)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>la ruta del sistema</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>La dirección IPv4 de la tarjeta de red de este equipo desde la que se envía</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Cuántos routers puede cruzar el sonido, de 1 a 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Retardo (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Retardo (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>El retardo de reproducción propio de los altavoces: el envío empieza ese tiempo antes</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Duración de &amp;paquete (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Duración de paquete (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>El sonido que lleva cada paquete, de 10 a 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Por qué no se puede aceptar la salida</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (red): %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (red)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1518,6 +1638,110 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Salidas de red (altavoces IP)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Salidas de red</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Códec</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Añadir una salida de red</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Ca&amp;mbiar…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Cambiar la salida de red</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Quitar la salida de red</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>Enviar un &amp;tono de prueba</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Enviar un tono de prueba</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Reproduce ahora un tono corto en la salida elegida, para oírla y ver con cuánto retraso llega</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Tono de prueba</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Por qué no se pueden aceptar las salidas de red</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Páginas de la configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Se puede usar</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>No se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Sin tono de prueba: %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>El tono de prueba sale cuando Aceptar haya guardado esta salida.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Sin tono de prueba: «%1» aún no está entre las salidas en las que suena Tavolin.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Suena un tono de prueba en «%1».</translation>
     </message>
 </context>
 <context>

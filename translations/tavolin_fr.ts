@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Ajouter une sortie réseau</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Modifier la sortie réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Bâtiment B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>Le groupe multicast qu’écoutent les haut-parleurs, de 224.0.0.0 à 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>&amp;Interface (facultative)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>la route du système</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>L’adresse IPv4 de la carte réseau de cet ordinateur depuis laquelle envoyer</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Combien de routeurs le son peut traverser, de 1 à 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Délai (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Délai (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>Le délai de lecture propre aux haut-parleurs : l’envoi commence d’autant plus tôt</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Durée de &amp;paquet (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Durée de paquet (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>Le son que porte chaque paquet, de 10 à 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Pourquoi la sortie ne peut pas être prise</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (réseau) : %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (réseau)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1519,6 +1639,110 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Sorties réseau (haut-parleurs IP)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Sorties réseau</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Ajouter une sortie réseau</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Mo&amp;difier…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Modifier la sortie réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Retirer la sortie réseau</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>Envoyer un son d’&amp;essai</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Envoyer un son d’essai</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Joue maintenant un son bref sur la sortie choisie, pour l’entendre et voir son retard</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Son d’essai</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Pourquoi les sorties réseau ne peuvent pas être prises</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pages des paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Utilisable</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>Inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Pas de son d’essai : %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>Le son d’essai partira une fois que OK aura enregistré cette sortie.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Pas de son d’essai : « %1 » ne fait pas encore partie des sorties sur lesquelles Tavolin joue.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Un son d’essai joue sur « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>TimetableDialogs</name>
@@ -1596,35 +1820,35 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
     <name>WebAdmin</name>
     <message>
         <source>New password for the web page: </source>
-        <translation>Nouveau mot de passe de la page web : </translation>
+        <translation>Nouveau mot de passe de la page web&#xa0;: </translation>
     </message>
     <message>
         <source>The same password again: </source>
-        <translation>Le même mot de passe à nouveau : </translation>
+        <translation>Le même mot de passe à nouveau&#xa0;: </translation>
     </message>
     <message>
         <source>No password was given; nothing changed.</source>
-        <translation>Aucun mot de passe n’a été donné ; rien n’a changé.</translation>
+        <translation>Aucun mot de passe n’a été donné&#xa0;; rien n’a changé.</translation>
     </message>
     <message>
         <source>The two passwords differ; nothing changed.</source>
-        <translation>Les deux mots de passe diffèrent ; rien n’a changé.</translation>
+        <translation>Les deux mots de passe diffèrent&#xa0;; rien n’a changé.</translation>
     </message>
     <message>
         <source>The password needs at least 8 characters; nothing changed.</source>
-        <translation>Le mot de passe doit compter au moins 8 caractères ; rien n’a changé.</translation>
+        <translation>Le mot de passe doit compter au moins 8 caractères&#xa0;; rien n’a changé.</translation>
     </message>
     <message>
         <source>The password is set (%1). The web page asks for it from now on; whoever logged in with the old one logs in again.</source>
-        <translation>Le mot de passe est défini (%1). La page web le demande désormais ; qui s’était connecté avec l’ancien se reconnecte.</translation>
+        <translation>Le mot de passe est défini (%1). La page web le demande désormais&#xa0;; qui s’était connecté avec l’ancien se reconnecte.</translation>
     </message>
     <message>
         <source>This is the token &quot;%1&quot;; it is shown only now. Send it as &quot;Authorization: Bearer &lt;token&gt;&quot;.</source>
-        <translation>Voici le jeton « %1 » ; il n’est affiché que maintenant. Envoyez-le sous la forme &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
+        <translation>Voici le jeton «&#xa0;%1&#xa0;»&#xa0;; il n’est affiché que maintenant. Envoyez-le sous la forme &quot;Authorization: Bearer &lt;token&gt;&quot;.</translation>
     </message>
     <message>
         <source>The token &quot;%1&quot; is revoked.</source>
-        <translation>Le jeton « %1 » est révoqué.</translation>
+        <translation>Le jeton «&#xa0;%1&#xa0;» est révoqué.</translation>
     </message>
     <message>
         <source>There are no API tokens.</source>

@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Aggiungi uscita di rete</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Modifica uscita di rete</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Edificio B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Indirizzo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>Il gruppo multicast che gli altoparlanti ascoltano, da 224.0.0.0 a 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>I&amp;nterfaccia (facoltativa)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaccia</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>l’instradamento del sistema</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>L’indirizzo IPv4 della scheda di rete di questo computer da cui inviare</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Quanti router può attraversare il suono, da 1 a 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Ritardo (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Ritardo (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>Il ritardo di riproduzione proprio degli altoparlanti: l’invio comincia altrettanto prima</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Durata del &amp;pacchetto (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Durata del pacchetto (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>Il suono che porta ogni pacchetto, da 10 a 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Perché l’uscita non può essere accettata</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (rete): %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (rete)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1518,6 +1638,110 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Uscite di rete (altoparlanti IP)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Uscite di rete</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Aggiungi un’uscita di rete</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Modifica l’uscita di rete</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Rimuovi l’uscita di rete</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>Invia un &amp;tono di prova</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Invia un tono di prova</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Suona ora un breve tono sull’uscita scelta, per sentirla e vedere con quanto ritardo arriva</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Tono di prova</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Perché le uscite di rete non possono essere accettate</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pagine delle impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Utilizzabile</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>Non utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Nessun tono di prova: %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>Il tono di prova parte quando OK avrà salvato questa uscita.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Nessun tono di prova: «%1» non è ancora tra le uscite su cui suona Tavolin.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Un tono di prova suona su «%1».</translation>
     </message>
 </context>
 <context>

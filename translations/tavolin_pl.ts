@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Dodaj wyjście sieciowe</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Zmień wyjście sieciowe</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nazwa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Budynek B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adres</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>Grupa multicast, której słuchają głośniki, od 224.0.0.0 do 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Kodek</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>&amp;Interfejs (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfejs</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>według trasy systemu</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>Adres IPv4 karty sieciowej tego komputera, z której wysyłać</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Przez ile routerów może przejść dźwięk, od 1 do 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Opóźnienie (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Opóźnienie (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>Własne opóźnienie odtwarzania głośników: wysyłanie zaczyna się o tyle wcześniej</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Czas &amp;pakietu (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Czas pakietu (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>Ile dźwięku niesie każdy pakiet, od 10 do 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Dlaczego wyjście nie może zostać przyjęte</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (sieć): %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (sieć)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1523,6 +1643,110 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Wyjścia sieciowe (głośniki IP)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Wyjścia sieciowe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Dodaj…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Dodaj wyjście sieciowe</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>&amp;Zmień…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Zmień wyjście sieciowe</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Usuń wyjście sieciowe</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>Wyślij &amp;ton testowy</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Wyślij ton testowy</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Odtwarza teraz krótki ton na wybranym wyjściu, by je usłyszeć i sprawdzić, jak późno dociera</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Ton testowy</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Dlaczego wyjścia sieciowe nie mogą zostać przyjęte</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Strony ustawień</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Można używać</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>Nie można używać: %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Brak tonu testowego: %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>Ton testowy wyjdzie, gdy OK zapisze to wyjście.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Brak tonu testowego: „%1” nie jest jeszcze wśród wyjść, na których gra Tavolin.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Na „%1” gra ton testowy.</translation>
     </message>
 </context>
 <context>

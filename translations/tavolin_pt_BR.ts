@@ -47,6 +47,126 @@
     </message>
 </context>
 <context>
+    <name>NetworkOutputDialog</name>
+    <message>
+        <source>Add Network Output</source>
+        <translation>Adicionar saída de rede</translation>
+    </message>
+    <message>
+        <source>Change Network Output</source>
+        <translation>Alterar saída de rede</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Building B</source>
+        <translation>Prédio B</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Endereço</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>The multicast group the speakers listen to, 224.0.0.0 to 239.255.255.255</source>
+        <translation>O grupo multicast que os alto-falantes escutam, de 224.0.0.0 a 239.255.255.255</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Codec</source>
+        <translation>&amp;Codec</translation>
+    </message>
+    <message>
+        <source>&amp;Interface (optional)</source>
+        <translation>&amp;Interface (opcional)</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>the system&apos;s route</source>
+        <translation>a rota do sistema</translation>
+    </message>
+    <message>
+        <source>The IPv4 address of this computer&apos;s network card to send from</source>
+        <translation>O endereço IPv4 da placa de rede deste computador de onde enviar</translation>
+    </message>
+    <message>
+        <source>&amp;TTL</source>
+        <translation>&amp;TTL</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>How many routers the sound may cross, 1 to 255</source>
+        <translation>Por quantos roteadores o som pode passar, de 1 a 255</translation>
+    </message>
+    <message>
+        <source>&amp;Delay (ms)</source>
+        <translation>&amp;Atraso (ms)</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Atraso (ms)</translation>
+    </message>
+    <message>
+        <source>The speakers&apos; own playout delay: sending starts that much earlier</source>
+        <translation>O atraso de reprodução próprio dos alto-falantes: o envio começa esse tanto antes</translation>
+    </message>
+    <message>
+        <source>Packet &amp;time (ms)</source>
+        <translation>Duração do pa&amp;cote (ms)</translation>
+    </message>
+    <message>
+        <source>Packet time (ms)</source>
+        <translation>Duração do pacote (ms)</translation>
+    </message>
+    <message>
+        <source>The sound each packet carries, 10 to 40 ms</source>
+        <translation>O som que cada pacote leva, de 10 a 40 ms</translation>
+    </message>
+    <message>
+        <source>Why the output cannot be taken</source>
+        <translation>Por que a saída não pode ser aceita</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>%1 (network): %2</source>
+        <extracomment>An output that is a network output and cannot be used: &quot;Building B (network): No route to 239.1.1.1&quot;</extracomment>
+        <translation>%1 (rede): %2</translation>
+    </message>
+    <message>
+        <source>%1 (network)</source>
+        <extracomment>An output that is a network output: &quot;Building B (network)&quot;</extracomment>
+        <translation>%1 (rede)</translation>
+    </message>
+</context>
+<context>
     <name>TClockLabel</name>
     <message>
         <source>Clock</source>
@@ -1518,6 +1638,110 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network Outputs (IP Speakers)</source>
+        <translation>Saídas de rede (alto-falantes IP)</translation>
+    </message>
+    <message>
+        <source>Network outputs</source>
+        <translation>Saídas de rede</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Adicionar…</translation>
+    </message>
+    <message>
+        <source>Add a network output</source>
+        <translation>Adicionar uma saída de rede</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Al&amp;terar…</translation>
+    </message>
+    <message>
+        <source>Change the network output</source>
+        <translation>Alterar a saída de rede</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Remove the network output</source>
+        <translation>Remover a saída de rede</translation>
+    </message>
+    <message>
+        <source>Send a &amp;test tone</source>
+        <translation>Enviar um &amp;tom de teste</translation>
+    </message>
+    <message>
+        <source>Send a test tone</source>
+        <translation>Enviar um tom de teste</translation>
+    </message>
+    <message>
+        <source>Plays a short tone on the chosen output now, to hear it and how late it comes</source>
+        <translation>Toca agora um tom curto na saída escolhida, para ouvi-la e ver com quanto atraso chega</translation>
+    </message>
+    <message>
+        <source>Test tone</source>
+        <translation>Tom de teste</translation>
+    </message>
+    <message>
+        <source>Why the network outputs cannot be taken</source>
+        <translation>Por que as saídas de rede não podem ser aceitas</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Páginas das configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Can be used</source>
+        <translation>Pode ser usada</translation>
+    </message>
+    <message>
+        <source>Cannot be used: %1</source>
+        <translation>Não pode ser usada: %1</translation>
+    </message>
+    <message>
+        <source>No test tone: %1</source>
+        <translation>Sem tom de teste: %1</translation>
+    </message>
+    <message>
+        <source>The test tone goes out once OK has saved this output.</source>
+        <translation>O tom de teste sai assim que OK tiver salvo esta saída.</translation>
+    </message>
+    <message>
+        <source>No test tone: &quot;%1&quot; is not among the outputs Tavolin plays on yet.</source>
+        <translation>Sem tom de teste: &quot;%1&quot; ainda não está entre as saídas em que o Tavolin toca.</translation>
+    </message>
+    <message>
+        <source>A test tone is playing on &quot;%1&quot;.</source>
+        <translation>Um tom de teste está tocando em &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

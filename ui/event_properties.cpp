@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "log.h"
+#include "output_names.h"
 #include "shown_text.h"
 #include "stream_opener.h"
 
@@ -172,18 +173,26 @@ void TfmEventProperties::FillOutputs()
 {
     const QSignalBlocker quiet(lsOutputs);
     lsOutputs->clear();
+    const QList<TNetworkOutput> declared = fSchedule ? fSchedule->NetworkOutputs : QList<TNetworkOutput>();
     auto add = [this](const QString &text, const QString &name, bool ticked) {
         auto *item = new QListWidgetItem(text, lsOutputs);
+        item->setToolTip(text);
         item->setData(kOutputRole, name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     };
     add(tr("Schedule's output"), QString(), fItem.Outputs.isEmpty());
-    for (const QString &name : fDevices.Names)
-        add(ShownOutputName(name), name, fItem.Outputs.contains(name));
+    for (const QString &name : fDevices.Names) {
+        const QString network = ShownNetworkOutput(name, fDevices, declared);
+        add(network.isEmpty() ? ShownOutputName(name) : network, name, fItem.Outputs.contains(name));
+    }
+    // A network output is declared, never plugged in: one not listed is
+    // not "not connected", and says why it cannot be used when it cannot.
     for (const QString &name : fItem.Outputs)
-        if (!fDevices.Names.contains(name))
-            add(tr("%1 (not connected)").arg(name), name, true);
+        if (!fDevices.Names.contains(name)) {
+            const QString network = ShownNetworkOutput(name, fDevices, declared);
+            add(network.isEmpty() ? tr("%1 (not connected)").arg(name) : network, name, true);
+        }
     lsOutputs->setCurrentRow(0);
     const int rows = std::min(lsOutputs->count(), kOutputRowsShown);
     lsOutputs->setFixedHeight(rows * lsOutputs->sizeHintForRow(0) + 2 * lsOutputs->frameWidth());

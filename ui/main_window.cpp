@@ -8,6 +8,7 @@
 #include "history_window.h"
 #include "icons.h"
 #include "log.h"
+#include "output_names.h"
 #include "product.h"
 #include "schedule_grid.h"
 #include "settings.h"
@@ -15,6 +16,7 @@
 #include "shown_text.h"
 #include "timetable_dialogs.h"
 #include "timings.h"
+#include "ui_log.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -159,6 +161,7 @@ TfmMain::TfmMain(const Clock *clock, const QString &SettingsFile, QWidget *paren
     fmAbout = new TfmAbout(TVersionInfo::Program(), this);
     fmSettings = new TfmSettings(fCore->Schedule(), this);
     fmSettings->SetAudioDevices(fCore->Devices());
+    fmSettings->SetTestTone([this](const QString &Output) { return fCore->PlayTestTone(Output); });
     connect(fCore.get(), &TCore::DevicesChanged, this, [this] {
         fmSettings->SetAudioDevices(fCore->Devices());
         ShowSoundState();
@@ -509,7 +512,9 @@ void TfmMain::RefreshGrid()
 {
     ShowTimetables();
     const TEventList &events = Shown().Events;
-    grSchedule->ShowEvents(events);
+    grSchedule->ShowEvents(events, [this](const QString &Output) {
+        return ShownNetworkOutput(Output, fCore->Devices(), fCore->Schedule().NetworkOutputs);
+    });
     for (const auto &e : events) {
         const int row = grSchedule->RowOf(e->UID());
         if (e->Status() == csPlaying)
@@ -881,6 +886,12 @@ void TfmMain::mnSettingsClick()
         return;
     fCore->ChooseOutput(fmSettings->SelectedAudioDevice());
     fCore->ChangeSettings(fmSettings->Defaults(), fmSettings->MinimiseToTray(), fmSettings->StartMinimised());
+    if (fmSettings->NetworkOutputs() == fCore->Schedule().NetworkOutputs)
+        return;
+    if (const TMessage refused = fCore->SetNetworkOutputs(fmSettings->NetworkOutputs()); !refused.IsEmpty()) {
+        qCWarning(lcUi).noquote() << "Network outputs not changed:" << refused.English();
+        ShowError(this, refused);
+    }
 }
 
 void TfmMain::actCalendarExecute()

@@ -97,6 +97,7 @@ struct GridRow {
     QString name;
     QString file;
     QStringList outputs; // its own, when it has any
+    QStringList outputsShown; // the same as the tooltip names them
 };
 
 } // namespace
@@ -192,7 +193,7 @@ public:
         if (role == Qt::ToolTipRole && column == TScheduleGrid::colFile) {
             if (r.outputs.isEmpty())
                 return r.file;
-            return TScheduleGrid::tr("%1\nPlays on: %2").arg(r.file, r.outputs.join(QStringLiteral(", ")));
+            return TScheduleGrid::tr("%1\nPlays on: %2").arg(r.file, r.outputsShown.join(QStringLiteral(", ")));
         }
         return {};
     }
@@ -281,7 +282,7 @@ void TScheduleGrid::Clear()
     PlaceEmptyHint();
 }
 
-void TScheduleGrid::ShowEvents(const TEventList &events)
+void TScheduleGrid::ShowEvents(const TEventList &events, const std::function<QString(const QString &)> &ShownOutput)
 {
     std::vector<GridRow> rows(size_t(std::max(1, events.Count())));
     for (int i = 0; i < events.Count(); ++i) {
@@ -296,6 +297,10 @@ void TScheduleGrid::ShowEvents(const TEventList &events)
         r.name = e.Name();
         r.file = e.AudioFile;
         r.outputs = e.Outputs;
+        for (const QString &output : e.Outputs) {
+            const QString shown = ShownOutput ? ShownOutput(output) : QString();
+            r.outputsShown << (shown.isEmpty() ? output : shown);
+        }
         r.neverRings = ShownText(NeverRingsReason(e));
     }
     fModel->reset(std::move(rows));

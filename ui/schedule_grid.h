@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QTableView>
 
+#include <functional>
+
 #include <cstdint>
 
 class TEventList;
@@ -23,8 +25,11 @@ public:
     // One empty body row, current and unmarked.
     void Clear();
     // Body row i + 1 shows event i of `events`; one empty row when there are
-    // none. No row is marked afterwards.
-    void ShowEvents(const TEventList &events);
+    // none. No row is marked afterwards. The file's tooltip names each
+    // output of an event's own as `ShownOutput` has it ("Building B
+    // (network)"); an empty answer, or none given, leaves the name as it is.
+    void ShowEvents(const TEventList &events,
+                    const std::function<QString(const QString &Output)> &ShownOutput = {});
     // Puts the playing marker into body row `row`, or takes it away.
     void SetMarker(int row, bool playing);
     bool HasMarker(int row) const;
