@@ -182,16 +182,22 @@ void TfmEventProperties::FillOutputs()
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     };
     add(tr("Schedule's output"), QString(), fItem.Outputs.isEmpty());
-    for (const QString &name : fDevices.Names) {
+    // Each kept by the sound server's id where it has one, so that two cards
+    // that describe themselves alike are told apart.
+    for (qsizetype i = 0; i < fDevices.Names.size(); ++i) {
+        const QString &name = fDevices.Names[i];
+        const QString id = fDevices.Network.value(i) ? QString() : fDevices.Ids.value(i);
         const QString network = ShownNetworkOutput(name, fDevices, declared);
-        add(network.isEmpty() ? ShownOutputName(name) : network, name, fItem.Outputs.contains(name));
+        add(network.isEmpty() ? ShownOutputName(name) : network, id.isEmpty() ? name : id,
+            fItem.Outputs.contains(name) || (!id.isEmpty() && fItem.Outputs.contains(id)));
     }
     // A network output is declared, never plugged in: one not listed is
     // not "not connected", and says why it cannot be used when it cannot.
-    for (const QString &name : fItem.Outputs)
-        if (!fDevices.Names.contains(name)) {
-            const QString network = ShownNetworkOutput(name, fDevices, declared);
-            add(network.isEmpty() ? tr("%1 (not connected)").arg(name) : network, name, true);
+    for (const QString &ref : fItem.Outputs)
+        if (fDevices.Find(ref) < 0) {
+            const QString network = ShownNetworkOutput(ref, fDevices, declared);
+            const QString name = fSchedule ? fSchedule->OutputName(ref) : ref;
+            add(network.isEmpty() ? tr("%1 (not connected)").arg(name) : network, ref, true);
         }
     lsOutputs->setCurrentRow(0);
     const int rows = std::min(lsOutputs->count(), kOutputRowsShown);

@@ -513,7 +513,8 @@ void TfmMain::RefreshGrid()
     ShowTimetables();
     const TEventList &events = Shown().Events;
     grSchedule->ShowEvents(events, [this](const QString &Output) {
-        return ShownNetworkOutput(Output, fCore->Devices(), fCore->Schedule().NetworkOutputs);
+        const QString network = ShownNetworkOutput(Output, fCore->Devices(), fCore->Schedule().NetworkOutputs);
+        return network.isEmpty() ? fCore->Schedule().OutputName(Output) : network; // by its description
     });
     for (const auto &e : events) {
         const int row = grSchedule->RowOf(e->UID());

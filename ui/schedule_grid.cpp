@@ -187,7 +187,7 @@ public:
                 if (r.outputs.isEmpty())
                     return FileNameOf(r.file);
                 //: The grid's file cell of an event with outputs of its own: "break.wav (Yard, Hall)"
-                return TScheduleGrid::tr("%1 (%2)").arg(FileNameOf(r.file), r.outputs.join(QStringLiteral(", ")));
+                return TScheduleGrid::tr("%1 (%2)").arg(FileNameOf(r.file), r.outputsShown.join(QStringLiteral(", ")));
             }
         }
         if (role == Qt::ToolTipRole && column == TScheduleGrid::colFile) {

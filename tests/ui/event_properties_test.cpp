@@ -605,6 +605,43 @@ TEST_F(EventPropertiesTest, OutputsAndVolumeAreChosenByKeys)
     EXPECT_EQ(dialog.Item().Volume, 60);
 }
 
+// Two cards that describe themselves alike are two lines, each ticked by
+// the sound server's id the event keeps, and OK keeps the id of the one
+// ticked; one unplugged is shown by its description.
+TEST_F(EventPropertiesTest, TwinCardsAreToldApartByTheirIds)
+{
+    const QString usb = QStringLiteral("USB Audio");
+    const TAudioDeviceList twins{{QStringLiteral("Default output"), usb, usb}, {0, 1, 2}, -1,
+                                 {QString(), QStringLiteral("usb-1"), QStringLiteral("usb-2")}, {false, false, false}};
+    schedule.ResolveAudioDevice(twins);
+    schedule.KnowOutputName(QStringLiteral("usb-3"), QStringLiteral("Old Card"));
+    TEvent e;
+    e.AudioFile = bell;
+    e.Outputs = {QStringLiteral("usb-2"), QStringLiteral("usb-3")};
+    dialog.SetItem(e, schedule, twins);
+    const int result = run([&] {
+        auto *list = control<QListWidget>("lsOutputs");
+        QStringList shown;
+        std::string ticks;
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->item(i)->text();
+            ticks += list->item(i)->checkState() == Qt::Checked ? 'x' : '-';
+        }
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Schedule's output"), QStringLiteral("Default output"), usb, usb,
+                                      QStringLiteral("Old Card (not connected)")}));
+        EXPECT_EQ(ticks, "---xx") << "the second card, not the first";
+        list->setFocus();
+        list->setCurrentRow(4);
+        QTest::keyClick(list, Qt::Key_Space); // the old card goes
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space); // and the first card joins
+        QTest::mouseClick(button("btOK"), Qt::LeftButton);
+    });
+    ASSERT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.Item().Outputs, (QStringList{QStringLiteral("usb-1"), QStringLiteral("usb-2")}));
+}
+
 // The default output is named in the user's language, as Settings names
 // it; the outputs the sound server names keep their names.
 TEST_F(EventPropertiesTest, TheDefaultOutputIsNamedInTheLanguage)
