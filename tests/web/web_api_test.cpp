@@ -420,8 +420,8 @@ TEST_F(WebApiTest, NetworkOutputsAreListedAsWrittenWithTheirProblems)
                      .Json.toObject()[u"outputs"_s].toArray().at(1).toObject().contains(QStringLiteral("problemShown")))
         << "a script is answered in English only";
 
-    // The status says of each output it lists what kind it is (the ones sent
-    // to are listed by the real backend only: the page's test sees those).
+    // The status says of each output it lists what kind it is: Building B is
+    // sent to, Gym is declared and cannot be.
     QJsonArray listed;
     QStringList names;
     // The outputs are looked at off the UI thread: listed once they are known.
@@ -435,7 +435,8 @@ TEST_F(WebApiTest, NetworkOutputsAreListedAsWrittenWithTheirProblems)
     ASSERT_TRUE(known) << "the status lists " << names.join(u", ").toStdString();
     for (const QJsonValue &o : listed) {
         SCOPED_TRACE(QJsonDocument(o.toObject()).toJson().toStdString());
-        EXPECT_EQ(o[u"kind"_s].toString(), o[u"name"_s].toString() == u"Gym" ? u"network"_s : u"local"_s);
+        const bool declared = o[u"name"_s].toString() == u"Gym" || o[u"name"_s].toString() == u"Building B";
+        EXPECT_EQ(o[u"kind"_s].toString(), declared ? u"network"_s : u"local"_s);
         EXPECT_EQ(o[u"id"_s].isString(), o[u"connected"_s].toBool());
     }
 }
