@@ -3,7 +3,7 @@
 // libpulse or PipeWire's own interface) is used unless another is installed;
 // tests install the recording double.
 
-#include "audio_types.h"
+#include "audio/audio_types.h"
 
 #include <cstdint>
 #include <vector>

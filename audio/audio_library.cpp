@@ -1,8 +1,8 @@
-#include "audio_library.h"
+#include "audio/audio_library.h"
 
-#include "audio_backend.h"
-#include "backend_support.h"
-#include "rtp_output.h"
+#include "audio/audio_backend.h"
+#include "audio/backend_support.h"
+#include "audio/rtp_output.h"
 
 #include <algorithm>
 #include <atomic>

@@ -21,7 +21,7 @@
 // Every call refuses a handle that is 0, freed, or never existed: it answers
 // false or 0 and touches no other stream.
 
-#include "audio_types.h"
+#include "audio/audio_types.h"
 
 #include <cstddef>
 #include <cstdint>

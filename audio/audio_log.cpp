@@ -1,3 +1,3 @@
-#include "audio_log.h"
+#include "audio/audio_log.h"
 
 Q_LOGGING_CATEGORY(lcAudio, "tavolin.audio", QtInfoMsg)

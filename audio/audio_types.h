@@ -3,7 +3,7 @@
 // calls so that the backends and the parts of the real one can name them
 // without the facade.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "backend_support.h"
+#include "audio/backend_support.h"
 
-#include "audio_types.h"
+#include "audio/audio_types.h"
 
 #include <ctime>
 #include <utility>

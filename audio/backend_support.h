@@ -3,7 +3,7 @@
 // Kept out of the facade's own file, so that the real backend's parts, which
 // the facade calls, never call back into it.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <cstdint>
 #include <string>

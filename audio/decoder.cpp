@@ -1,8 +1,8 @@
-#include "decoder.h"
+#include "audio/decoder.h"
 
-#include "audio_log.h"
-#include "sample_ring.h"
-#include "texts.h"
+#include "audio/audio_log.h"
+#include "audio/sample_ring.h"
+#include "texts/texts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -2,7 +2,7 @@
 // Reads one audio file with FFmpeg and hands out interleaved stereo float
 // samples at the device's rate. Used by one thread at a time.
 
-#include "audio_types.h"
+#include "audio/audio_types.h"
 
 #include <atomic>
 #include <cstdint>

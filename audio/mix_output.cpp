@@ -1,6 +1,6 @@
-#include "mix_output.h"
+#include "audio/mix_output.h"
 
-#include "backend_support.h"
+#include "audio/backend_support.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // lock of libpulse): its callbacks hold it already, every other caller takes
 // it first.
 
-#include "real_stream.h"
+#include "audio/real_stream.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "output_ring.h"
+#include "audio/output_ring.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "pipewire_output.h"
+#include "audio/pipewire_output.h"
 
-#include "audio_log.h"
-#include "backend_support.h"
-#include "texts.h"
+#include "audio/audio_log.h"
+#include "audio/backend_support.h"
+#include "texts/texts.h"
 
 #include <QString>
 

@@ -16,8 +16,8 @@
 // mixing side's timer like an underrun). The mixing side does wait, for no
 // longer than a cycle takes to copy its quantum.
 
-#include "mix_output.h"
-#include "output_ring.h"
+#include "audio/mix_output.h"
+#include "audio/output_ring.h"
 
 #include <pulse/pulseaudio.h>
 

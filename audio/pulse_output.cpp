@@ -1,7 +1,7 @@
-#include "pulse_output.h"
+#include "audio/pulse_output.h"
 
-#include "audio_log.h"
-#include "backend_support.h"
+#include "audio/audio_log.h"
+#include "audio/backend_support.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // Everything here runs under the threaded main loop's lock: the server's
 // callbacks hold it already, every other caller takes it first.
 
-#include "mix_output.h"
+#include "audio/mix_output.h"
 
 #include <pulse/pulseaudio.h>
 

@@ -22,14 +22,14 @@
 // engine creates a bell's stream seconds ahead of its time, which wakes the
 // output long before the sound is due.
 
-#include "audio_backend.h"
-#include "audio_log.h"
-#include "backend_support.h"
-#include "pipewire_output.h"
-#include "pulse_output.h"
-#include "rtp_output.h"
-#include "texts.h"
-#include "timings.h"
+#include "audio/audio_backend.h"
+#include "audio/audio_log.h"
+#include "audio/backend_support.h"
+#include "audio/pipewire_output.h"
+#include "audio/pulse_output.h"
+#include "audio/rtp_output.h"
+#include "texts/texts.h"
+#include "audio/timings.h"
 
 #include <QString>
 

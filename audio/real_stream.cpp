@@ -1,7 +1,7 @@
-#include "real_stream.h"
+#include "audio/real_stream.h"
 
-#include "backend_support.h"
-#include "texts.h"
+#include "audio/backend_support.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 

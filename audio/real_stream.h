@@ -7,9 +7,9 @@
 // its first sample) is the output's business: the fields under "Placement"
 // are touched only by the output, under its lock.
 
-#include "audio_types.h"
-#include "decoder.h"
-#include "sample_ring.h"
+#include "audio/audio_types.h"
+#include "audio/decoder.h"
+#include "audio/sample_ring.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "recording_backend.h"
+#include "audio/recording_backend.h"
 
-#include "backend_support.h"
+#include "audio/backend_support.h"
 
 #include <cstdio>
 #include <thread>

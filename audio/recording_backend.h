@@ -3,8 +3,8 @@
 // and answers as the test scripts it. While it lives it is the installed
 // backend. Calls may come from any thread; the log is kept in call order.
 
-#include "audio_backend.h"
-#include "audio_library.h"
+#include "audio/audio_backend.h"
+#include "audio/audio_library.h"
 
 #include <functional>
 #include <map>

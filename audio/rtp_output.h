@@ -26,8 +26,8 @@
 // the thread sees that under the lock and ends without touching the output
 // again; what it sends with is its own and goes with it.
 
-#include "audio_types.h"
-#include "mix_output.h"
+#include "audio/audio_types.h"
+#include "audio/mix_output.h"
 
 #include <pulse/thread-mainloop.h>
 

@@ -1,4 +1,4 @@
-#include "timings.h"
+#include "audio/timings.h"
 
 #include <QByteArray>
 #include <QtGlobal>

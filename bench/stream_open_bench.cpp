@@ -1,8 +1,8 @@
 // How long opening a file and decoding its first block takes: the part of a
 // bell's delay that happens before the sound can start.
 
-#include "decoder.h"
-#include "sample_ring.h"
+#include "audio/decoder.h"
+#include "audio/sample_ring.h"
 
 #include <benchmark/benchmark.h>
 

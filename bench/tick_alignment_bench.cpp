@@ -1,7 +1,7 @@
 // How late after each whole or half second the ticker fires: the delay a due
 // bell waits before it is played.
 
-#include "schedule.h"
+#include "engine/schedule.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "core.h"
+#include "core/core.h"
 
-#include "log.h"
-#include "safe_file.h"
-#include "texts.h"
+#include "engine/log.h"
+#include "storage/safe_file.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

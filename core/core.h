@@ -4,10 +4,10 @@
 // schedule. The window and the run without a window both stand on it; they
 // keep only what is theirs (widgets, a file watcher). UI thread only.
 
-#include "history.h"
-#include "outputs.h"
-#include "schedule.h"
-#include "schedule_file.h"
+#include "engine/history.h"
+#include "core/outputs.h"
+#include "engine/schedule.h"
+#include "engine/schedule_file.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "outputs.h"
+#include "core/outputs.h"
 
-#include "audio_library.h"
-#include "log.h"
-#include "schedule.h"
-#include "texts.h"
+#include "audio/audio_library.h"
+#include "engine/log.h"
+#include "engine/schedule.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The audio outputs while the program runs.
 
-#include "audio_devices.h"
-#include "timings.h"
+#include "engine/audio_devices.h"
+#include "audio/timings.h"
 
 #include <QTimer>
 

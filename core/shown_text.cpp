@@ -1,7 +1,7 @@
-#include "shown_text.h"
+#include "core/shown_text.h"
 
-#include "texts.h"
-#include "timetables.h"
+#include "texts/texts.h"
+#include "engine/timetables.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -5,7 +5,7 @@
 // them. A verbatim value (a file's name, the sound server's own words) stays
 // as it is. UI thread only.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <QLocale>
 #include <QString>

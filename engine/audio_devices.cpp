@@ -1,7 +1,7 @@
-#include "audio_devices.h"
+#include "engine/audio_devices.h"
 
-#include "audio_library.h"
-#include "texts.h"
+#include "audio/audio_library.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The audio outputs the user can choose from.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "audio_stream.h"
+#include "engine/audio_stream.h"
 
-#include "audio_library.h"
-#include "media_kinds.h"
-#include "texts.h"
+#include "audio/audio_library.h"
+#include "engine/media_kinds.h"
+#include "texts/texts.h"
 
 #include <QFileInfo>
 #include <QStringList>

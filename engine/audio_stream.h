@@ -1,7 +1,7 @@
 #pragma once
 // Opening an event's file as a stream of the audio library.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <QList>
 #include <QString>

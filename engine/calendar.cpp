@@ -1,6 +1,6 @@
-#include "calendar.h"
+#include "engine/calendar.h"
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <QLocale>
 

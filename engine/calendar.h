@@ -14,8 +14,8 @@
 // bad date, an end before its start, a timetable that does not exist) counts
 // for nothing, says why, and is written back exactly as it was.
 
-#include "timetables.h"
-#include "message.h"
+#include "engine/timetables.h"
+#include "texts/message.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
-#include "calendar_ics.h"
+#include "engine/calendar_ics.h"
 
-#include "safe_file.h"
-#include "texts.h"
+#include "storage/safe_file.h"
+#include "texts/texts.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -18,8 +18,8 @@
 // added and Error says why, of the file ("it is empty"). libical may write
 // a warning of its own to standard error on the way.
 
-#include "calendar.h"
-#include "message.h"
+#include "engine/calendar.h"
+#include "texts/message.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,12 +1,12 @@
-#include "event.h"
+#include "engine/event.h"
 
-#include "audio_library.h"
-#include "audio_stream.h"
-#include "clock.h"
-#include "log.h"
-#include "media_kinds.h"
-#include "texts.h"
-#include "time_of_day.h"
+#include "audio/audio_library.h"
+#include "engine/audio_stream.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/media_kinds.h"
+#include "texts/texts.h"
+#include "engine/time_of_day.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

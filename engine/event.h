@@ -3,12 +3,12 @@
 // thread; the one exception is StreamEndSync, which the audio library calls on
 // its own thread.
 
-#include "audio_stream.h"
-#include "event_settings.h"
-#include "kept_xml.h"
-#include "stream_opener.h"
-#include "time_of_day.h"
-#include "message.h"
+#include "engine/audio_stream.h"
+#include "engine/event_settings.h"
+#include "engine/kept_xml.h"
+#include "engine/stream_opener.h"
+#include "engine/time_of_day.h"
+#include "texts/message.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "event_list.h"
+#include "engine/event_list.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 // The events of one timetable, in row order.
 
-#include "const_items.h"
-#include "event.h"
+#include "engine/const_items.h"
+#include "engine/event.h"
 
 #include <memory>
 #include <vector>

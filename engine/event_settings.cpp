@@ -1,4 +1,4 @@
-#include "event_settings.h"
+#include "engine/event_settings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "history.h"
+#include "engine/history.h"
 
-#include "log.h"
-#include "safe_file.h"
-#include "texts.h"
+#include "engine/log.h"
+#include "storage/safe_file.h"
+#include "texts/texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,8 +11,8 @@
 // Tabs, line breaks and backslashes inside a field are written as \t, \n, \r
 // and \\, so every entry is one line and a torn write spoils only its own.
 
-#include "ticker.h"
-#include "message.h"
+#include "engine/ticker.h"
+#include "texts/message.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "log.h"
+#include "engine/log.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "media_kinds.h"
+#include "engine/media_kinds.h"
 
 #include <algorithm>
 #include <array>

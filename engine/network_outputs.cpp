@@ -1,7 +1,7 @@
-#include "network_outputs.h"
+#include "engine/network_outputs.h"
 
-#include "audio_library.h"
-#include "texts.h"
+#include "audio/audio_library.h"
+#include "texts/texts.h"
 
 #include <QSet>
 

@@ -11,9 +11,9 @@
 // also one Tavolin does not read or cannot use, and an element of another
 // kind (a later version's) too; only Multicast ones are sent to.
 
-#include "audio_types.h"
-#include "kept_xml.h"
-#include "message.h"
+#include "audio/audio_types.h"
+#include "engine/kept_xml.h"
+#include "texts/message.h"
 
 #include <QByteArray>
 #include <QList>

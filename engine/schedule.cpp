@@ -1,7 +1,7 @@
-#include "schedule.h"
+#include "engine/schedule.h"
 
-#include "log.h"
-#include "texts.h"
+#include "engine/log.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // The root of the program's state: everything the schedule file holds, and
 // the ticker that rings it.
 
-#include "audio_devices.h"
-#include "calendar.h"
-#include "network_outputs.h"
-#include "ticker.h"
-#include "timetables.h"
-#include "message.h"
+#include "engine/audio_devices.h"
+#include "engine/calendar.h"
+#include "engine/network_outputs.h"
+#include "engine/ticker.h"
+#include "engine/timetables.h"
+#include "texts/message.h"
 
 #include <QHash>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "schedule_file.h"
+#include "engine/schedule_file.h"
 
-#include "log.h"
-#include "texts.h"
-#include "xml_cleaning.h"
-#include "xml_functions.h"
+#include "engine/log.h"
+#include "texts/texts.h"
+#include "storage/xml_cleaning.h"
+#include "storage/xml_functions.h"
 
 #include <QFile>
 #include <QFileInfo>

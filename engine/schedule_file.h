@@ -3,8 +3,8 @@
 // a copy without a window sees the file change) and written whole. The one
 // place that knows the file's elements and attributes.
 
-#include "safe_file.h"
-#include "schedule.h"
+#include "storage/safe_file.h"
+#include "engine/schedule.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "settings_location.h"
+#include "engine/settings_location.h"
 
-#include "product.h"
+#include "engine/product.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
-#include "stream_opener.h"
+#include "engine/stream_opener.h"
 
-#include "audio_library.h"
-#include "audio_stream.h"
+#include "audio/audio_library.h"
+#include "engine/audio_stream.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // program does it on a pool of threads and never holds up a tick, the clock
 // or the window. Tests that step through moments open in place instead.
 
-#include "audio_stream.h"
-#include "message.h"
+#include "engine/audio_stream.h"
+#include "texts/message.h"
 
 #include <QString>
 

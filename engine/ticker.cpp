@@ -1,9 +1,9 @@
-#include "ticker.h"
+#include "engine/ticker.h"
 
-#include "audio_library.h"
-#include "log.h"
-#include "texts.h"
-#include "timings.h"
+#include "audio/audio_library.h"
+#include "engine/log.h"
+#include "texts/texts.h"
+#include "audio/timings.h"
 
 #include <QTimeZone>
 

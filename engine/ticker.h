@@ -2,11 +2,11 @@
 // The ticker: twice a second it asks the calendar which timetable the date
 // uses and rings that timetable's events that are due.
 
-#include "calendar.h"
-#include "clock.h"
-#include "stream_opener.h"
-#include "timetables.h"
-#include "message.h"
+#include "engine/calendar.h"
+#include "engine/clock.h"
+#include "engine/stream_opener.h"
+#include "engine/timetables.h"
+#include "texts/message.h"
 
 #include <QTimer>
 

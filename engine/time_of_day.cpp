@@ -1,6 +1,6 @@
-#include "time_of_day.h"
+#include "engine/time_of_day.h"
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 // The second of the day and the date-time value: the conversions between
 // them, and how a time of day is shown.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "timetables.h"
+#include "engine/timetables.h"
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // calendar says otherwise, and any number more (an exam day, a half day, a
 // late start), each with its own events.
 
-#include "event_list.h"
-#include "message.h"
+#include "engine/event_list.h"
+#include "texts/message.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "command_line.h"
+#include "service/command_line.h"
 
-#include "settings_location.h"
+#include "engine/settings_location.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "headless.h"
+#include "service/headless.h"
 
-#include "log.h"
+#include "engine/log.h"
 
 #include <QFileInfo>
 

@@ -7,8 +7,8 @@
 // running schedule as it is, is reported, and is tried again when it changes
 // again.
 
-#include "core.h"
-#include "web_server.h"
+#include "core/core.h"
+#include "web/web_server.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>

@@ -1,7 +1,7 @@
 // tavolin-service: the schedule without a window, for a server or a systemd
 // unit; it needs neither a display nor the widget libraries.
 
-#include "service_main.h"
+#include "service/service_main.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,13 +1,13 @@
-#include "service_main.h"
+#include "service/service_main.h"
 
-#include "headless.h"
-#include "log.h"
-#include "product.h"
-#include "settings_location.h"
-#include "shutdown_signals.h"
-#include "single_instance.h"
-#include "translations.h"
-#include "web_admin.h"
+#include "service/headless.h"
+#include "engine/log.h"
+#include "engine/product.h"
+#include "engine/settings_location.h"
+#include "service/shutdown_signals.h"
+#include "service/single_instance.h"
+#include "service/translations.h"
+#include "service/web_admin.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

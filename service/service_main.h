@@ -3,7 +3,7 @@
 // the log, the command line's answers that need no schedule, and the
 // schedule run without a window.
 
-#include "command_line.h"
+#include "service/command_line.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "shutdown_signals.h"
+#include "service/shutdown_signals.h"
 
-#include "log.h"
+#include "engine/log.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
-#include "single_instance.h"
+#include "service/single_instance.h"
 
-#include "log.h"
+#include "engine/log.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

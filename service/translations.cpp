@@ -1,7 +1,7 @@
-#include "translations.h"
+#include "service/translations.h"
 
-#include "log.h"
-#include "shown_text.h"
+#include "engine/log.h"
+#include "core/shown_text.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "web_admin.h"
+#include "service/web_admin.h"
 
-#include "web_auth.h"
+#include "web/web_auth.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,6 +4,6 @@
 // schedule in `SettingsFile`'s folder. Each does its work, says so on the
 // terminal, and answers the exit status.
 
-#include "command_line.h"
+#include "service/command_line.h"
 
 int AdministerWeb(const TOptions &Options, const QString &SettingsFile);

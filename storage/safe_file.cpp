@@ -1,6 +1,6 @@
-#include "safe_file.h"
+#include "storage/safe_file.h"
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <QDir>
 #include <QFile>

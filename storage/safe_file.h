@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <functional>
 #include <stdexcept>

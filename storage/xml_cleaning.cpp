@@ -1,7 +1,7 @@
-#include "xml_cleaning.h"
+#include "storage/xml_cleaning.h"
 
-#include "safe_file.h"
-#include "texts.h"
+#include "storage/safe_file.h"
+#include "texts/texts.h"
 
 #include <QRegularExpression>
 

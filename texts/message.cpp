@@ -1,6 +1,6 @@
-#include "message.h"
+#include "texts/message.h"
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <QHash>
 #include <QJsonArray>

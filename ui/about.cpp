@@ -1,6 +1,6 @@
-#include "about.h"
+#include "ui/about.h"
 
-#include "product.h"
+#include "engine/product.h"
 
 #include <QGridLayout>
 #include <QLabel>

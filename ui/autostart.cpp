@@ -1,8 +1,8 @@
-#include "autostart.h"
+#include "ui/autostart.h"
 
-#include "log.h"
-#include "shown_text.h"
-#include "safe_file.h"
+#include "engine/log.h"
+#include "core/shown_text.h"
+#include "storage/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "calendar_window.h"
+#include "ui/calendar_window.h"
 
-#include "calendar_ics.h"
-#include "core.h"
-#include "date_field.h"
-#include "error_guard.h"
-#include "file_chooser.h"
-#include "log.h"
-#include "shown_text.h"
-#include "timings.h"
+#include "engine/calendar_ics.h"
+#include "core/core.h"
+#include "ui/date_field.h"
+#include "ui/error_guard.h"
+#include "ui/file_chooser.h"
+#include "engine/log.h"
+#include "core/shown_text.h"
+#include "audio/timings.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "clock_label.h"
+#include "ui/clock_label.h"
 
-#include "time_of_day.h"
+#include "engine/time_of_day.h"
 
 #include <QDateTime>
 

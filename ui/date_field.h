@@ -5,7 +5,7 @@
 // date without its year is the next one from the field's date. The date
 // picker opens with Alt+Down or F4 as well as by its arrow.
 
-#include "typed_date_time.h"
+#include "ui/typed_date_time.h"
 
 #include <QDateEdit>
 #include <QLocale>

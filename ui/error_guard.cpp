@@ -1,9 +1,9 @@
-#include "error_guard.h"
+#include "ui/error_guard.h"
 
-#include "product.h"
-#include "safe_file.h"
-#include "time_of_day.h"
-#include "shown_text.h"
+#include "engine/product.h"
+#include "storage/safe_file.h"
+#include "engine/time_of_day.h"
+#include "core/shown_text.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

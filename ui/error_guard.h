@@ -2,7 +2,7 @@
 // The one place where an error that escapes a window's handler is shown to the
 // user. The program keeps running.
 
-#include "message.h"
+#include "texts/message.h"
 
 #include <QString>
 

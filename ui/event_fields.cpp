@@ -1,12 +1,12 @@
-#include "event_fields.h"
+#include "ui/event_fields.h"
 
-#include "audio_stream.h"
-#include "event.h"
-#include "file_chooser.h"
-#include "media_kinds.h"
-#include "shown_text.h"
-#include "time_field.h"
-#include "time_of_day.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
+#include "ui/file_chooser.h"
+#include "engine/media_kinds.h"
+#include "core/shown_text.h"
+#include "ui/time_field.h"
+#include "engine/time_of_day.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "event_properties.h"
+#include "ui/event_properties.h"
 
-#include "icons.h"
-#include "log.h"
-#include "output_names.h"
-#include "shown_text.h"
-#include "stream_opener.h"
+#include "ui/icons.h"
+#include "engine/log.h"
+#include "ui/output_names.h"
+#include "core/shown_text.h"
+#include "engine/stream_opener.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

@@ -3,10 +3,10 @@
 // outputs it plays on and how loud, with a preview of the sound. It edits its own copy of the event; the
 // caller takes Item() back only when the dialog ends with OK.
 
-#include "event_fields.h"
-#include "audio_stream.h"
-#include "event.h"
-#include "schedule.h"
+#include "ui/event_fields.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
+#include "engine/schedule.h"
 
 #include <QDialog>
 

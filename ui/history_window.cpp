@@ -1,9 +1,9 @@
-#include "history_window.h"
+#include "ui/history_window.h"
 
-#include "history.h"
-#include "media_kinds.h"
-#include "shown_text.h"
-#include "time_of_day.h"
+#include "engine/history.h"
+#include "engine/media_kinds.h"
+#include "core/shown_text.h"
+#include "engine/time_of_day.h"
 
 #include <QAbstractTableModel>
 #include <QAction>

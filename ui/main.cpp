@@ -1,13 +1,13 @@
-#include "error_guard.h"
-#include "icons.h"
-#include "log.h"
-#include "main_window.h"
-#include "product.h"
-#include "service_main.h"
-#include "settings_location.h"
-#include "shutdown_signals.h"
-#include "single_instance.h"
-#include "translations.h"
+#include "ui/error_guard.h"
+#include "ui/icons.h"
+#include "engine/log.h"
+#include "ui/main_window.h"
+#include "engine/product.h"
+#include "service/service_main.h"
+#include "engine/settings_location.h"
+#include "service/shutdown_signals.h"
+#include "service/single_instance.h"
+#include "service/translations.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // of actions, the clock, the menu and the tray icon. It owns the core, which
 // owns the schedule.
 
-#include "core.h"
+#include "core/core.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -1,8 +1,8 @@
-#include "network_output_dialog.h"
+#include "ui/network_output_dialog.h"
 
-#include "shown_text.h"
-#include "texts.h"
-#include "ui_log.h"
+#include "core/shown_text.h"
+#include "texts/texts.h"
+#include "ui/ui_log.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog that adds a network output or changes one.
 
-#include "network_outputs.h"
+#include "engine/network_outputs.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "output_names.h"
+#include "ui/output_names.h"
 
-#include "shown_text.h"
+#include "core/shown_text.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // is a network output: marked as one, and with why it cannot be used when
 // its settings say it cannot.
 
-#include "audio_devices.h"
-#include "network_outputs.h"
+#include "engine/audio_devices.h"
+#include "engine/network_outputs.h"
 
 #include <QList>
 #include <QString>

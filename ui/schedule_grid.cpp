@@ -1,14 +1,14 @@
-#include "schedule_grid.h"
+#include "ui/schedule_grid.h"
 
-#include "shown_text.h"
+#include "core/shown_text.h"
 
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "event.h"
-#include "event_list.h"
-#include "media_kinds.h"
-#include "time_of_day.h"
+#include "engine/event.h"
+#include "engine/event_list.h"
+#include "engine/media_kinds.h"
+#include "engine/time_of_day.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "settings.h"
+#include "ui/settings.h"
 
-#include "autostart.h"
-#include "network_output_dialog.h"
-#include "output_names.h"
-#include "schedule.h"
-#include "shown_text.h"
-#include "ui_log.h"
+#include "ui/autostart.h"
+#include "ui/network_output_dialog.h"
+#include "ui/output_names.h"
+#include "engine/schedule.h"
+#include "core/shown_text.h"
+#include "ui/ui_log.h"
 
 #include <QCheckBox>
 #include <QComboBox>

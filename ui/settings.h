@@ -4,11 +4,11 @@
 // other, shown as the schedule has them. After OK the caller takes what was
 // chosen to the core's commands.
 
-#include "audio_devices.h"
-#include "event.h"
-#include "event_fields.h"
-#include "message.h"
-#include "network_outputs.h"
+#include "engine/audio_devices.h"
+#include "engine/event.h"
+#include "ui/event_fields.h"
+#include "texts/message.h"
+#include "engine/network_outputs.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "time_field.h"
+#include "ui/time_field.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 // shown as HH:mm:ss, stepped part by part with the arrow keys. The event
 // dialog's field and the defaults' in Settings.
 
-#include "typed_date_time.h"
+#include "ui/typed_date_time.h"
 
 #include <QTimeEdit>
 

@@ -1,8 +1,8 @@
-#include "timetable_dialogs.h"
+#include "ui/timetable_dialogs.h"
 
-#include "shown_text.h"
-#include "timetables.h"
-#include "ui_log.h"
+#include "core/shown_text.h"
+#include "engine/timetables.h"
+#include "ui/ui_log.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -7,7 +7,7 @@
 // shown and marked until it is corrected, and Problem() says why; the value
 // meanwhile is the last one that could be read.
 
-#include "ui_log.h"
+#include "ui/ui_log.h"
 
 #include <QClipboard>
 #include <QDateTimeEdit>

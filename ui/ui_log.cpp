@@ -1,3 +1,3 @@
-#include "ui_log.h"
+#include "ui/ui_log.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tavolin.ui", QtInfoMsg)

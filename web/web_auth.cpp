@@ -1,9 +1,9 @@
-#include "web_auth.h"
+#include "web/web_auth.h"
 
 #include <QHostAddress>
 
-#include "safe_file.h"
-#include "web_log.h"
+#include "storage/safe_file.h"
+#include "web/web_log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "web_json.h"
+#include "web/web_json.h"
 
-#include "time_of_day.h"
+#include "engine/time_of_day.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -8,10 +8,10 @@
 // Reading checks every value and answers what is wrong in a sentence; what
 // is wrong changes nothing.
 
-#include "calendar.h"
-#include "event.h"
-#include "history.h"
-#include "network_outputs.h"
+#include "engine/calendar.h"
+#include "engine/event.h"
+#include "engine/history.h"
+#include "engine/network_outputs.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
-#include "web_listener.h"
+#include "web/web_listener.h"
 
-#include "web_json.h"
-#include "web_log.h"
+#include "web/web_json.h"
+#include "web/web_log.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,3 +1,3 @@
-#include "web_log.h"
+#include "web/web_log.h"
 
 Q_LOGGING_CATEGORY(lcWeb, "tavolin.web")

@@ -1,10 +1,10 @@
-#include "web_server.h"
+#include "web/web_server.h"
 
-#include "texts.h"
-#include "web_json.h"
-#include "timings.h"
-#include "web_listener.h"
-#include "web_log.h"
+#include "texts/texts.h"
+#include "web/web_json.h"
+#include "audio/timings.h"
+#include "web/web_listener.h"
+#include "web/web_log.h"
 
 #include <QFile>
 #include <QHostInfo>

@@ -7,10 +7,10 @@
 // page that changes something carries its CSRF token. Edits go through the
 // core's commands and are saved as the window saves them.
 
-#include "core.h"
-#include "shown_text.h"
-#include "web_auth.h"
-#include "web_listener.h"
+#include "core/core.h"
+#include "core/shown_text.h"
+#include "web/web_auth.h"
+#include "web/web_listener.h"
 
 #include <QHostAddress>
 #include <QJsonArray>

@@ -5,9 +5,9 @@
 
 #include "cost_common.h"
 
-#include "audio_library.h"
-#include "audio_stream.h"
-#include "event.h"
+#include "audio/audio_library.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
 #include "sound_server.h"
 
 #include <QCoreApplication>

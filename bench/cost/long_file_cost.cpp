@@ -3,7 +3,7 @@
 
 #include "cost_common.h"
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 #include "sound_server.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 #include "cost_common.h"
 
-#include "clock.h"
-#include "schedule_file.h"
+#include "engine/clock.h"
+#include "engine/schedule_file.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -16,12 +16,12 @@
 //   6. last, the same as 1 on a server aged by other clients' sounds.
 // Goals are printed beside the figures; a missed goal does not fail the run.
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 #include "listening.h"
 #include "monitor_recorder.h"
-#include "schedule.h"
+#include "engine/schedule.h"
 #include "sound_server.h"
-#include "stream_opener.h"
+#include "engine/stream_opener.h"
 #include "tone.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // how long each answer takes, how late the UI thread's half-second timers
 // run meanwhile (the ticker's), and the memory the process keeps afterwards.
 
-#include "core.h"
-#include "web_auth.h"
-#include "web_server.h"
+#include "core/core.h"
+#include "web/web_auth.h"
+#include "web/web_server.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

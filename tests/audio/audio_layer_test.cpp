@@ -1,12 +1,12 @@
 // The real audio layer, played through a private PulseAudio server with two
 // null sinks and heard on their monitors.
 
-#include "audio_library.h"
-#include "decoder.h"
+#include "audio/audio_library.h"
+#include "audio/decoder.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "sound_server.h"
-#include "timings.h"
+#include "audio/timings.h"
 #include "tone.h"
 
 #include <QDateTime>

@@ -3,9 +3,9 @@
 // switching the category off silences it. A file that shows no sound in its
 // first megabytes is refused before the rest of it is read.
 
-#include "decoder.h"
+#include "audio/decoder.h"
 #include "fixtures.h"
-#include "sample_ring.h"
+#include "audio/sample_ring.h"
 
 #include <QElapsedTimer>
 #include <QFile>

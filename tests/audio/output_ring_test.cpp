@@ -2,7 +2,7 @@
 // real-time side: the device never waits, and every frame it plays is the
 // one due at its place in the timeline, or silence.
 
-#include "output_ring.h"
+#include "audio/output_ring.h"
 
 #include <gtest/gtest.h>
 

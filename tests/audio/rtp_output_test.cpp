@@ -2,7 +2,7 @@
 // the program's own network namespace, beside a private sound server whose
 // null sink plays the same bell.
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "private_network.h"

@@ -1,6 +1,6 @@
 // A machine with no sound server still lists and rings its network outputs.
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 #include "fixtures.h"
 #include "private_network.h"
 #include "tone.h"

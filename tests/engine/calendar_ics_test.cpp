@@ -3,9 +3,9 @@
 // rather than taken, and that a damaged or hostile file adds nothing and
 // says why.
 
-#include "calendar_ics.h"
+#include "engine/calendar_ics.h"
 #include "fixtures.h"
-#include "schedule_file.h"
+#include "engine/schedule_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,17 +1,17 @@
 // Events playing real files through the private sound server.
 
-#include "audio_devices.h"
-#include "event_list.h"
-#include "outputs.h"
-#include "schedule.h"
+#include "engine/audio_devices.h"
+#include "engine/event_list.h"
+#include "core/outputs.h"
+#include "engine/schedule.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "tone.h"
-#include "audio_stream.h"
-#include "event.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
 #include "sound_server.h"
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

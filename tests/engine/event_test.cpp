@@ -1,9 +1,9 @@
 // TEvent and stream opening against the recording audio double.
 
 #include "fixtures.h"
-#include "audio_stream.h"
-#include "event.h"
-#include "recording_backend.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
+#include "audio/recording_backend.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // a file that cannot be written never stops a bell.
 
 #include "fixtures.h"
-#include "history.h"
-#include "texts.h"
-#include "safe_file.h"
+#include "engine/history.h"
+#include "texts/texts.h"
+#include "storage/safe_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,14 +3,14 @@
 // second building's machine is a second private server on the loopback,
 // reached over TCP, and the bells are heard on its sink.
 
-#include "audio_devices.h"
-#include "event_list.h"
+#include "engine/audio_devices.h"
+#include "engine/event_list.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
-#include "audio_stream.h"
-#include "event.h"
-#include "outputs.h"
-#include "schedule.h"
+#include "engine/audio_stream.h"
+#include "engine/event.h"
+#include "core/outputs.h"
+#include "engine/schedule.h"
 #include "sound_server.h"
 #include "tone.h"
 

@@ -1,9 +1,9 @@
 // settings.xml: saving, loading, the layout, defaults, and never losing it.
 
 #include "fixtures.h"
-#include "recording_backend.h"
-#include "schedule_file.h"
-#include "settings_location.h"
+#include "audio/recording_backend.h"
+#include "engine/schedule_file.h"
+#include "engine/settings_location.h"
 
 #include <QDir>
 #include <QFile>

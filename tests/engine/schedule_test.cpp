@@ -1,12 +1,12 @@
 // The event list with its ticker, the schedule and the output devices, on a
 // simulated clock with the recording audio double.
 
-#include "audio_devices.h"
+#include "engine/audio_devices.h"
 #include "fixtures.h"
-#include "history.h"
-#include "recording_backend.h"
-#include "schedule_file.h"
-#include "texts.h"
+#include "engine/history.h"
+#include "audio/recording_backend.h"
+#include "engine/schedule_file.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

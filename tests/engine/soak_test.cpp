@@ -3,8 +3,8 @@
 // and never otherwise, and can play again on its next day.
 
 #include "fixtures.h"
-#include "recording_backend.h"
-#include "schedule.h"
+#include "audio/recording_backend.h"
+#include "engine/schedule.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // second, which is what puts a bell on its second. Run alone (label
 // "timing"), as no other test then competes for the processor.
 
-#include "schedule.h"
+#include "engine/schedule.h"
 
 #include <QDateTime>
 #include <QTest>

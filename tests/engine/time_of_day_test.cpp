@@ -1,5 +1,5 @@
-#include "media_kinds.h"
-#include "time_of_day.h"
+#include "engine/media_kinds.h"
+#include "engine/time_of_day.h"
 
 #include <gtest/gtest.h>
 

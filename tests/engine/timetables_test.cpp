@@ -2,11 +2,11 @@
 // across midnight from one to another, the file that keeps them, and the
 // core's commands that change them.
 
-#include "core.h"
+#include "core/core.h"
 #include "fixtures.h"
-#include "recording_backend.h"
-#include "schedule_file.h"
-#include "texts.h"
+#include "audio/recording_backend.h"
+#include "engine/schedule_file.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

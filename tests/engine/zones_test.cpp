@@ -2,11 +2,11 @@
 // two sinks: where each bell rings, how loud, and where it rings while one
 // of its outputs is gone.
 
-#include "audio_library.h"
+#include "audio/audio_library.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
-#include "outputs.h"
-#include "schedule.h"
+#include "core/outputs.h"
+#include "engine/schedule.h"
 #include "sound_server.h"
 #include "tone.h"
 

@@ -2,8 +2,8 @@
 // import adds is readable, new to the list and to itself, in date order, and
 // comes back the same from the settings file it is saved in.
 
-#include "calendar_ics.h"
-#include "schedule_file.h"
+#include "engine/calendar_ics.h"
+#include "engine/schedule_file.h"
 
 #include <cstdint>
 #include <cstdio>

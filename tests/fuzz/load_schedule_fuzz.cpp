@@ -1,7 +1,7 @@
 // Any bytes either load as a schedule or raise EFileError, and a schedule
 // that loaded saves to a document that loads again.
 
-#include "schedule_file.h"
+#include "engine/schedule_file.h"
 
 #include <cstdint>
 #include <cstdio>

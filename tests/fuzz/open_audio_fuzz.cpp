@@ -2,8 +2,8 @@
 // or decode to their end without a crash, a leak or a hang. The first byte
 // picks the extension; the rest is the file.
 
-#include "decoder.h"
-#include "sample_ring.h"
+#include "audio/decoder.h"
+#include "audio/sample_ring.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 // Any bytes either read as an event or a calendar entry or are refused with
 // a reason; what is read is written out and reads back to the same.
 
-#include "web_json.h"
+#include "web/web_json.h"
 
 #include <QJsonDocument>
 

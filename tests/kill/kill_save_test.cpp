@@ -1,7 +1,7 @@
 // A program killed at any moment of a save leaves the schedule file whole:
 // the old schedule or the new one, never a mix and never nothing.
 
-#include "schedule_file.h"
+#include "engine/schedule_file.h"
 
 #include <QDir>
 #include <QProcess>

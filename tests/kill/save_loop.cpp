@@ -2,7 +2,7 @@
 // end, until it is killed. Usage: save_loop <settings path> <A|B, the first>.
 // Prints "ready" once started, then one line per finished save.
 
-#include "schedule_file.h"
+#include "engine/schedule_file.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "fixtures.h"
 #include "private_network.h"
 #include "running_program.h"
-#include "ticker.h"
+#include "engine/ticker.h"
 #include "tone.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "xml_functions.h"
+#include "storage/xml_functions.h"
 
 #include <gtest/gtest.h>
 

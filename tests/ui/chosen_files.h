@@ -3,7 +3,7 @@
 // while it lives: each question takes the next answer (none left: the user
 // chose nothing). Keeps what each question offered.
 
-#include "file_chooser.h"
+#include "ui/file_chooser.h"
 
 #include <QStringList>
 

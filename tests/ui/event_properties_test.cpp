@@ -1,13 +1,13 @@
 // The event dialog on its own, offscreen, with the recording audio double.
 
 #include "chosen_files.h"
-#include "event_properties.h"
+#include "ui/event_properties.h"
 #include "fixtures.h"
 #include "modal.h"
 #include "named.h"
-#include "recording_backend.h"
-#include "stream_opener.h"
-#include "translations.h"
+#include "audio/recording_backend.h"
+#include "engine/stream_opener.h"
+#include "service/translations.h"
 
 #include <QCheckBox>
 #include <QClipboard>

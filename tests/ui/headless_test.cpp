@@ -1,7 +1,7 @@
 // The program run without a window or a display (`tavolin --headless`), as a
 // service runs it: the real binary against the private sound server.
 
-#include "ticker.h"
+#include "engine/ticker.h"
 #include "fixtures.h"
 #include "monitor_recorder.h"
 #include "running_program.h"

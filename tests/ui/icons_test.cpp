@@ -1,6 +1,6 @@
 // The bundled images, with no icon theme to stand in for them.
 
-#include "icons.h"
+#include "ui/icons.h"
 
 #include <QIcon>
 #include <QImage>

@@ -4,14 +4,14 @@
 
 #include "chosen_files.h"
 #include "fixtures.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "modal.h"
 #include "named.h"
-#include "recording_backend.h"
-#include "schedule_grid.h"
-#include "stream_opener.h"
-#include "timings.h"
-#include "translations.h"
+#include "audio/recording_backend.h"
+#include "ui/schedule_grid.h"
+#include "engine/stream_opener.h"
+#include "audio/timings.h"
+#include "service/translations.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "main_window_fixture.h"
 
-#include "single_instance.h"
+#include "service/single_instance.h"
 
 #include <csignal>
 #include <cstring>

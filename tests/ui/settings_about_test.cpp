@@ -1,12 +1,12 @@
 // The settings dialog and the about box, offscreen.
 
-#include "about.h"
+#include "ui/about.h"
 #include "fixtures.h"
 #include "modal.h"
 #include "named.h"
-#include "autostart.h"
-#include "schedule_file.h"
-#include "settings.h"
+#include "ui/autostart.h"
+#include "engine/schedule_file.h"
+#include "ui/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

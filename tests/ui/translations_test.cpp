@@ -4,8 +4,8 @@
 // nothing cut at the smallest window size.
 
 #include "main_window_fixture.h"
-#include "shown_text.h"
-#include "texts.h"
+#include "core/shown_text.h"
+#include "texts/texts.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
 // Hiding in the tray, under a private X server with a real tray host.
 
 #include "fixtures.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "modal.h"
 #include "named.h"
-#include "recording_backend.h"
-#include "schedule_grid.h"
-#include "stream_opener.h"
+#include "audio/recording_backend.h"
+#include "ui/schedule_grid.h"
+#include "engine/stream_opener.h"
 #include "x_display.h"
 
 #include <QAction>

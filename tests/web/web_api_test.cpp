@@ -2,16 +2,16 @@
 // it changes nothing, edits saved as the window saves them, the lock-out
 // after ten failed logins, and HTTPS with a certificate made here.
 
-#include "core.h"
+#include "core/core.h"
 #include "fixtures.h"
-#include "log.h"
-#include "recording_backend.h"
-#include "web_auth.h"
-#include "web_listener.h"
-#include "schedule_file.h"
-#include "texts.h"
-#include "web_json.h"
-#include "web_server.h"
+#include "engine/log.h"
+#include "audio/recording_backend.h"
+#include "web/web_auth.h"
+#include "web/web_listener.h"
+#include "engine/schedule_file.h"
+#include "texts/texts.h"
+#include "web/web_json.h"
+#include "web/web_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "monitor_recorder.h"
 #include "running_program.h"
 #include "sound_server.h"
-#include "ticker.h"
+#include "engine/ticker.h"
 #include "tone.h"
 
 #include <QDateTime>
