@@ -16,7 +16,7 @@ namespace {
 [[noreturn]] void fail(const char *what, const TIcsImport &r)
 {
     std::fprintf(stderr, "%s (error \"%s\", %zu added, %d already there, %d timed)\n", what,
-                 r.Error.toUtf8().constData(), r.Added.size(), r.AlreadyThere, r.Timed);
+                 r.Error.English().toUtf8().constData(), r.Added.size(), r.AlreadyThere, r.Timed);
     for (const TCalendarEntry &d : r.Added)
         std::fprintf(stderr, "  %s..%s %s\n", d.From.toString(Qt::ISODate).toUtf8().constData(),
                      d.To.toString(Qt::ISODate).toUtf8().constData(), d.Name.toUtf8().constData());
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const TIcsImport r = ImportDaysOffFromIcs(bytes, existing(), QDate(2026, 9, 1));
-    if (!r.Error.isEmpty()) {
+    if (!r.Error.IsEmpty()) {
         if (!r.Added.empty() || r.AlreadyThere != 0 || r.Timed != 0)
             fail("An import that failed still found something", r);
         return 0;

@@ -79,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     Decoder decoder;
-    std::string error;
+    TMessage error;
     const bool opened = decoder.open(path, kind.creator, kRate, &error);
     // FFmpeg keeps the file open; gone now, a crash leaves no copy behind.
     std::remove(path.c_str());
     if (!opened) {
-        if (error.empty())
+        if (error.IsEmpty())
             fail("open failed without saying why");
         return 0;
     }
