@@ -1426,6 +1426,10 @@ Ereignisse werden hinzugefügt und geändert, während der Zeitplan angehalten i
         <translation>Zeiten &amp;verschieben...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>Jetzt &amp;klingeln</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>

@@ -1426,6 +1426,10 @@ Los eventos se agregan y se editan con la programación en pausa.</translation>
         <translation>&amp;Desplazar horas...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>&amp;Sonar ahora</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>C&amp;onfiguración...</translation>
     </message>

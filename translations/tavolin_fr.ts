@@ -1426,6 +1426,10 @@ Les événements s&apos;ajoutent et se modifient quand le planning est suspendu.
         <translation>&amp;Décaler les heures...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>&amp;Sonner maintenant</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Paramètres...</translation>
     </message>

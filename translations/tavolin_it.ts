@@ -1426,6 +1426,10 @@ Gli eventi si aggiungono e si modificano mentre la programmazione è in pausa.</
         <translation>&amp;Sposta gli eventi...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>&amp;Suona ora</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Impostazioni...</translation>
     </message>

@@ -1430,6 +1430,10 @@ Zdarzenia można dodawać i edytować, gdy harmonogram jest wstrzymany.</transla
         <translation>&amp;Przesuń godziny...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>&amp;Zadzwoń teraz</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Ustawienia...</translation>
     </message>

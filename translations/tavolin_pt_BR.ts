@@ -1426,6 +1426,10 @@ Os eventos são adicionados e editados com a agenda em pausa.</translation>
         <translation>&amp;Deslocar horas...</translation>
     </message>
     <message>
+        <source>&amp;Ring Now</source>
+        <translation>&amp;Tocar agora</translation>
+    </message>
+    <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Configurações...</translation>
     </message>

@@ -229,6 +229,8 @@ void TfmMain::CreateActions()
     actRenameTimetable = command(tr("&Rename..."), "actRenameTimetable", &TfmMain::actRenameTimetableExecute);
     actDeleteTimetable = command(tr("&Delete..."), "actDeleteTimetable", &TfmMain::actDeleteTimetableExecute);
     actShiftTimes = command(tr("&Shift Times..."), "actShiftTimes", &TfmMain::actShiftTimesExecute);
+    actRingNow = command(tr("&Ring Now"), "actRingNow", &TfmMain::actRingNowExecute);
+    actRingNow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     mnSettings = action(Img::Settings, tr("&Settings..."), "mnSettings");
     mnExit = action(Img::Exit, tr("E&xit"), "mnExit");
     mnExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -267,6 +269,11 @@ void TfmMain::CreateActions()
     mnEvent->addAction(actNewEvent);
     mnEvent->addAction(actEditEvent);
     mnEvent->addAction(actDeleteEvent);
+    mnEvent->addSeparator();
+    mnEvent->addAction(actRingNow);
+    // A right click on an event offers what can be done with it.
+    grSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grSchedule->addActions({actRingNow, actEditEvent, actDeleteEvent});
     QMenu *mnSchedule = menuBar()->addMenu(tr("&Schedule"));
     mnSchedule->addAction(actPauseSchedule);
     mnSchedule->addAction(actRunSchedule);
@@ -552,6 +559,7 @@ void TfmMain::UpdateControls()
     actRenameTimetable->setEnabled(!regular);
     actDeleteTimetable->setEnabled(!regular);
     actShiftTimes->setEnabled(any && paused);
+    actRingNow->setEnabled(any); // running or paused
     //: The window's title while the schedule is paused; %1 is Tavolin
     setWindowTitle(paused ? tr("%1 ( Paused )").arg(kProduct) : kProduct);
 
@@ -573,6 +581,7 @@ void TfmMain::UpdateControls()
     explain(actRenameTimetable, regular ? regularStays : QString());
     explain(actDeleteTimetable, regular ? regularStays : QString());
     explain(actShiftTimes, !paused ? pauseFirst : any ? QString() : noEvent);
+    explain(actRingNow, any ? QString() : noEvent);
     explain(actStopAll, actStopAll->isEnabled() ? QString() : tr("Nothing is playing"));
     // Pause and Run take one place in the tray's menu: whichever applies.
     QAction *applies = paused ? actRunSchedule : actPauseSchedule;
@@ -771,6 +780,19 @@ void TfmMain::actStopAllExecute()
 const TEvent *TfmMain::CurrentEvent() const
 {
     return Shown().Events.Find(grSchedule->UIDAt(grSchedule->CurrentBodyRow()));
+}
+
+// The current event rings now on its outputs, whatever its days and time;
+// the history says it was rung by hand.
+void TfmMain::actRingNowExecute()
+{
+    const TEvent *e = CurrentEvent();
+    if (!e)
+        return;
+    if (const TMessage refused = fCore->RingNow(e->UID()); !refused.IsEmpty()) {
+        qCInfo(lcUi).noquote() << "Not rung by hand:" << refused;
+        ShowError(this, refused);
+    }
 }
 
 void TfmMain::actDeleteEventExecute()

@@ -85,6 +85,7 @@ private:
     void actRunScheduleExecute();
     void actStopAllExecute();
     void actDeleteEventExecute();
+    void actRingNowExecute();
     void actNewTimetableExecute();
     void actRenameTimetableExecute();
     void actDeleteTimetableExecute();
@@ -110,7 +111,7 @@ private:
     TfmEventProperties *fmEventProperties;
     TfmAbout *fmAbout;
     TfmSettings *fmSettings = nullptr;
-    QAction *actNewEvent, *actDeleteEvent, *actEditEvent, *actPauseSchedule, *actRunSchedule,
+    QAction *actNewEvent, *actDeleteEvent, *actEditEvent, *actRingNow, *actPauseSchedule, *actRunSchedule,
         *actStopAll, *mnSettings, *mnExit, *mnAbout;
     QAction *actNewTimetable, *actRenameTimetable, *actDeleteTimetable, *actShiftTimes;
 

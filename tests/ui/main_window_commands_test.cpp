@@ -3,6 +3,8 @@
 
 #include "main_window_fixture.h"
 
+#include <QStandardPaths>
+
 namespace {
 
 class CommandsTest : public MainWindowTest {
@@ -178,7 +180,8 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
     for (QAction *a : menu(QStringLiteral("&Event"))->actions())
         eventItems << a->text() + u' ' + a->shortcut().toString();
     EXPECT_EQ(eventItems, (QStringList{QStringLiteral("New Event Ins"), QStringLiteral("Edit Event F2"),
-                                       QStringLiteral("Delete Event Del")}));
+                                       QStringLiteral("Delete Event Del"), QStringLiteral(" "),
+                                       QStringLiteral("&Ring Now Ctrl+Shift+R")}));
 
     // Each key goes to the grid of the active window, as after a click into it.
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -242,6 +245,34 @@ TEST_F(CommandsTest, EveryCommandHasItsKeyAndItsMenu)
 
 // The tray's menu: show or hide, pause or run (whichever applies), stop all
 // and exit, with the same states as the window's commands.
+// Ring Now, from the Event menu or the grid's right-click menu, rings the
+// current event at once on its output, running or paused, whatever its day
+// and time; the history says it was rung by hand.
+TEST_F(CommandsTest, RingNowRingsTheCurrentEventByHandRunningOrPaused)
+{
+    EXPECT_EQ(grid(*w)->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(grid(*w)->actions().contains(action(*w, "actRingNow"))) << "in the grid's right-click menu";
+    const QString history = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.log");
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        action(*w, paused ? "actPauseSchedule" : "actRunSchedule")->trigger();
+        ASSERT_NO_FATAL_FAILURE(choose(2)); // C, which rings on no day
+        const uint32_t before = audio.lastHandle();
+        ASSERT_TRUE(action(*w, "actRingNow")->isEnabled());
+        action(*w, "actRingNow")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return audio.lastHandle() != before; }, 5000)) << "its file opened";
+        EXPECT_EQ(audio.openedFiles().back(), "c.wav");
+        EXPECT_EQ(audio.deviceOf(audio.lastHandle()), 2u) << "on the schedule's output";
+        const auto told = [&] {
+            QFile f(history);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told().count("\trung by hand\t") == (paused ? 1 : 2); }, 5000))
+            << history.toStdString() << ":\n" << told().toStdString();
+        action(*w, "actStopAll")->trigger();
+    }
+}
+
 TEST_F(CommandsTest, TheTrayMenuCarriesTheScheduleCommands)
 {
     QMenu *menu = tray(*w)->contextMenu();
