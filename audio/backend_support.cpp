@@ -2,6 +2,10 @@
 
 #include "audio/audio_types.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 #include <ctime>
 #include <utility>
 
@@ -67,6 +71,13 @@ TMessage AudioLastMessage()
 const char *AudioLastError()
 {
     return lastError.c_str();
+}
+
+std::string FfmpegError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
 }
 
 std::string AudioFileNameUtf8(const void *file, uint32_t flags)

@@ -5,6 +5,8 @@
 
 #include "texts/message.h"
 
+#include <pulse/thread-mainloop.h>
+
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,22 @@ void SetAudioLastError(const TMessage &Message);
 // thread's message, kept here, and its English.
 TMessage AudioLastMessage();
 const char *AudioLastError();
+
+// FFmpeg's words for its error code `code`.
+std::string FfmpegError(int code);
+
+// Holds the libpulse main loop's lock, which guards the real backend and its
+// outputs.
+class MainLoopLock {
+public:
+    explicit MainLoopLock(pa_threaded_mainloop *m) : m_(m) { pa_threaded_mainloop_lock(m_); }
+    ~MainLoopLock() { pa_threaded_mainloop_unlock(m_); }
+    MainLoopLock(const MainLoopLock &) = delete;
+    MainLoopLock &operator=(const MainLoopLock &) = delete;
+
+private:
+    pa_threaded_mainloop *m_;
+};
 
 // Decodes the file name the creators receive: UTF-16 when `flags` holds
 // kAudioStreamUnicode, else UTF-8. Answers UTF-8.

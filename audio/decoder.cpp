@@ -1,5 +1,6 @@
 #include "audio/decoder.h"
 
+#include "audio/backend_support.h"
 #include "audio/audio_log.h"
 #include "audio/sample_ring.h"
 #include "texts/texts.h"
@@ -73,13 +74,6 @@ double wavDataSeconds(int fd, int64_t bytesPerSecond)
     return 0;
 }
 
-
-std::string avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
 
 // Demuxers each creator accepts. Naming them also keeps FFmpeg from reading a
 // playlist or another container that could pull in other files.
@@ -267,14 +261,14 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     auto notAudio = [&](int rc) {
         if (rc != AVERROR_INVALIDDATA && rc != AVERROR(EINVAL) && rc != AVERROR_EOF && rc != AVERROR_STREAM_NOT_FOUND &&
             rc != AVERROR_DECODER_NOT_FOUND && rc != AVERROR_DEMUXER_NOT_FOUND)
-            return fail(avError(rc));
-        *error = TMessage(Text::NotASoundFile, {path, avError(rc)});
+            return fail(FfmpegError(rc));
+        *error = TMessage(Text::NotASoundFile, {path, FfmpegError(rc)});
         return false;
     };
 
     format_ = avformat_alloc_context();
     if (!format_)
-        return fail(avError(AVERROR(ENOMEM)));
+        return fail(FfmpegError(AVERROR(ENOMEM)));
     // FFmpeg asks this between reads, and gives up once the stream is freed.
     format_->interrupt_callback.callback = [](void *self) {
         return int(static_cast<Decoder *>(self)->interrupted_.load());
@@ -284,14 +278,14 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     input_->interrupted = &interrupted_;
     input_->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (input_->fd < 0)
-        return fail(avError(AVERROR(errno)));
+        return fail(FfmpegError(AVERROR(errno)));
     auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferBytes));
     io_ = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 0, input_.get(), &Decoder::readInput, nullptr,
                                       &Decoder::seekInput)
                  : nullptr;
     if (!io_) {
         av_free(buffer);
-        return fail(avError(AVERROR(ENOMEM)));
+        return fail(FfmpegError(AVERROR(ENOMEM)));
     }
     format_->pb = io_;
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -329,11 +323,11 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
 
     codec_ = avcodec_alloc_context3(codec);
     if (!codec_)
-        return fail(avError(AVERROR(ENOMEM)));
+        return fail(FfmpegError(AVERROR(ENOMEM)));
     if ((rc = avcodec_parameters_to_context(codec_, format_->streams[streamIndex_]->codecpar)) < 0)
-        return fail(avError(rc));
+        return fail(FfmpegError(rc));
     if ((rc = avcodec_open2(codec_, codec, nullptr)) < 0)
-        return fail(avError(rc));
+        return fail(FfmpegError(rc));
 
     const AVStream *stream = format_->streams[streamIndex_];
     if (const int bits = av_get_bits_per_sample(par->codec_id); bits > 0 && std::strcmp(format_->iformat->name, "wav") == 0) {
@@ -348,7 +342,7 @@ bool Decoder::open(const std::string &path, AudioCreator creator, int outputRate
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
     if (!packet_ || !frame_)
-        return fail(avError(AVERROR(ENOMEM)));
+        return fail(FfmpegError(AVERROR(ENOMEM)));
     return true;
 }
 
@@ -396,7 +390,7 @@ bool Decoder::decodeNext()
         if (rc < 0) {
             // End of file, or a read error: either way the sound ends here.
             if (rc != AVERROR_EOF)
-                error_ = TMessage(Text::ReadFurtherFailed, {avError(rc)});
+                error_ = TMessage(Text::ReadFurtherFailed, {FfmpegError(rc)});
             else if (claimedSeconds_ - decodedSeconds_ > kShortfallSeconds)
                 // A header that promises more than the file holds: cut off
                 // while it was copied, or still being written.

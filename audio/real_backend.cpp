@@ -161,16 +161,7 @@ private:
         Device *device = nullptr;
     };
     // Holds the main loop's lock, which guards everything below.
-    class Lock {
-    public:
-        explicit Lock(pa_threaded_mainloop *m) : m_(m) { pa_threaded_mainloop_lock(m_); }
-        ~Lock() { pa_threaded_mainloop_unlock(m_); }
-        Lock(const Lock &) = delete;
-        Lock &operator=(const Lock &) = delete;
-
-    private:
-        pa_threaded_mainloop *m_;
-    };
+    using Lock = MainLoopLock;
 
     // Everything from here on runs under the lock.
     bool contextReady() const;

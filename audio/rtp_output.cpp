@@ -61,30 +61,7 @@ int64_t monoNsOfWall(int64_t wallUs)
     return wallUs * 1000 - (nanoseconds(CLOCK_REALTIME) - nanoseconds(CLOCK_MONOTONIC));
 }
 
-std::string avError(int rc)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(rc, text, sizeof text);
-    return text;
-}
-
 std::string where(const AudioNetworkOutput& o) { return o.group + ':' + std::to_string(o.port); }
-
-// Holds the backend's lock.
-class BackendLock {
-public:
-    explicit BackendLock(pa_threaded_mainloop* m)
-        : m_(m)
-    {
-        pa_threaded_mainloop_lock(m_);
-    }
-    ~BackendLock() { pa_threaded_mainloop_unlock(m_); }
-    BackendLock(const BackendLock&) = delete;
-    BackendLock& operator=(const BackendLock&) = delete;
-
-private:
-    pa_threaded_mainloop* m_;
-};
 
 } // namespace
 
@@ -224,7 +201,7 @@ bool RtpOutput::Sender::open()
 {
     const AVCodec* c = avcodec_find_encoder_by_name(codec.encoder);
     if (!c) {
-        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), avError(AVERROR_ENCODER_NOT_FOUND)}));
+        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), FfmpegError(AVERROR_ENCODER_NOT_FOUND)}));
         return false;
     }
     encoder = avcodec_alloc_context3(c);
@@ -253,7 +230,7 @@ bool RtpOutput::Sender::open()
     if (rc >= 0)
         rc = avformat_write_header(muxer, nullptr);
     if (rc < 0) {
-        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), avError(rc)}));
+        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), FfmpegError(rc)}));
         close();
         return false;
     }
@@ -265,7 +242,7 @@ bool RtpOutput::Sender::open()
     packet = av_packet_alloc();
     pts = 0;
     if ((rc = av_frame_get_buffer(frame, 0)) < 0) {
-        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), avError(rc)}));
+        fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), FfmpegError(rc)}));
         close();
         return false;
     }
@@ -297,7 +274,7 @@ bool RtpOutput::Sender::send()
             rc = muxer->pb->error;
         av_packet_unref(packet);
     }
-    fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), avError(rc)}));
+    fail(TMessage(Text::CannotSendTo, {settings.name, where(settings), FfmpegError(rc)}));
     return false;
 }
 
@@ -327,7 +304,7 @@ void RtpOutput::Sender::run()
         std::optional<Plan> plan;
         int64_t firstNs = 0;
         {
-            BackendLock lock(mainloop);
+            MainLoopLock lock(mainloop);
             if (gone)
                 return;
             if (!failed.load())
@@ -351,7 +328,7 @@ void RtpOutput::Sender::run()
 
         bool goesOn = open();
         if (!goesOn) {
-            BackendLock lock(mainloop);
+            MainLoopLock lock(mainloop);
             if (gone)
                 return;
             output->endBurst();
@@ -361,7 +338,7 @@ void RtpOutput::Sender::run()
             const timespec due{time_t(dueNs / 1'000'000'000), long(dueNs % 1'000'000'000)};
             while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) { }
             {
-                BackendLock lock(mainloop);
+                MainLoopLock lock(mainloop);
                 if (gone)
                     return;
                 goesOn = output->renderPacket(mono.data());
@@ -369,7 +346,7 @@ void RtpOutput::Sender::run()
             if (nanoseconds(CLOCK_MONOTONIC) - dueNs > packetStartNs(0, 1))
                 late.fetch_add(1);
             if (!send()) {
-                BackendLock lock(mainloop);
+                MainLoopLock lock(mainloop);
                 if (gone)
                     return;
                 output->endBurst();

@@ -3,9 +3,8 @@
 #include "audio/audio_library.h"
 #include "engine/log.h"
 #include "engine/schedule.h"
+#include "engine/ui_thread.h"
 #include "texts/texts.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <set>
@@ -35,33 +34,18 @@ std::set<TAudioOutputs *> &Listening()
 
 // The library tells of a change on a thread of its own; the look runs on
 // the UI thread's word, unless the application is already going.
-std::mutex appMutex;
-bool appGone = false;
-
 void OutputsChanged(void *)
 {
-    std::lock_guard lock(appMutex);
-    if (QCoreApplication *app = appGone ? nullptr : QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                for (TAudioOutputs *outputs : Listening())
-                    outputs->Refresh();
-            },
-            Qt::QueuedConnection);
+    PostToUiThread([] {
+        for (TAudioOutputs *outputs : Listening())
+            outputs->Refresh();
+    });
 }
 
 // Asked of the library in use (tests change it), each time an owner comes.
 void ListenForChanges()
 {
-    static const bool watched = [] {
-        qAddPostRoutine([] {
-            std::lock_guard lock(appMutex);
-            appGone = true;
-        });
-        return true;
-    }();
-    (void)watched;
+    WatchForApplicationEnd();
     AudioSetOutputsChangedProc(OutputsChanged, nullptr);
 }
 
@@ -160,17 +144,11 @@ std::shared_ptr<TAudioOutputs::TPendingLook> TAudioOutputs::LookOffThread()
             pending->Look = std::move(look);
         }
         pending->Done.notify_all();
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [alive, pending] {
-                if (const auto self = alive.lock(); self && *self)
-                    if (auto look = pending->Take())
-                        (*self)->Looked(*look);
-            },
-            Qt::QueuedConnection);
+        PostToUiThread([alive, pending] {
+            if (const auto self = alive.lock(); self && *self)
+                if (auto look = pending->Take())
+                    (*self)->Looked(*look);
+        });
     }).detach();
     return pending;
 }

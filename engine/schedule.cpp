@@ -94,17 +94,18 @@ void TSchedule::PlaceOwnOutputs(TEvent &Event, QStringList *Missing) const
 
 QList<TSchedule::TOutputChange> TSchedule::ResolveAudioDevice(const TAudioDeviceList &Devices)
 {
+    // Asked of the system here, once for each list of outputs, and kept for
+    // whoever shows them.
+    fUnusable.clear();
+    for (const TNetworkOutput &o : NetworkOutputs)
+        if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
+            fUnusable.insert(o.Name(), problem);
     if (Devices.Names.isEmpty())
         return {}; // no sound server yet: every bell says so itself
     fDevices = Devices;
     for (qsizetype i = 0; i < Devices.Ids.size() && i < Devices.Names.size(); ++i)
         if (!Devices.Ids[i].isEmpty())
             fOutputNames.insert(Devices.Ids[i], Devices.Names[i]);
-    fUnusable.clear();
-    for (const TNetworkOutput &o : NetworkOutputs)
-        if (!Devices.Names.contains(o.Name()))
-            if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
-                fUnusable.insert(o.Name(), problem);
     // By its id once it has one; by its name from a file of before; by its
     // number from one older still.
     const qsizetype at = !fAudioDeviceId.isEmpty()   ? Devices.Find(fAudioDeviceId)

@@ -68,6 +68,9 @@ public:
     // Takes over which outputs `Before` had told gone, so that a schedule
     // read again does not tell them again.
     void TakeOutputsGone(const TSchedule &Before) { fGone = Before.fGone; }
+    // Why the declared network output `Name` cannot be sent to, as found
+    // when the outputs were last placed; empty when it can.
+    TMessage Unusable(const QString &Name) const { return fUnusable.value(Name); }
     // The outputs told gone, by name: the chosen one and events' own.
     const QStringList &OutputsGone() const { return fGone; }
     // Gives a new or changed event the outputs the schedule found last.

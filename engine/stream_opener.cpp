@@ -2,12 +2,11 @@
 
 #include "audio/audio_library.h"
 #include "engine/audio_stream.h"
+#include "engine/ui_thread.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThreadPool>
 
-#include <mutex>
 
 namespace {
 
@@ -58,34 +57,18 @@ private:
         // every other bell from opening; idle ones end after a while.
         pool_.setMaxThreadCount(16);
         pool_.setExpiryTimeout(30000);
-        // Called as the application object goes (its destructor's first
-        // step): from then on, results are freed here.
-        qAddPostRoutine([] {
-            PoolOpener &self = instance();
-            std::lock_guard lock(self.appMutex_);
-            self.appGone_ = true;
-        });
+        // Once the application object goes, results are freed here.
+        WatchForApplicationEnd();
     }
 
-    // To the UI thread through the application object, which may be on its
-    // way out as an opening ends: under appMutex_ it is there or known gone.
-    void handOver(const Done &done, uint32_t stream, const TMessage &error)
+    // To the UI thread, which may be on its way out as an opening ends.
+    static void handOver(const Done &done, uint32_t stream, const TMessage &error)
     {
-        {
-            std::lock_guard lock(appMutex_);
-            if (QCoreApplication *app = appGone_ ? nullptr : QCoreApplication::instance()) {
-                QMetaObject::invokeMethod(app, [done, stream, error] { done(stream, error); },
-                                          Qt::QueuedConnection);
-                return;
-            }
-        }
-        if (stream)
+        if (!PostToUiThread([done, stream, error] { done(stream, error); }) && stream)
             BASS_StreamFree(stream);
     }
 
     QThreadPool pool_;
-    std::mutex appMutex_;
-    bool appGone_ = false;
 };
 
 } // namespace

@@ -173,7 +173,6 @@ void TfmEventProperties::FillOutputs()
 {
     const QSignalBlocker quiet(lsOutputs);
     lsOutputs->clear();
-    const QList<TNetworkOutput> declared = fSchedule ? fSchedule->NetworkOutputs : QList<TNetworkOutput>();
     auto add = [this](const QString &text, const QString &name, bool ticked) {
         auto *item = new QListWidgetItem(text, lsOutputs);
         item->setToolTip(text);
@@ -187,7 +186,7 @@ void TfmEventProperties::FillOutputs()
     for (qsizetype i = 0; i < fDevices.Names.size(); ++i) {
         const QString &name = fDevices.Names[i];
         const QString id = fDevices.Network.value(i) ? QString() : fDevices.Ids.value(i);
-        const QString network = ShownNetworkOutput(name, fDevices, declared);
+        const QString network = ShownNetworkOutput(name, fDevices, fSchedule);
         add(network.isEmpty() ? ShownOutputName(name) : network, id.isEmpty() ? name : id,
             fItem.Outputs.contains(name) || (!id.isEmpty() && fItem.Outputs.contains(id)));
     }
@@ -195,7 +194,7 @@ void TfmEventProperties::FillOutputs()
     // not "not connected", and says why it cannot be used when it cannot.
     for (const QString &ref : fItem.Outputs)
         if (fDevices.Find(ref) < 0) {
-            const QString network = ShownNetworkOutput(ref, fDevices, declared);
+            const QString network = ShownNetworkOutput(ref, fDevices, fSchedule);
             const QString name = fSchedule ? fSchedule->OutputName(ref) : ref;
             add(network.isEmpty() ? tr("%1 (not connected)").arg(name) : network, ref, true);
         }

@@ -520,7 +520,7 @@ void TfmMain::RefreshGrid()
     ShowTimetables();
     const TEventList &events = Shown().Events;
     grSchedule->ShowEvents(events, [this](const QString &Output) {
-        const QString network = ShownNetworkOutput(Output, fCore->Devices(), fCore->Schedule().NetworkOutputs);
+        const QString network = ShownNetworkOutput(Output, fCore->Devices(), &fCore->Schedule());
         return network.isEmpty() ? fCore->Schedule().OutputName(Output) : network; // by its description
     });
     for (const auto &e : events) {

@@ -4,16 +4,12 @@
 // its settings say it cannot.
 
 #include "engine/audio_devices.h"
-#include "engine/network_outputs.h"
+#include "engine/schedule.h"
 
-#include <QList>
 #include <QString>
 
 // "Building B (network)", or "Building B (network): why"; empty for an
-// output that is neither declared as a network output nor listed as one.
-QString ShownNetworkOutput(const QString &Name, const TAudioDeviceList &Devices,
-                           const QList<TNetworkOutput> &Declared);
-
-// Why the declared network output of that name cannot be used; empty when
-// it can, or when none is declared under it.
-QString NetworkOutputTrouble(const QString &Name, const QList<TNetworkOutput> &Declared);
+// output that is neither declared as a network output of `Schedule` nor
+// listed as one. Why comes from what the schedule found when it last
+// placed its outputs; the system is not asked again.
+QString ShownNetworkOutput(const QString &Name, const TAudioDeviceList &Devices, const TSchedule *Schedule);

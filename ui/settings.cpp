@@ -200,7 +200,7 @@ void TfmSettings::SetAudioDevices(const TAudioDeviceList &devices)
     fDevices = devices;
     edAudioOutput->clear();
     for (const QString &name : devices.Names) {
-        const QString network = ShownNetworkOutput(name, devices, fSchedule.NetworkOutputs);
+        const QString network = ShownNetworkOutput(name, devices, &fSchedule);
         edAudioOutput->addItem(network.isEmpty() ? ShownOutputName(name) : network);
     }
     edAudioOutput->setCurrentIndex(chosen < 0 ? -1 : int(fDevices.PositionOf(chosen)));

@@ -321,7 +321,7 @@ std::variant<QString, QString> OutputValue(const TOutputField &f, const QJsonVal
 
 } // namespace
 
-QJsonObject FromNetworkOutput(const TNetworkOutput &Output)
+QJsonObject FromNetworkOutput(const TNetworkOutput &Output, const TMessage &Problem)
 {
     QJsonObject o;
     o.insert(QStringLiteral("kind"), QString::fromUtf8(Output.Element));
@@ -331,9 +331,8 @@ QJsonObject FromNetworkOutput(const TNetworkOutput &Output)
                 o.insert(QLatin1String(f.Name), value);
                 break;
             }
-    const TMessage problem = NetworkOutputProblem(Output);
-    o.insert(QStringLiteral("usable"), problem.IsEmpty());
-    o.insert(QStringLiteral("problem"), problem.English());
+    o.insert(QStringLiteral("usable"), Problem.IsEmpty());
+    o.insert(QStringLiteral("problem"), Problem.English());
     return o;
 }
 

@@ -54,11 +54,11 @@ QJsonObject FromHistoryEntry(const THistoryEntry &Entry);
 
 // A network output as the file writes it, each attribute Tavolin reads as
 // the text written there (left out when it is not written), the element's
-// kind, and why it cannot be sent to:
+// kind, and `Problem`, why it cannot be sent to (NetworkOutputProblem):
 //   {"kind": "Multicast", "Name": "Building B", "Address": "239.255.0.1", "Port": "50000",
 //    "Codec": "PCMU", "usable": true, "problem": ""}
 // An attribute Tavolin does not read is not shown, and stays in the file.
-QJsonObject FromNetworkOutput(const TNetworkOutput &Output);
+QJsonObject FromNetworkOutput(const TNetworkOutput &Output, const TMessage &Problem);
 // The most network outputs a list may hold.
 inline constexpr qsizetype kMaxNetworkOutputs = 64;
 // The whole list of network outputs `Body` gives ({"outputs": [...]}) into

@@ -422,10 +422,11 @@ QJsonObject TWebServer::NetworkOutputs(const TShownLanguage *Language) const
 {
     QJsonArray out;
     for (const TNetworkOutput &o : fCore.Schedule().NetworkOutputs) {
-        QJsonObject output = WebJson::FromNetworkOutput(o);
-        if (Language)
-            if (const TMessage problem = NetworkOutputProblem(o); !problem.IsEmpty())
-                output.insert(QStringLiteral("problemShown"), ShownTextIn(problem, *Language));
+        // Asked of the system once: its cards and routes.
+        const TMessage problem = NetworkOutputProblem(o);
+        QJsonObject output = WebJson::FromNetworkOutput(o, problem);
+        if (Language && !problem.IsEmpty())
+            output.insert(QStringLiteral("problemShown"), ShownTextIn(problem, *Language));
         out.append(output);
     }
     return QJsonObject{{QStringLiteral("outputs"), out}};
