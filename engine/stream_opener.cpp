@@ -36,7 +36,7 @@ public:
 
     void open(const QString &file, const TPlayTarget &target, Done done) override
     {
-        pool_.start([this, file, target, done = std::move(done)] {
+        pool_.start([file, target, done = std::move(done)] {
             TMessage error;
             const uint32_t stream = openStream(file, target, &error);
             handOver(done, stream, error);
